@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/window.h"
+
+namespace platform {
+
+struct FileChooserRequest {
+    WindowHandle owner;
+    std::string title;
+    std::string filter;         // patterns separated by ";", for example "*.3D;*.3DL"
+    std::string proposed_name;  // may be empty
+};
+
+// The chosen path, or an empty text when the user cancelled. The file need
+// not exist, and choosing an existing one asks nothing.
+std::string choose_file(const FileChooserRequest& request);
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#pragma once
+// The scripted backend used by tests. It keeps every window and control in
+// memory, turns scripted user actions into exactly the events a real user
+// would cause, answers boxes and choosers from a script and records them.
+//
+// The script is one queue of steps. When the program asks for an event and
+// none is pending, the next step runs: an action produces its events, a frame
+// step holds the mouse in one state for a number of presented frames (during
+// which no further action runs). A program that waits for an event with the
+// script used up is stopped with a message, so a test can never hang.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/colour_chooser.h"
+#include "platform/geometry.h"
+#include "platform/help_viewer.h"
+#include "platform/message_box.h"
+#include "platform/mouse.h"
+#include "platform/surface/raster_surface.h"
+#include "platform/window.h"
+
+namespace platform::headless {
+
+// Forgets every window, script step, answer and record; screen 640 x 480.
+void reset();
+void set_screen_size(Size size);
+
+// --- User actions, in script order. `window` is the window number. ---
+void click(int window, int control_id);               // push button, radio, owner-drawn button
+void type_text(int window, int control_id, std::string_view text);  // focus, then one change per character
+void replace_text(int window, int control_id, std::string_view text);  // focus, select all, type (one change for the deletion)
+void choose_item(int window, int control_id, std::string_view item);   // combo: drop down, select, close up
+void press_tab(bool shift = false);
+void press_mnemonic(char letter);                     // Alt + letter on the active dialog
+void close_box(int window);                           // the close box of a top-level window
+void move_mouse(int window, Point client_position, MouseButtons held = {});  // one mouse message
+// The mouse stays in this state for `frames` presented frames.
+void hold_mouse(int window, Point client_position, MouseButtons buttons, int frames);
+// Runs arbitrary test code as a step (to look at the program's state mid-way).
+void run_step(std::function<void()> step);
+
+// --- Answers to modal questions, each queue in order. ---
+// Without a scripted answer a box answers its first button (OK or Yes), a
+// chooser or input box cancels, a program start succeeds.
+void answer_message_box(MessageAnswer answer);
+void answer_file_chooser(std::string path);      // "" cancels
+void answer_colour_chooser(std::optional<ColourValue> colour);  // nullopt cancels
+void answer_input_box(std::string text);
+void answer_program_start(int result);
+
+// --- Records. ---
+struct MessageBoxRecord {
+    WindowHandle owner;
+    std::string text;
+    std::string title;
+    MessageButtons buttons;
+    PointerShape pointer;  // the pointer shape while the box was shown
+};
+struct FileChooserRecord {
+    WindowHandle owner;
+    std::string title;
+    std::string filter;
+    std::string proposed_name;
+};
+struct ColourChooserRecord {
+    WindowHandle owner;
+    ColourValue initial;
+    std::array<ColourValue, 16> custom_colours;
+    unsigned flags;
+};
+struct InputBoxRecord {
+    WindowHandle owner;
+    std::string title;
+    std::string prompt;
+    std::string initial;
+};
+struct HelpRecord {
+    WindowHandle owner;
+    std::string file;
+    HelpCommand command;
+    unsigned long data;
+};
+
+const std::vector<MessageBoxRecord>& message_boxes();
+const std::vector<FileChooserRecord>& file_choosers();
+const std::vector<ColourChooserRecord>& colour_choosers();
+const std::vector<InputBoxRecord>& input_boxes();
+const std::vector<std::string>& program_starts();
+const std::vector<HelpRecord>& help_calls();
+const std::vector<Point>& pointer_moves();  // screen positions the program moved the pointer to
+PointerShape pointer_shape();
+
+// --- Inspection. ---
+struct ControlState {
+    WindowHandle handle;
+    ControlSpec spec;
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    std::vector<std::string> items;
+    std::vector<bool> selected;
+};
+struct WindowState {
+    WindowHandle handle;
+    int number = -1;
+    WindowStyle style = WindowStyle::Dialog;
+    std::string title;
+    Rect outer;
+    bool visible = false;
+    bool enabled = true;
+    std::vector<ControlState> controls;  // in creation (tab) order
+};
+
+// The live top-level window with this number, or nullptr.
+const WindowState* window(int number);
+const ControlState* control(int window, int control_id);
+// Every top-level window ever created, in creation order, destroyed ones included
+// (their state as it was when destroyed).
+std::vector<WindowState> window_history();
+WindowHandle focused();
+
+// Frames presented to windows: their number and a copy of the last one.
+int frames_presented();
+const RasterSurface* last_frame();
+// The frame interval of the simulated display (default 1/60 s). The clock
+// advances by it for each presented frame and can be moved on by hand.
+void set_frame_interval_microseconds(std::int64_t interval);
+void advance_clock(std::int64_t microseconds);
+
+}  // namespace platform::headless

@@ -1,0 +1,2 @@
+// The help slide-show launcher comes in its own change; until then it ends at once.
+int main() { return 0; }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "viewer/shell/program.h"
+
+namespace viewer {
+
+// Fills the scene with the built-in logo (53 points, 22 polylines, 1 object)
+// when it has no points or no polylines; otherwise does nothing.
+void load_builtin_logo(Program& program);
+
+// Sets object_size to 100 and derives distance so that the scene fits the
+// drawing surface (surface_width x surface_height).
+void fit_view_to_scene(Program& program);
+
+}  // namespace viewer

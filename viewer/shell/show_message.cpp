@@ -1,0 +1,25 @@
+#include "viewer/shell/show_message.h"
+
+#include "platform/message_box.h"
+#include "platform/mouse.h"
+
+namespace viewer {
+
+void show_message(Program& program, int language, std::string_view text, std::string_view title)
+{
+    const bool wanted = (language == german_language) == is_german(program);
+    if (!wanted || (language != english && language != german_language))
+        return;
+    platform::set_pointer_shape(platform::PointerShape::Arrow);
+    platform::message_box(program.current_output_window, text, title, platform::MessageButtons::Ok);
+}
+
+void show_message_pair(Program& program, std::string_view english_text,
+                       std::string_view english_title, std::string_view german_text,
+                       std::string_view german_title)
+{
+    show_message(program, english, english_text, english_title);
+    show_message(program, german_language, german_text, german_title);
+}
+
+}  // namespace viewer

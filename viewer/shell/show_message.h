@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "viewer/shell/program.h"
+
+namespace viewer {
+
+enum Language : int { english = 0, german_language = 1 };
+
+// Every message is issued twice, once per language; only the one in the
+// interface language shows a box (OK, no icon, owned by the current output
+// window, arrow pointer).
+void show_message(Program& program, int language, std::string_view text, std::string_view title);
+
+// Both calls at once, for the common case.
+void show_message_pair(Program& program, std::string_view english_text,
+                       std::string_view english_title, std::string_view german_text,
+                       std::string_view german_title);
+
+}  // namespace viewer
