@@ -23,13 +23,23 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// Every captioned top-level window has a 4-pixel frame and a 19-pixel caption,
-// whatever the desktop draws, so the client area is the outer size less this.
-inline constexpr Size frame_allowance{8, 27};
+// The frame a captioned top-level window is taken to have, whatever the
+// desktop draws: a dialog has a 4-pixel frame and a 19-pixel caption, the view
+// window a 1-pixel border and the caption (saved views restore the pointer
+// relying on its client area starting at screen (1, 20)).
+struct FrameInsets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
 
-inline Size client_size_for_outer(Size outer)
+inline constexpr FrameInsets dialog_frame{4, 23, 4, 4};
+inline constexpr FrameInsets view_window_frame{1, 20, 1, 1};
+
+inline Size client_size_for_outer(Size outer, FrameInsets frame = dialog_frame)
 {
-    return {outer.width - frame_allowance.width, outer.height - frame_allowance.height};
+    return {outer.width - frame.left - frame.right, outer.height - frame.top - frame.bottom};
 }
 
 }  // namespace platform

@@ -20,6 +20,11 @@ enum class WindowStyle {
     ViewWindow,  // caption and close box, no sizing border; created visible
 };
 
+inline FrameInsets frame_insets(WindowStyle style)
+{
+    return style == WindowStyle::ViewWindow ? view_window_frame : dialog_frame;
+}
+
 // Creates a top-level window. `number` is the program's own name for the
 // window (dialog kind, or 1 for the view window); every event from it and
 // its controls carries that number. `outer` is in screen pixels and may lie

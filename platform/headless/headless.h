@@ -35,11 +35,14 @@ void click(int window, int control_id);               // push button, radio, own
 void type_text(int window, int control_id, std::string_view text);  // focus, then one change per character
 void replace_text(int window, int control_id, std::string_view text);  // focus, select all, type (one change for the deletion)
 void choose_item(int window, int control_id, std::string_view item);   // combo: drop down, select, close up
+void select_list_item(int window, int control_id, int index);          // list box: one click on an item
 void press_tab(bool shift = false);
 void press_mnemonic(char letter);                     // Alt + letter on the active dialog
 void close_box(int window);                           // the close box of a top-level window
 void move_mouse(int window, Point client_position, MouseButtons held = {});  // one mouse message
-// The mouse stays in this state for `frames` presented frames.
+// The mouse stays in this state for `frames` presented frames, then the
+// buttons are released. When the program waits for an event meanwhile (a
+// dialog opened by the click), the hold ends there.
 void hold_mouse(int window, Point client_position, MouseButtons buttons, int frames);
 // Runs arbitrary test code as a step (to look at the program's state mid-way).
 void run_step(std::function<void()> step);
@@ -54,30 +57,36 @@ void answer_input_box(std::string text);
 void answer_program_start(int result);
 
 // --- Records. ---
+// Every modal record notes which top-level windows (by number) were disabled
+// while it was shown, so a test can see that a command kept its panel disabled.
 struct MessageBoxRecord {
     WindowHandle owner;
     std::string text;
     std::string title;
     MessageButtons buttons;
     PointerShape pointer;  // the pointer shape while the box was shown
+    std::vector<int> disabled_windows;
 };
 struct FileChooserRecord {
     WindowHandle owner;
     std::string title;
     std::string filter;
     std::string proposed_name;
+    std::vector<int> disabled_windows;
 };
 struct ColourChooserRecord {
     WindowHandle owner;
     ColourValue initial;
     std::array<ColourValue, 16> custom_colours;
     unsigned flags;
+    std::vector<int> disabled_windows;
 };
 struct InputBoxRecord {
     WindowHandle owner;
     std::string title;
     std::string prompt;
     std::string initial;
+    std::vector<int> disabled_windows;
 };
 struct HelpRecord {
     WindowHandle owner;
@@ -90,7 +99,7 @@ const std::vector<MessageBoxRecord>& message_boxes();
 const std::vector<FileChooserRecord>& file_choosers();
 const std::vector<ColourChooserRecord>& colour_choosers();
 const std::vector<InputBoxRecord>& input_boxes();
-const std::vector<std::string>& program_starts();
+const std::vector<std::string>& program_starts();  // command lines
 const std::vector<HelpRecord>& help_calls();
 const std::vector<Point>& pointer_moves();  // screen positions the program moved the pointer to
 PointerShape pointer_shape();

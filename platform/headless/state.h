@@ -1,0 +1,84 @@
+#pragma once
+// The headless backend's state, shared by its service files.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/event.h"
+#include "platform/headless/headless.h"
+
+namespace platform::headless::detail {
+
+struct HoldStep {
+    int window = -1;
+    Point position;
+    MouseButtons buttons;
+    int frames = 0;
+};
+
+struct Step {
+    std::function<void()> action;  // empty for a hold step
+    HoldStep hold;
+};
+
+struct State {
+    Size screen{640, 480};
+    int next_handle = 1;
+    std::vector<WindowState> windows;  // every window ever created, in creation order
+    std::vector<bool> alive;
+
+    std::deque<Event> pending;
+    std::deque<Step> script;
+    std::optional<HoldStep> hold;  // the hold step being played
+    long long idle_polls = 0;
+    long long idle_frames = 0;
+
+    WindowHandle focus;
+    MouseButtons buttons;
+    Point pointer;  // screen position
+    PointerShape pointer_shape = PointerShape::Arrow;
+
+    std::deque<MessageAnswer> message_answers;
+    std::deque<std::string> file_answers;
+    std::deque<std::optional<ColourValue>> colour_answers;
+    std::deque<std::string> input_answers;
+    std::deque<int> program_start_answers;
+
+    std::vector<MessageBoxRecord> message_boxes;
+    std::vector<FileChooserRecord> file_choosers;
+    std::vector<ColourChooserRecord> colour_choosers;
+    std::vector<InputBoxRecord> input_boxes;
+    std::vector<std::string> program_starts;
+    std::vector<HelpRecord> help_calls;
+    std::vector<Point> pointer_moves;
+
+    std::int64_t clock = 0;
+    std::int64_t frame_interval = 16667;
+    int frames = 0;
+    std::unique_ptr<RasterSurface> last_frame;
+};
+
+State& state();
+
+// Where a handle lives: its top-level window and, for a control, its index.
+struct Location {
+    WindowState* window = nullptr;
+    ControlState* control = nullptr;  // nullptr for the top-level window itself
+};
+Location locate(WindowHandle handle);  // only live windows
+WindowState* live_window(int number);
+ControlState* live_control(int number, int control_id);
+
+void post(EventKind kind, const WindowState& window, int control_id);
+// Moves the keyboard focus, with the notifications edits and combos send.
+void move_focus(WindowHandle to);
+bool takes_focus_notifications(ControlKind kind);
+
+[[noreturn]] void stop_test(const std::string& why);
+
+}  // namespace platform::headless::detail

@@ -1,0 +1,283 @@
+// Windows and controls kept in memory.
+
+#include <algorithm>
+
+#include "platform/headless/state.h"
+#include "platform/list_order.h"
+#include "platform/window.h"
+
+namespace platform::headless::detail {
+
+State& state()
+{
+    static State instance;
+    return instance;
+}
+
+Location locate(WindowHandle handle)
+{
+    State& s = state();
+    if (!handle)
+        return {};
+    for (std::size_t i = 0; i < s.windows.size(); ++i) {
+        if (!s.alive[i])
+            continue;
+        WindowState& w = s.windows[i];
+        if (w.handle == handle)
+            return {&w, nullptr};
+        for (ControlState& c : w.controls)
+            if (c.handle == handle)
+                return {&w, &c};
+    }
+    return {};
+}
+
+WindowState* live_window(int number)
+{
+    State& s = state();
+    // The newest live window of that number wins.
+    for (std::size_t i = s.windows.size(); i-- > 0;)
+        if (s.alive[i] && s.windows[i].number == number)
+            return &s.windows[i];
+    return nullptr;
+}
+
+ControlState* live_control(int number, int control_id)
+{
+    WindowState* w = live_window(number);
+    if (!w)
+        return nullptr;
+    for (ControlState& c : w->controls)
+        if (c.spec.id == control_id)
+            return &c;
+    return nullptr;
+}
+
+void post(EventKind kind, const WindowState& window, int control_id)
+{
+    Event e;
+    e.kind = kind;
+    e.dialog = window.number;
+    e.control_id = control_id;
+    e.window = window.handle;
+    state().pending.push_back(e);
+}
+
+bool takes_focus_notifications(ControlKind kind)
+{
+    return kind == ControlKind::Edit || kind == ControlKind::InfoEdit || kind == ControlKind::Combo ||
+           kind == ControlKind::ListBox;
+}
+
+void move_focus(WindowHandle to)
+{
+    State& s = state();
+    if (s.focus == to)
+        return;
+    const Location from = locate(s.focus);
+    if (from.control && takes_focus_notifications(from.control->spec.kind))
+        post(EventKind::ControlNotification, *from.window, from.control->spec.id);
+    s.focus = to;
+    const Location now = locate(to);
+    if (now.control && takes_focus_notifications(now.control->spec.kind))
+        post(EventKind::ControlNotification, *now.window, now.control->spec.id);
+}
+
+}  // namespace platform::headless::detail
+
+namespace platform {
+
+using namespace headless::detail;
+using headless::ControlState;
+using headless::WindowState;
+
+WindowHandle create_window(int number, WindowStyle style, std::string_view title, Rect outer)
+{
+    State& s = state();
+    headless::WindowState w;
+    w.handle = WindowHandle{s.next_handle++};
+    w.number = number;
+    w.style = style;
+    w.title = std::string(title);
+    w.outer = outer;
+    w.visible = style == WindowStyle::ViewWindow;
+    s.windows.push_back(std::move(w));
+    s.alive.push_back(true);
+    return s.windows.back().handle;
+}
+
+void destroy_window(WindowHandle window)
+{
+    State& s = state();
+    const Location at = locate(window);
+    if (!at.window)
+        return;
+    if (at.control) {
+        auto& controls = at.window->controls;
+        if (s.focus == window)
+            s.focus = {};
+        controls.erase(std::remove_if(controls.begin(), controls.end(),
+                                      [&](const headless::ControlState& c) { return c.handle == window; }),
+                       controls.end());
+        return;
+    }
+    const Location focused = locate(s.focus);
+    if (focused.window == at.window)
+        s.focus = {};
+    s.alive[static_cast<std::size_t>(at.window - s.windows.data())] = false;
+}
+
+bool window_exists(WindowHandle window) { return locate(window).window != nullptr; }
+
+void show_window(WindowHandle window, bool visible)
+{
+    const Location at = locate(window);
+    if (!at.window)
+        return;
+    if (at.control) {
+        at.control->visible = visible;
+        return;
+    }
+    const bool was_visible = at.window->visible;
+    at.window->visible = visible;
+    if (visible && !was_visible && at.window->style == WindowStyle::Dialog) {
+        for (const headless::ControlState& c : at.window->controls) {
+            if (c.spec.tab_stop && c.visible && c.enabled) {
+                move_focus(c.handle);
+                break;
+            }
+        }
+    }
+}
+
+void show_control(WindowHandle control, bool visible) { show_window(control, visible); }
+
+void enable_window(WindowHandle window, bool enabled)
+{
+    const Location at = locate(window);
+    if (at.control)
+        at.control->enabled = enabled;
+    else if (at.window)
+        at.window->enabled = enabled;
+}
+
+bool is_window_enabled(WindowHandle window)
+{
+    const Location at = locate(window);
+    if (at.control)
+        return at.control->enabled;
+    return at.window && at.window->enabled;
+}
+
+void bring_to_top(WindowHandle) {}
+
+Size client_size(WindowHandle window)
+{
+    const Location at = locate(window);
+    if (at.control)
+        return {at.control->spec.rect.width, at.control->spec.rect.height};
+    if (!at.window)
+        return {};
+    return client_size_for_outer({at.window->outer.width, at.window->outer.height},
+                                 frame_insets(at.window->style));
+}
+
+void set_window_text(WindowHandle window, std::string_view text)
+{
+    const Location at = locate(window);
+    if (at.control)
+        at.control->text = std::string(text);
+    else if (at.window)
+        at.window->title = std::string(text);
+}
+
+std::string window_text(WindowHandle window)
+{
+    const Location at = locate(window);
+    if (at.control)
+        return at.control->text;
+    return at.window ? at.window->title : std::string();
+}
+
+WindowHandle create_control(WindowHandle parent, const ControlSpec& spec)
+{
+    const Location at = locate(parent);
+    if (!at.window || at.control)
+        return {};
+    headless::ControlState c;
+    c.handle = WindowHandle{state().next_handle++};
+    c.spec = spec;
+    c.text = spec.caption;
+    at.window->controls.push_back(std::move(c));
+    return at.window->controls.back().handle;
+}
+
+WindowHandle find_control(WindowHandle parent, int id)
+{
+    const Location at = locate(parent);
+    if (!at.window || at.control)
+        return {};
+    for (const headless::ControlState& c : at.window->controls)
+        if (c.spec.id == id)
+            return c.handle;
+    return {};
+}
+
+void set_checked(WindowHandle radio, bool checked)
+{
+    if (ControlState* c = locate(radio).control)
+        c->checked = checked;
+}
+
+bool is_checked(WindowHandle radio)
+{
+    const ControlState* c = locate(radio).control;
+    return c && c->checked;
+}
+
+void clear_items(WindowHandle box)
+{
+    if (ControlState* c = locate(box).control) {
+        c->items.clear();
+        c->selected.clear();
+    }
+}
+
+void add_item(WindowHandle box, std::string_view text)
+{
+    ControlState* c = locate(box).control;
+    if (!c)
+        return;
+    const std::size_t at =
+        c->spec.kind == ControlKind::Combo ? sorted_insert_position(c->items, text) : c->items.size();
+    c->items.insert(c->items.begin() + static_cast<std::ptrdiff_t>(at), std::string(text));
+    c->selected.insert(c->selected.begin() + static_cast<std::ptrdiff_t>(at), false);
+}
+
+int item_count(WindowHandle box)
+{
+    const ControlState* c = locate(box).control;
+    return c ? static_cast<int>(c->items.size()) : 0;
+}
+
+std::string item_text(WindowHandle box, int index)
+{
+    const ControlState* c = locate(box).control;
+    if (!c || index < 0 || index >= static_cast<int>(c->items.size()))
+        return {};
+    return c->items[static_cast<std::size_t>(index)];
+}
+
+bool is_item_selected(WindowHandle box, int index)
+{
+    const ControlState* c = locate(box).control;
+    if (!c || index < 0 || index >= static_cast<int>(c->selected.size()))
+        return false;
+    return c->selected[static_cast<std::size_t>(index)];
+}
+
+void set_focus(WindowHandle control) { move_focus(control); }
+
+WindowHandle focused_window() { return state().focus; }
+
+}  // namespace platform

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless.h"
+#include "platform/message_queue.h"
+#include "platform/mouse.h"
+#include "platform/present_frame.h"
+
+namespace platform {
+namespace {
+
+namespace hl = headless;
+
+constexpr int dialog_number = 7;
+
+// A dialog with two radio groups, an edit, a combo, a button and a label.
+WindowHandle make_dialog()
+{
+    const WindowHandle d = create_window(dialog_number, WindowStyle::Dialog, "Test", {10, 20, 300, 200});
+    create_control(d, {1, ControlKind::Text, {0, 0, 50, 20}, "&Name:", false, false});
+    create_control(d, {2, ControlKind::Edit, {50, 0, 50, 20}, "", true, false});
+    create_control(d, {3, ControlKind::Radio, {0, 30, 50, 20}, "A", true, true});
+    create_control(d, {4, ControlKind::Radio, {0, 50, 50, 20}, "B", false, false});
+    create_control(d, {5, ControlKind::Radio, {0, 70, 50, 20}, "C", true, true});
+    create_control(d, {6, ControlKind::Radio, {0, 90, 50, 20}, "D", true, false});
+    create_control(d, {7, ControlKind::Combo, {0, 110, 90, 100}, "", true, false});
+    create_control(d, {8, ControlKind::PushButton, {0, 140, 90, 25}, "&Go", true, false});
+    show_window(d, true);
+    return d;
+}
+
+struct Seen {
+    EventKind kind;
+    int control_id;
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+std::vector<Seen> drain()
+{
+    std::vector<Seen> seen;
+    for (Event e = next_event(Wait::No); e.kind != EventKind::None; e = next_event(Wait::No)) {
+        EXPECT_EQ(e.dialog, dialog_number);
+        seen.push_back({e.kind, e.control_id});
+    }
+    return seen;
+}
+
+constexpr EventKind note = EventKind::ControlNotification;
+
+class Headless : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hl::reset();
+        dialog_ = make_dialog();
+    }
+    WindowHandle dialog_;
+};
+
+TEST_F(Headless, ShowingADialogFocusesItsFirstTabStop)
+{
+    EXPECT_EQ(hl::focused(), find_control(dialog_, 2));
+    EXPECT_EQ(drain(), (std::vector<Seen>{{note, 2}})) << "the edit tells it got the focus";
+}
+
+TEST_F(Headless, UserActionsGiveTheEventsOfARealUser)
+{
+    struct Case {
+        const char* name;
+        void (*act)();
+        std::vector<Seen> events;
+    };
+    const Case cases[] = {
+        {"typing: one change per character, umlauts included", [] { hl::type_text(dialog_number, 2, "1ä3"); },
+         {{note, 2}, {note, 2}, {note, 2}}},
+        {"a click moves the focus away from the edit first", [] { hl::click(dialog_number, 8); },
+         {{note, 2}, {note, 8}}},
+        {"radio click", [] { hl::click(dialog_number, 4); }, {{note, 2}, {note, 4}}},
+        {"choosing from the combo list", [] { hl::choose_item(dialog_number, 7, "beta"); },
+         {{note, 2}, {note, 7}, {note, 7}, {EventKind::MenuOrSelection, 7}, {note, 7}}},
+        {"close box", [] { hl::close_box(dialog_number); }, {{EventKind::CloseRequest, 0}}},
+        {"replacing text: one change for the deletion", [] {
+             hl::type_text(dialog_number, 2, "x");
+             hl::replace_text(dialog_number, 2, "yz");
+         }, {{note, 2}, {note, 2}, {note, 2}, {note, 2}}},
+        {"mnemonic of a button clicks it", [] { hl::press_mnemonic('g'); }, {{note, 2}, {note, 8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        dialog_ = make_dialog();
+        drain();
+        add_item(find_control(dialog_, 7), "beta");
+        add_item(find_control(dialog_, 7), "Alpha");
+        c.act();
+        EXPECT_EQ(drain(), c.events);
+    }
+    EXPECT_TRUE(window_exists(dialog_)) << "a close request destroys nothing";
+}
+
+TEST_F(Headless, AutomaticRadioButtonsClearOnlyTheirOwnGroup)
+{
+    hl::click(dialog_number, 3);
+    hl::click(dialog_number, 6);
+    hl::click(dialog_number, 4);
+    drain();
+    EXPECT_FALSE(is_checked(find_control(dialog_, 3)));
+    EXPECT_TRUE(is_checked(find_control(dialog_, 4)));
+    EXPECT_FALSE(is_checked(find_control(dialog_, 5)));
+    EXPECT_TRUE(is_checked(find_control(dialog_, 6)));
+}
+
+TEST_F(Headless, ComboItemsAreSortedAndChoosingSetsTheText)
+{
+    const WindowHandle combo = find_control(dialog_, 7);
+    for (const char* item : {"men", "Rahmen", "D", "-", "3", "rahmen"})
+        add_item(combo, item);
+    std::vector<std::string> items;
+    for (int i = 0; i < item_count(combo); ++i)
+        items.push_back(item_text(combo, i));
+    EXPECT_EQ(items, (std::vector<std::string>{"-", "3", "D", "men", "Rahmen", "rahmen"}));
+    hl::choose_item(dialog_number, 7, "men");
+    drain();
+    EXPECT_EQ(window_text(combo), "men");
+    EXPECT_TRUE(is_item_selected(combo, 3));
+}
+
+TEST_F(Headless, TabMovesOverEnabledTabStopsInCreationOrder)
+{
+    enable_window(find_control(dialog_, 5), false);
+    std::vector<int> order;
+    for (int i = 0; i < 5; ++i) {
+        hl::press_tab();
+        hl::run_step([&] {
+            for (int id = 1; id <= 8; ++id)
+                if (find_control(dialog_, id) == hl::focused())
+                    order.push_back(id);
+        });
+    }
+    hl::press_tab(true);
+    drain();
+    EXPECT_EQ(order, (std::vector<int>{3, 6, 7, 8, 2}));
+    EXPECT_EQ(hl::focused(), find_control(dialog_, 8));
+}
+
+TEST_F(Headless, ADisabledOrHiddenWindowTakesNoInput)
+{
+    drain();
+    enable_window(dialog_, false);
+    hl::click(dialog_number, 8);
+    hl::close_box(dialog_number);
+    EXPECT_TRUE(drain().empty());
+    enable_window(dialog_, true);
+    enable_window(find_control(dialog_, 8), false);
+    hl::click(dialog_number, 8);
+    EXPECT_TRUE(drain().empty());
+}
+
+TEST_F(Headless, HeldMouseLastsItsFramesAndPointerIsInClientCoordinates)
+{
+    drain();
+    const WindowHandle view = create_window(1, WindowStyle::ViewWindow, "View", {0, 0, 642, 501});
+    EXPECT_EQ(client_size(view), (Size{640, 480}));
+    RasterSurface frame(4, 4);
+    hl::hold_mouse(1, {100, 50}, {true, false, false}, 2);
+    std::vector<bool> left;
+    for (int i = 0; i < 3; ++i) {
+        next_event(Wait::No);
+        left.push_back(mouse_buttons().left);
+        present_frame(view, frame);
+    }
+    EXPECT_EQ(left, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(pointer_position(view), (Point{100, 50}));
+    move_pointer_to({1, 20});
+    EXPECT_EQ(pointer_position(view), (Point{0, 0})) << "the view window's client area starts at (1, 20)";
+    EXPECT_EQ(pointer_position(dialog_), (Point{1 - 14, 20 - 43}));
+    EXPECT_EQ(hl::frames_presented(), 3);
+}
+
+TEST_F(Headless, UnansweredQuestionsTakeTheFirstButtonOrCancel)
+{
+    EXPECT_EQ(message_box({}, "t", "T", MessageButtons::YesNo), MessageAnswer::Yes);
+    hl::answer_message_box(MessageAnswer::Cancel);
+    EXPECT_EQ(message_box(dialog_, "t", "T", MessageButtons::OkCancel), MessageAnswer::Cancel);
+    ASSERT_EQ(hl::message_boxes().size(), 2u);
+    EXPECT_EQ(hl::message_boxes()[1].owner, dialog_);
+}
+
+TEST(HeadlessDeathTest, WaitingWithTheScriptUsedUpStopsTheTest)
+{
+    hl::reset();
+    EXPECT_DEATH(next_event(Wait::UntilEvent), "script has ended");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/headless/headless.h"
+#include "viewer/shell/dialog_layout.h"
+#include "viewer/shell/run_viewer.h"
+
+namespace viewer {
+namespace {
+
+namespace hl = platform::headless;
+
+// Builds and shows the panel, plays the script through the main loop and quits.
+void run_panel(Program& program, const std::function<void()>& script)
+{
+    build_dialog(program, ControlPanel, "");
+    show_dialog(program, ControlPanel);
+    script();
+    hl::click(ControlPanel, 104);
+    program.quit_requested = false;
+    main_loop(program);
+}
+
+TEST(PanelFields, TypedValuesAreStoredWithinTheirLimits)
+{
+    struct Case {
+        const char* name;
+        int id;
+        const char* typed;
+        double ViewState::*field;
+        double expected;
+    };
+    const Case cases[] = {
+        {"object size above the limit", 108, "1e20", &ViewState::object_size, 1E10},
+        {"object size empty", 108, "", &ViewState::object_size, 1E-10},
+        {"object size not a number", 108, "abc", &ViewState::object_size, 1E-10},
+        {"focal distance", 110, "12.5", &ViewState::focal_distance, 12.5},
+        {"focal distance negative", 110, "-3", &ViewState::focal_distance, 1E-10},
+        {"distance below", 116, "3", &ViewState::distance, 7},
+        {"distance above", 116, "99999", &ViewState::distance, 25000},
+        {"distance hex", 116, "&H100", &ViewState::distance, 256},
+        {"penetration negative", 163, "-4", &ViewState::penetration_depth, 0},
+        {"penetration large", 163, "1E300", &ViewState::penetration_depth, 1E300},
+        {"shift right-left on the screen", 112, "9999", &ViewState::shift_right_left, 640},
+        {"shift right-left negative", 112, "-9999", &ViewState::shift_right_left, -640},
+        {"shift up-down on the screen", 114, "9999", &ViewState::shift_up_down, 480},
+        {"shift up-down empty", 114, "", &ViewState::shift_up_down, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        Program program;
+        program.view.*c.field = 42;  // something the field must replace
+        run_panel(program, [&] {
+            hl::type_text(ControlPanel, c.id, "7");
+            hl::replace_text(ControlPanel, c.id, c.typed);
+        });
+        EXPECT_EQ(program.view.*c.field, c.expected);
+        EXPECT_EQ(hl::control(ControlPanel, c.id)->text, c.typed) << "the field keeps what was typed";
+    }
+}
+
+TEST(PanelFields, EveryKeystrokeStoresTheValueSoFar)
+{
+    Program program;
+    hl::reset();
+    std::vector<double> seen;
+    run_panel(program, [&] {
+        for (const char* text : {"1", "12", "123"}) {
+            hl::replace_text(ControlPanel, 116, text);
+            hl::run_step([&] { seen.push_back(program.view.distance); });
+        }
+    });
+    EXPECT_EQ(seen, (std::vector<double>{7, 12, 123}));
+}
+
+TEST(PanelFields, ColourFieldsAreLimitedTruncatedAndGoToTheCurrentBackground)
+{
+    struct Case {
+        const char* name;
+        bool black;
+        const char* red;
+        const char* green;
+        const char* blue;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"black background", true, "300", "-5", "12.9", {255, 0, 12}},
+        {"white background", false, "1", "2", "", {1, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        Program program;
+        program.option_flags.set(black_background, c.black);
+        const ColourSettings before = program.colours;
+        run_panel(program, [&] {
+            hl::replace_text(ControlPanel, 128, c.red);
+            hl::replace_text(ControlPanel, 130, c.green);
+            hl::replace_text(ControlPanel, 132, c.blue);
+        });
+        const Rgb& changed = c.black ? program.colours.presentation_colour_black
+                                     : program.colours.presentation_colour_white;
+        const Rgb& untouched = c.black ? program.colours.presentation_colour_white
+                                       : program.colours.presentation_colour_black;
+        EXPECT_EQ(changed, c.expected);
+        EXPECT_EQ(untouched, c.black ? before.presentation_colour_white : before.presentation_colour_black);
+    }
+    hl::reset();
+    Program program;
+    run_panel(program, [&] { hl::replace_text(ControlPanel, 142, "77"); });
+    EXPECT_EQ(program.colours.search_colour, (Rgb{0, 77, 0})) << "all three fields are read";
+}
+
+TEST(PanelFields, ShiftLimitFollowsTheOutputWindow)
+{
+    hl::reset();
+    hl::set_screen_size({800, 600});
+    Program program;
+    run_panel(program, [&] {
+        hl::replace_text(ControlPanel, 112, "700");
+        hl::run_step([&] {
+            EXPECT_EQ(program.view.shift_right_left, 700) << "the screen limits before the first view";
+            enable_panel_as_output(program);
+        });
+        hl::replace_text(ControlPanel, 112, "700");
+        hl::replace_text(ControlPanel, 114, "-700");
+    });
+    EXPECT_EQ(program.view.shift_right_left, 586) << "then the panel's client width";
+    EXPECT_EQ(program.view.shift_up_down, -403);
+}
+
+TEST(PanelFields, SearchWordIsTakenWhenTheListClosesNotOnSelectionChange)
+{
+    hl::reset();
+    Program program;
+    run_panel(program, [&] {
+        hl::run_step([&] {
+            platform::add_item(dialog_control(program, ControlPanel, 149), "Rahmen");
+            platform::add_item(dialog_control(program, ControlPanel, 149), "D");
+        });
+        hl::choose_item(ControlPanel, 149, "Rahmen");
+    });
+    EXPECT_EQ(program.search_keyword, "Rahmen");
+}
+
+}  // namespace
+}  // namespace viewer

@@ -1,0 +1,260 @@
+// The control tables of the panel, the view menu, the Tune and the Info dialog.
+
+#include "viewer/shell/dialog_layout.h"
+
+#include "platform/screen.h"
+
+namespace viewer {
+
+namespace {
+
+using platform::ControlKind;
+using platform::Rect;
+
+// One table row in both languages; the English geometry differs for a few controls.
+struct Row {
+    int id;
+    ControlKind kind;
+    Rect rect;
+    std::string german;
+    std::string english;
+    Rect english_rect{};  // a zero width means: as the German one
+    bool no_tab_stop = false;
+};
+
+constexpr ControlKind text = ControlKind::Text;
+constexpr ControlKind push = ControlKind::PushButton;
+constexpr ControlKind edit = ControlKind::Edit;
+constexpr ControlKind frame = ControlKind::BlackFrame;
+constexpr ControlKind group = ControlKind::GroupBox;
+// Radio buttons that start a group are marked by this kind in the tables and
+// become ordinary radio buttons with group_start set.
+constexpr ControlKind radio_first = static_cast<ControlKind>(-1);
+constexpr ControlKind radio = ControlKind::Radio;
+
+const std::vector<Row>& panel_rows()
+{
+    static const std::vector<Row> rows = {
+        {150, ControlKind::WhiteFrame, {10, 5, 565, 40}, "", ""},
+        {151, text, {16, 7, 445, 20}, "Aktuelle Datei:", "Current file:"},
+        {152, text, {15, 25, 130, 19}, "Objekte:", "objects #"},
+        {153, text, {220, 25, 130, 19}, "Eckpunkte:", "points #"},
+        {154, text, {425, 25, 135, 19}, "Linien:", "lines #"},
+        {100, push, {470, 53, 105, 40}, "&Orbelo", "&Orbelo"},
+        {101, push, {470, 108, 105, 40}, "&Laden", "&Load"},
+        {102, push, {470, 148, 105, 40}, "xyz-&Speichern", "xyz-&Save"},
+        {103, push, {470, 258, 105, 40}, "&Hilfe", "&Help"},
+        {104, push, {470, 353, 105, 40}, "&Ende", "&Quit"},
+        {105, push, {470, 298, 105, 40}, "&Info", "&Info"},
+        {107, group, {10, 45, 340, 231}, "Ansicht", "View"},
+        {106, text, {20, 63, 155, 20}, "Objektgröße:", "Size of object(s):"},
+        {108, edit, {210, 60, 130, 23}, "", ""},
+        {109, text, {20, 91, 155, 20}, "Objektivbrennweite:", "Focal distance:"},
+        {110, edit, {210, 88, 130, 23}, "", ""},
+        {111, text, {20, 171, 90, 40}, "Verschiebung rechts-links:", "Right-left-shift:", {20, 179, 95, 30}},
+        {112, edit, {120, 175, 50, 23}, "", "", {125, 175, 50, 23}},
+        {113, text, {190, 171, 90, 40}, "Verschiebung oben-unten:", "Up-down-shift:", {190, 179, 90, 30}},
+        {114, edit, {290, 175, 50, 23}, "", ""},
+        {162, text, {20, 119, 180, 20}, "Durchdringungstiefe:", "Penetration depth:"},
+        {163, edit, {210, 116, 130, 23}, "", ""},
+        {115, text, {20, 147, 180, 20}, "Entfernung:", "Distance:"},
+        {116, edit, {210, 144, 130, 23}, "", ""},
+        {117, text, {365, 70, 90, 20}, "Stereoskopie", "3d-vision"},
+        {118, radio_first, {365, 90, 40, 20}, "An", "On"},
+        {119, radio, {365, 110, 50, 20}, "Aus", "Off", {}, true},
+        {123, text, {365, 140, 70, 20}, "3D-Brille", "3d-specs"},
+        {124, radio_first, {365, 160, 75, 20}, "rot/grün", "red/green", {365, 160, 80, 20}},
+        {125, radio, {365, 180, 75, 20}, "rot/blau", "red/blue"},
+        {161, push, {365, 205, 88, 25}, "&Abstimmen", "&Tune"},
+        {158, frame, {360, 65, 100, 172}, "", ""},
+        {120, text, {365, 247, 80, 20}, "Hintergrund", "Background"},
+        {121, radio_first, {365, 267, 64, 20}, "weiß", "white"},
+        {122, radio, {365, 287, 75, 20}, "schwarz", "black"},
+        {159, frame, {360, 242, 100, 70}, "", ""},
+        {155, text, {365, 322, 70, 20}, "Radien", "Radius"},
+        {156, radio_first, {365, 342, 75, 20}, "An", "On"},
+        {157, radio, {365, 362, 75, 20}, "Aus", "Off"},
+        {160, frame, {360, 317, 100, 70}, "", ""},
+        {126, text, {20, 210, 135, 25}, "Darstellungsfarbe:", "Presentation color:"},
+        {127, text, {20, 245, 30, 20}, "Rot:", "Red:"},
+        {128, edit, {60, 240, 40, 25}, "", "", {}, true},
+        {129, text, {130, 245, 40, 20}, "Grün:", "Green:", {130, 245, 45, 20}},
+        {130, edit, {180, 240, 40, 25}, "", "", {}, true},
+        {131, text, {250, 245, 40, 20}, "Blau:", "Blue:"},
+        {132, edit, {295, 240, 40, 25}, "", ""},
+        {133, push, {185, 210, 150, 25}, "&Palette", "&Palette"},
+        {134, frame, {15, 205, 330, 65}, "", ""},
+        {135, group, {355, 45, 110, 348}, "Optionen", "Options"},
+        {136, text, {20, 298, 70, 20}, "Suchwort:", "Find:"},
+        {138, text, {20, 328, 160, 25}, "Farbe für Suchergebnis:", "High-/downlight color:"},
+        {139, text, {20, 363, 35, 20}, "Rot:", "Red:"},
+        {140, edit, {60, 358, 40, 25}, "", ""},
+        {141, text, {130, 363, 45, 20}, "Grün:", "Green:"},
+        {142, edit, {180, 358, 40, 25}, "", ""},
+        {143, text, {250, 363, 40, 20}, "Blau:", "Blue:"},
+        {144, edit, {295, 358, 40, 25}, "", ""},
+        {145, push, {185, 328, 150, 25}, "P&alette", "P&alette"},
+        {146, frame, {15, 323, 330, 65}, "", ""},
+        {147, group, {10, 276, 340, 117}, "Markieren", "Mark"},
+        {148, push, {470, 203, 105, 40}, "E&ditor", "E&dit"},
+        {149, ControlKind::Combo, {100, 293, 245, 275}, "", ""},
+    };
+    return rows;
+}
+
+const std::vector<Row>& view_menu_rows()
+{
+    static const std::vector<Row> rows = {
+        {100, push, {10, 10, 295, 30}, "speichern unter einem &Suchwort", "&save for 'Find' option"},
+        {101, push, {10, 40, 295, 30}, "drucken oder speichern als &Bitmap", "print or save as &bitmap (*.BMP)"},
+        {102, push, {10, 70, 295, 30}, "speichern als &Metafile (Vektorgrafik)", "save as &metafile (*.WMF)"},
+        {103, push, {10, 110, 295, 30}, "&Abbrechen", "&Cancel"},
+    };
+    return rows;
+}
+
+const std::vector<Row>& tune_rows()
+{
+    static const std::vector<Row> rows = {
+        {100, ControlKind::TextRight, {10, 35, 140, 25}, "Hintergrund weiß:", "Background white:"},
+        {101, ControlKind::TextRight, {10, 65, 140, 25}, "Hintergrund schwarz:", "Background black:"},
+        {102, ControlKind::TextCentred, {155, 5, 105, 25}, "Linkes Auge", "Left eye"},
+        {103, ControlKind::TextCentred, {260, 5, 105, 25}, "Rechtes Auge", "Right eye"},
+        {104, ControlKind::OwnerDrawnButton, {155, 30, 105, 30}, "RGB", "RGB"},
+        {105, ControlKind::OwnerDrawnButton, {260, 30, 105, 30}, "RGB", "RGB"},
+        {106, ControlKind::OwnerDrawnButton, {155, 60, 105, 30}, "RGB", "RGB"},
+        {107, ControlKind::OwnerDrawnButton, {260, 60, 105, 30}, "RGB", "RGB"},
+    };
+    return rows;
+}
+
+// The version line is the program's; the other two lines are the Info dialog's own.
+constexpr const char* copyright_line = "Copyright (c) 1996, 2026 the Orbelo authors";
+constexpr const char* contact_line = "Orbelo: stereoscopic wire-frame models for red/green and red/blue glasses";
+
+std::vector<Row> info_rows(const Program& program)
+{
+    const std::string& version = program.version_line;
+    return {
+        {100, frame, {5, 5, 570, 155}, "", ""},
+        {101, ControlKind::TextCentred, {15, 10, 550, 25}, version, version},
+        {102, ControlKind::TextCentred, {10, 35, 555, 20}, copyright_line, copyright_line},
+        {103, ControlKind::TextCentred, {10, 55, 555, 20}, contact_line, contact_line},
+        {107, ControlKind::InfoEdit, {5, 165, 570, 150}, "Text", "Text"},
+        {110, push, {72, 360, 125, 30}, "&Drucken", "&Print"},
+        {109, push, {392, 360, 125, 30}, "&Schließen", "&Exit"},
+        {112, text, {72, 326, 200, 20}, "Sprache:", "Language:"},
+        {113, radio_first, {232, 325, 75, 20}, "English", "English"},
+        {114, radio, {392, 325, 75, 20}, "Deutsch", "Deutsch"},
+        {115, frame, {5, 320, 570, 30}, "", ""},
+    };
+}
+
+bool kind_takes_tab_stop(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::Radio:
+    case ControlKind::Edit:
+    case ControlKind::Combo:
+    case ControlKind::ListBox:
+    case ControlKind::OwnerDrawnButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ControlRow to_control(const Row& row, bool german)
+{
+    ControlRow c;
+    c.id = row.id;
+    c.group_start = row.kind == radio_first;
+    c.kind = c.group_start ? ControlKind::Radio : row.kind;
+    c.rect = (!german && row.english_rect.width != 0) ? row.english_rect : row.rect;
+    c.caption = german ? row.german : row.english;
+    c.tab_stop = kind_takes_tab_stop(c.kind) && !row.no_tab_stop;
+    return c;
+}
+
+std::string tune_title(const std::string& title, bool german)
+{
+    const std::size_t bar = title.find('|');
+    if (bar == std::string::npos)
+        return german ? title : std::string();
+    return german ? title.substr(0, bar) : title.substr(bar + 1);
+}
+
+}  // namespace
+
+DialogLayout dialog_layout(DialogKind kind, bool german, platform::Size screen, const Program& program,
+                           const std::string& title)
+{
+    const int w = screen.width;
+    const int h = screen.height;
+    DialogLayout layout;
+    std::vector<Row> rows;
+    switch (kind) {
+    case ControlPanel: {
+        const int y = static_cast<int>((h - 430) * 0.5);
+        layout.outer = {(w - 594) / 2, y < 0 ? 0 : y, 594, 430};
+        layout.title = "Orbelo";
+        rows = panel_rows();
+        break;
+    }
+    case ViewMenu:
+        layout.outer = {(w - 225) / 2, (h - 178) / 2, 325, 178};
+        layout.title = german ? "Ansicht" : "View";
+        rows = view_menu_rows();
+        break;
+    case TuneDialog:
+        layout.outer = {(w - 385) / 2, (h - 128) / 2, 385, 128};
+        layout.title = tune_title(title, german);
+        rows = tune_rows();
+        break;
+    case InfoDialog:
+        layout.outer = {(w - 589) / 2, (h - 425) / 2, 589, 425};
+        layout.title = "Orbelo";
+        rows = info_rows(program);
+        break;
+    default:
+        return layout;
+    }
+    for (const Row& row : rows)
+        layout.controls.push_back(to_control(row, german));
+    return layout;
+}
+
+void build_dialog(Program& program, DialogKind kind, const std::string& title)
+{
+    const DialogLayout layout = dialog_layout(kind, is_german(program), platform::screen_size(), program, title);
+    const platform::WindowHandle dialog =
+        platform::create_window(kind, platform::WindowStyle::Dialog, layout.title, layout.outer);
+    for (const ControlRow& c : layout.controls) {
+        platform::ControlSpec spec;
+        spec.id = c.id;
+        spec.kind = c.kind;
+        spec.rect = c.rect;
+        spec.caption = c.caption;
+        spec.tab_stop = c.tab_stop;
+        spec.group_start = c.group_start;
+        platform::create_control(dialog, spec);
+    }
+    program.dialogs[kind] = dialog;
+}
+
+void show_dialog(Program& program, DialogKind kind) { platform::show_window(program.dialogs[kind], true); }
+
+void destroy_dialog(Program& program, DialogKind kind)
+{
+    platform::destroy_window(program.dialogs[kind]);
+    program.dialogs[kind] = {};
+}
+
+platform::WindowHandle dialog_control(const Program& program, DialogKind kind, int id)
+{
+    return platform::find_control(program.dialogs[kind], id);
+}
+
+}  // namespace viewer

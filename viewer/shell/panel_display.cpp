@@ -1,0 +1,108 @@
+// The panel's display of the current state.
+
+#include <cmath>
+#include <string>
+#include <unordered_set>
+
+#include "common/format_number.h"
+#include "platform/window.h"
+#include "viewer/shell/dialog_layout.h"
+#include "viewer/shell/entry_points.h"
+
+namespace viewer {
+
+namespace {
+
+// The first `count` characters (not bytes) of a UTF-8 text.
+std::string first_characters(const std::string& text, std::size_t count)
+{
+    std::size_t i = 0;
+    std::size_t seen = 0;
+    while (i < text.size() && seen < count) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            ++i;
+        ++seen;
+    }
+    return text.substr(0, i);
+}
+
+std::string trim_blanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void set_text(const Program& program, int id, const std::string& text)
+{
+    platform::set_window_text(dialog_control(program, ControlPanel, id), text);
+}
+
+std::string rounded_down(double value) { return common::format_number(std::floor(value)); }
+
+void show_colour(const Program& program, const Rgb& colour, int red_id, int green_id, int blue_id)
+{
+    set_text(program, red_id, common::format_integer(colour.red));
+    set_text(program, green_id, common::format_integer(colour.green));
+    set_text(program, blue_id, common::format_integer(colour.blue));
+}
+
+void fill_search_list(const Program& program)
+{
+    const platform::WindowHandle combo = dialog_control(program, ControlPanel, 149);
+    platform::clear_items(combo);
+    std::unordered_set<std::string> added;
+    const auto add_once = [&](const std::string& name) {
+        if (added.insert(name).second)
+            platform::add_item(combo, name);
+    };
+    const Scene& scene = program.scene;
+    for (int i = 1; i <= scene.polyline_count && is_polyline_in_table(scene, i); ++i)
+        add_once(scene.polylines[static_cast<std::size_t>(i)].label);
+    for (const std::string& view : program.saved_views)
+        add_once(view.substr(0, view.find(',')));
+    platform::set_window_text(combo, program.search_keyword);
+}
+
+void check(const Program& program, int id)
+{
+    platform::set_checked(dialog_control(program, ControlPanel, id), true);
+}
+
+}  // namespace
+
+void refresh_panel(Program& program)
+{
+    const bool de = is_german(program);
+    const Scene& scene = program.scene;
+    const ViewState& view = program.view;
+
+    const std::string name = trim_blanks(first_characters(program.current_file_name, 42));
+    set_text(program, 151, (de ? "Aktuelle Datei: " : "Current file: ") + name);
+    set_text(program, 152, (de ? "Objekte: " : "Object(s) #") + common::format_integer(scene.object_count));
+    set_text(program, 153, (de ? "Eckpunkte: " : "Points #") + common::format_integer(scene.point_count));
+    set_text(program, 154, (de ? "Linien: " : "Lines #") + common::format_integer(scene.polyline_count));
+
+    set_text(program, 108, common::format_number(view.object_size));
+    set_text(program, 110, common::format_number(view.focal_distance));
+    set_text(program, 112, rounded_down(view.shift_right_left));
+    set_text(program, 114, rounded_down(view.shift_up_down));
+    set_text(program, 116, rounded_down(view.distance));
+    set_text(program, 163, common::format_number(view.penetration_depth));
+
+    const bool black = program.option_flags.has(black_background);
+    show_colour(program, black ? program.colours.presentation_colour_black : program.colours.presentation_colour_white,
+                128, 130, 132);
+    show_colour(program, program.colours.search_colour, 140, 142, 144);
+
+    fill_search_list(program);
+
+    check(program, black ? 122 : 121);
+    check(program, program.option_flags.has(red_blue_glasses) ? 125 : 124);
+    check(program, program.option_flags.has(show_radii) ? 156 : 157);
+    check(program, program.option_flags.has(stereo_on) ? 118 : 119);
+}
+
+}  // namespace viewer

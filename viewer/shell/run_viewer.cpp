@@ -1,0 +1,201 @@
+// Start-up, the panel's loop, the command table and the view command.
+
+#include "viewer/shell/run_viewer.h"
+
+#include "common/file_exists.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+#include "viewer/scene/builtin_logo.h"
+#include "viewer/scene/model_reader.h"
+#include "viewer/shell/dialog_layout.h"
+#include "viewer/shell/entry_points.h"
+#include "viewer/shell/panel_fields.h"
+
+namespace viewer {
+
+namespace {
+
+platform::WindowHandle panel(const Program& program) { return program.dialogs[ControlPanel]; }
+
+bool radio_checked(const Program& program, int id)
+{
+    return platform::is_checked(platform::find_control(panel(program), id));
+}
+
+void set_language_texts(Program& program)
+{
+    if (is_german(program)) {
+        program.version_line = "Version 1.01d, letztes Update 12.12.1996 14:32:00";
+        program.info_file_name = "infodeut.txt";
+        program.help_file_name = "Voduvud.eru";
+    } else {
+        program.version_line = "Version 1.01e, last update 12.12.1996 14:32:00";
+        program.info_file_name = "infoengl.txt";
+        program.help_file_name = "Vuvidiv.avu";
+    }
+}
+
+void select_active_colours(Program& program)
+{
+    const ColourSettings& c = program.colours;
+    const bool red_blue = program.option_flags.has(red_blue_glasses);
+    if (program.option_flags.has(black_background)) {
+        program.active_colours.ink_colour = c.presentation_colour_black;
+        const EyeColours& pair = red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green;
+        program.active_colours.left = pair.left;
+        program.active_colours.right = pair.right;
+    } else {
+        program.active_colours.ink_colour = c.presentation_colour_white;
+        const EyeColours& pair = red_blue ? c.eye_colours_white_red_blue : c.eye_colours_white_red_green;
+        program.active_colours.left = pair.left;
+        program.active_colours.right = pair.right;
+    }
+}
+
+void load_command(Program& program)
+{
+    disable_panel(program);
+    load_model_file(program, "");
+    enable_panel_as_output(program);
+    refresh_panel(program);
+}
+
+void save_command(Program& program)
+{
+    disable_panel(program);
+    save_model_file(program);
+    enable_panel_as_output(program);
+}
+
+Rgb& presentation_colour(Program& program)
+{
+    return program.option_flags.has(black_background) ? program.colours.presentation_colour_black
+                                                      : program.colours.presentation_colour_white;
+}
+
+void tune_command(Program& program)
+{
+    ColourSettings& c = program.colours;
+    if (program.option_flags.has(red_blue_glasses))
+        tune_colours(program, "Rot/Blau abstimmen|Tune red/blue", c.eye_colours_black_red_blue,
+                     c.eye_colours_white_red_blue);
+    else
+        tune_colours(program, "Rot/Grün abstimmen|Tune red/green", c.eye_colours_black_red_green,
+                     c.eye_colours_white_red_green);
+    refresh_panel(program);
+}
+
+}  // namespace
+
+void disable_panel(Program& program) { platform::enable_window(panel(program), false); }
+
+void enable_panel_as_output(Program& program)
+{
+    platform::enable_window(panel(program), true);
+    platform::bring_to_top(panel(program));
+    program.current_output_window = panel(program);
+}
+
+platform::Event next_event(Program& program, platform::Wait wait)
+{
+    platform::Event event = platform::next_event(wait);
+    if (event.kind == platform::EventKind::MouseEvent && event.button_held &&
+        event.window == program.current_output_window && event.window)
+        event.kind = platform::EventKind::MouseButtonEvent;
+    return event;
+}
+
+void initialise_program(Program& program)
+{
+    const platform::Size surface = program.current_output_window
+                                       ? platform::client_size(program.current_output_window)
+                                       : platform::screen_size();
+    program.view.surface_width = surface.width;
+    program.view.surface_height = surface.height;
+    load_settings(program);
+    set_language_texts(program);
+    if (common::file_exists(program.current_file_name))
+        load_model_file(program, program.current_file_name);
+    else
+        load_builtin_logo(program);
+}
+
+void run_viewer(Program& program)
+{
+    program.option_flags.value = 10;
+    platform::set_pointer_shape(platform::PointerShape::Arrow);
+    initialise_program(program);
+    build_dialog(program, ControlPanel, "");
+    refresh_panel(program);
+    show_dialog(program, ControlPanel);
+    program.quit_requested = false;
+    main_loop(program);
+    save_settings(program);
+    destroy_dialog(program, ControlPanel);
+}
+
+void main_loop(Program& program)
+{
+    do {
+        const platform::Event event = next_event(program, platform::Wait::UntilEvent);
+        if (event.kind == platform::EventKind::ControlNotification)
+            dispatch_panel_command(program, event.control_id);
+        else if (event.kind == platform::EventKind::CloseRequest)
+            program.quit_requested = true;
+    } while (!program.quit_requested);
+}
+
+void dispatch_panel_command(Program& program, int control_id)
+{
+    switch (control_id) {
+    case 100: view_command(program); break;
+    case 101: load_command(program); break;
+    case 102: save_command(program); break;
+    case 103: open_help(program); break;
+    case 104: program.quit_requested = true; break;
+    case 105: info_command(program); break;
+    case 118:
+    case 119: program.option_flags.set(stereo_on, radio_checked(program, 118)); break;
+    case 121:
+    case 122: program.option_flags.set(black_background, radio_checked(program, 122)); break;
+    case 124:
+    case 125: program.option_flags.set(red_blue_glasses, radio_checked(program, 125)); break;
+    case 156:
+    case 157: program.option_flags.set(show_radii, radio_checked(program, 156)); break;
+    case 133:
+        choose_colour(program, presentation_colour(program));
+        refresh_panel(program);
+        break;
+    case 145:
+        choose_colour(program, program.colours.search_colour);
+        refresh_panel(program);
+        break;
+    case 148: edit_model_file(program); break;
+    case 161: tune_command(program); break;
+    default:
+        if (is_panel_field(control_id))
+            run_field_command(program, control_id);
+        break;
+    }
+}
+
+void view_command(Program& program)
+{
+    disable_panel(program);
+    program.view.stereo_angle = program.option_flags.has(stereo_on) ? stereo_angle_on : 0.0;
+    select_active_colours(program);
+    program.navigation.navigation_mode = mode_distance;
+    apply_saved_view(program);
+    run_view(program);
+    if (program.view_window) {
+        platform::destroy_window(program.view_window);
+        program.view_window = {};
+    }
+    program.current_surface = nullptr;
+    program.view_bitmap.reset();
+    enable_panel_as_output(program);
+    refresh_panel(program);
+}
+
+}  // namespace viewer
