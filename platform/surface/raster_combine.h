@@ -1,0 +1,37 @@
+#pragma once
+// How a source pixel meets the buffer under each raster operation; the one
+// place where the operations are defined. Internal to the raster surface.
+
+#include "platform/surface/raster_surface.h"
+
+namespace platform::raster {
+
+struct CopyPen {
+    static Pixel apply(Pixel, Pixel source) { return source; }
+};
+struct MergePen {
+    static Pixel apply(Pixel destination, Pixel source) { return destination | source; }
+};
+struct MaskPen {
+    static Pixel apply(Pixel destination, Pixel source) { return destination & source; }
+};
+
+// Calls draw with the combine type of op, so that the pixel loops are
+// compiled once per operation with nothing left to decide per pixel.
+template <class Draw>
+void with_combine(RasterOp op, Draw&& draw)
+{
+    switch (op) {
+    case RasterOp::MergePen:
+        draw(MergePen{});
+        return;
+    case RasterOp::MaskPen:
+        draw(MaskPen{});
+        return;
+    case RasterOp::CopyPen:
+        break;
+    }
+    draw(CopyPen{});
+}
+
+}  // namespace platform::raster

@@ -1,0 +1,33 @@
+#include "platform/surface/raster_surface.h"
+
+#include <algorithm>
+
+namespace platform {
+
+RasterSurface::RasterSurface(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0)
+{
+}
+
+Pixel RasterSurface::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+}
+
+void RasterSurface::fill_background(BackgroundFill fill, int width, int height)
+{
+    const int columns = std::clamp(width, 0, width_);
+    const int rows = std::clamp(height, 0, height_);
+    const Pixel colour = fill == BackgroundFill::White ? 0xFFFFFFu : 0u;
+    if (columns == width_) {
+        std::fill_n(pixels_.begin(), static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), colour);
+        return;
+    }
+    for (int y = 0; y < rows; ++y)
+        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, columns, colour);
+}
+
+}  // namespace platform

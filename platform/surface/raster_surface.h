@@ -1,0 +1,90 @@
+#pragma once
+// A software drawing surface over a 32-bit pixel buffer: the view bitmap of a
+// frame. Pixels are 0x00RRGGBB (the memory layout of a 32-bit RGB image), row
+// by row, top row first, with no padding between rows.
+//
+// Pixel rules: a line from A to B sets every pixel of its Bresenham path except
+// B; every pixel of a line or an ellipse is combined with the buffer by the
+// selected raster operation; nothing is ever written outside the buffer, and
+// clipping never loses a pixel of the visible part of a line.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/surface/drawing_surface.h"
+
+namespace platform {
+
+using Pixel = std::uint32_t;
+
+// 0x00BBGGRR (red + 256 * green + 65536 * blue) to 0x00RRGGBB; the top byte
+// of a colour value is ignored.
+constexpr Pixel pixel_from_colour(ColourValue colour)
+{
+    return ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+}
+
+class RasterSurface final : public DrawingSurface {
+public:
+    // A black buffer; a negative size is taken as 0.
+    RasterSurface(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Pixels from one row to the next; always equal to width().
+    int stride() const { return width_; }
+    Pixel* pixels() { return pixels_.data(); }
+    const Pixel* pixels() const { return pixels_.data(); }
+    // The pixel at (x, y); 0 for a position outside the buffer.
+    Pixel pixel(int x, int y) const;
+
+    void set_raster_op(RasterOp op) override { raster_op_ = op; }
+    // Kept for completeness: one-pixel solid pens and pattern brushes draw
+    // no background, so the mode changes nothing here.
+    void set_background_mode(BackgroundMode mode) override { background_mode_ = mode; }
+    // Independent of the raster operation, like a pattern copy.
+    void fill_background(BackgroundFill fill, int width, int height) override;
+    void select_pen(ColourValue colour) override { pen_ = pixel_from_colour(colour); }
+    void set_text_colour(ColourValue colour) override { text_ = pixel_from_colour(colour); }
+    void set_background_colour(ColourValue colour) override { background_ = pixel_from_colour(colour); }
+    void select_pattern_brush(const PatternRows& rows) override
+    {
+        pattern_ = rows;
+        pattern_selected_ = true;
+    }
+    void move_to(int x, int y) override
+    {
+        position_x_ = x;
+        position_y_ = y;
+    }
+    void line_to(int x, int y) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+
+    RasterOp raster_op() const { return raster_op_; }
+    BackgroundMode background_mode() const { return background_mode_; }
+
+private:
+    template <class Combine>
+    void draw_line(int x0, int y0, int x1, int y1, Combine combine);
+    template <class Combine>
+    void draw_clipped_line(int x0, int y0, int x1, int y1, Combine combine);
+    template <class Combine>
+    void draw_ellipse(int left, int top, int right, int bottom, Combine combine);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+
+    RasterOp raster_op_ = RasterOp::CopyPen;
+    BackgroundMode background_mode_ = BackgroundMode::Opaque;
+    Pixel pen_ = 0;
+    Pixel text_ = 0;
+    Pixel background_ = 0xFFFFFFu;
+    PatternRows pattern_{};
+    bool pattern_selected_ = false;  // until then the brush is solid white
+    int position_x_ = 0;
+    int position_y_ = 0;
+};
+
+}  // namespace platform
