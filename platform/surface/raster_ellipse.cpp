@@ -6,8 +6,9 @@
 // in half pixels, a pixel is inside when
 //     X^2 * H(H + 2) + Y^2 * W(W + 2) < W(W + 2) * H(H + 2),
 // which for a circle of radius r (W = H = 2r) is the midpoint rule
-// x^2 + y^2 < r^2 + r: the box's middle row and column always reach its edges,
-// and a radius-1 circle is a plus sign. A box one pixel wide or high is a line.
+// x^2 + y^2 < r^2 + r (a radius-1 circle is a plus sign). The middle row and
+// column always reach the box's edges, also where a thin box would leave them
+// short; a box one pixel wide or high is a line.
 // Pixels inside whose four neighbours are all inside are the interior and take
 // the brush; the rest form the outline and take the pen. Both go through the
 // raster operation, each pixel once.
@@ -72,8 +73,11 @@ Span row_span(const EllipseBox& box, std::int64_t y)
         x += 2;
     while (x >= 0 && !inside(x))
         x -= 2;
-    if (x < 0)
-        return {};
+    // Thin boxes: the middle column still reaches the top and bottom rows, and
+    // the middle row the left and right ends.
+    if (offset_y >= -1 && offset_y <= 1)
+        x = w;
+    x = std::max(x, w & 1);
     return {(box.left + box.right - x) / 2, (box.left + box.right + x) / 2};
 }
 
