@@ -20,7 +20,8 @@ inline constexpr std::size_t max_field_bytes = 255;
 // CR directly before the LF is dropped unless it is the field's only byte. A
 // field beginning with a double quote keeps commas and ends at a comma that
 // directly follows a double quote; a double quote that ends the line is
-// dropped. Leading blanks stay; at most 255 bytes are kept.
+// dropped. Leading blanks stay; at most 255 file bytes are kept, that is 255
+// characters of the UTF-8 text (each stands for one Windows-1252 byte).
 std::string read_field_text(FieldReader& reader);
 
 // A field read as a number; nullopt (a read error) when it does not begin with one.

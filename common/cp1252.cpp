@@ -1,0 +1,117 @@
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five bytes it leaves
+// undefined there keep their Latin-1 control characters, so every byte value
+// survives a decode and encode unchanged.
+
+#include "common/cp1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace common {
+namespace {
+
+// Code points of the bytes 0x80..0x9F.
+constexpr std::array<char32_t, 32> high_controls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
+};
+
+void append_utf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        // Nothing in the table lies beyond the Basic Multilingual Plane.
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// The byte for a code point, or '?' when Windows-1252 has none.
+char encode_code_point(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+    for (std::size_t i = 0; i < high_controls.size(); ++i) {
+        if (high_controls[i] == code) return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+struct Decoded {
+    char32_t code = 0;
+    std::size_t length = 1;  // bytes consumed
+    bool valid = false;
+};
+
+bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// One UTF-8 sequence at `at`. An invalid sequence consumes its lead byte and the
+// continuation bytes that were still acceptable, so it becomes a single '?'.
+Decoded decode_one(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    Decoded result;
+    if (lead < 0x80) {
+        result.code = lead;
+        result.valid = true;
+        return result;
+    }
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, code = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, code = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, code = lead & 0x07, minimum = 0x10000;
+    } else {
+        return result;  // a stray continuation byte or an impossible lead byte
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (at + i >= text.size() || !is_continuation(static_cast<unsigned char>(text[at + i]))) {
+            result.length = i;
+            return result;
+        }
+        code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    }
+    result.length = length;
+    result.code = code;
+    result.valid = code >= minimum && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+    return result;
+}
+
+}  // namespace
+
+std::string cp1252_to_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else if (byte < 0xA0) {
+            append_utf8(out, high_controls[byte - 0x80]);
+        } else {
+            append_utf8(out, byte);
+        }
+    }
+    return out;
+}
+
+std::string utf8_to_cp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const Decoded decoded = decode_one(text, at);
+        out += decoded.valid ? encode_code_point(decoded.code) : '?';
+        at += decoded.length;
+    }
+    return out;
+}
+
+}  // namespace common
