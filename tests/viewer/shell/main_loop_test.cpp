@@ -156,6 +156,7 @@ TEST_F(MainLoop, ViewCommandChoosesAngleAndColoursForEveryBackgroundAndGlasses)
         build_dialog(program, ControlPanel, "");
         program.option_flags.value = c.flags;
         program.navigation.navigation_mode = mode_spatial;
+        hl::close_box(ViewWindowNumber);
         view_command(program);
         EXPECT_EQ(program.view.stereo_angle, c.stereo_angle);
         EXPECT_EQ(program.active_colours.ink_colour, c.ink);

@@ -3,4 +3,5 @@ orbelo_add_test(shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/main_loop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/panel_fields_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/panel_display_test.cpp
   LIBRARIES orbelo_viewer orbelo_platform_headless)
