@@ -6,7 +6,9 @@
 
 namespace viewer {
 
-// Draws the whole picture, background included, on program.current_surface.
+// Draws the whole picture, background included, on program.current_surface
+// (nothing when there is none), at program.view.surface_width x surface_height.
+// Leaves the projection of the eye image drawn last in the scene's points.
 void render_view(Program& program);
 
 // The rotation of one eye image: alpha, beta and gamma + eye_angle.
@@ -18,7 +20,31 @@ struct RotationTrig {
 
 RotationTrig set_eye_rotation(const ViewState& view, double eye_angle);
 
+// Computed from the view at the start of every rendering.
+struct PerRenderValues {
+    double centre_x = 0;  // object_size / distance + surface_width * 0.5
+    double centre_y = 0;  // object_size / distance + surface_height * 0.5
+    double projection_scale = 0;  // focal_distance * object_size
+};
+
+PerRenderValues per_render_values(const ViewState& view);
+
+// A point's projection before its screen position is made an integer.
+struct Projection {
+    double depth = 0;  // -1 where the depth is exactly zero
+    double screen_x = 0;
+    double screen_y = 0;
+};
+
+Projection project(const ViewState& view, const PerRenderValues& values, const RotationTrig& trig, double x,
+                   double y, double z);
+
+// Truncation toward zero that saturates at the limits of 32 bits (NaN gives
+// the lowest value), so a point far outside the picture stays far outside.
+std::int32_t screen_coordinate(double value);
+
 // Projects point p of the scene; writes its depth, screen_x and screen_y.
-void project_point(Program& program, const RotationTrig& trig, int p);
+// A number outside the point table changes nothing.
+void project_point(Program& program, const PerRenderValues& values, const RotationTrig& trig, int p);
 
 }  // namespace viewer
