@@ -12,8 +12,6 @@
 
 namespace viewer {
 
-ORBELO_PENDING void load_settings(Program&) {}
-ORBELO_PENDING void save_settings(Program&) {}
 ORBELO_PENDING void info_command(Program&) {}
 ORBELO_PENDING void open_help(Program&) {}
 ORBELO_PENDING void edit_model_file(Program&) {}

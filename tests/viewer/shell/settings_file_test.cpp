@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/headless.h"
+#include "viewer/shell/entry_points.h"
+#include "viewer/shell/run_viewer.h"
+#include "viewer/shell/settings_file.h"
+
+namespace viewer {
+namespace {
+
+namespace fs = std::filesystem;
+namespace hl = platform::headless;
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hl::reset();
+        dir_ = fs::temp_directory_path() /
+               ("orbelo-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        previous_ = fs::current_path();
+        fs::current_path(dir_);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous_);
+        fs::remove_all(dir_);
+    }
+    static std::string read_bytes(const char* name)
+    {
+        std::ifstream in(name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void write_bytes(const char* name, const std::string& bytes)
+    {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    fs::path dir_;
+    fs::path previous_;
+};
+
+TEST_F(SettingsFile, FirstRunWithoutFilesWritesTheDefaultsAndTheLogoDistance)
+{
+    Program program;
+    hl::click(ControlPanel, 104);
+    run_viewer(program);
+    const std::string expected =
+        "10\r\n100\r\n0\r\n0\r\n0\r\n0\r\n0\r\n500\r\n-1\r\n10\r\n\r\n"
+        "128\r\n0\r\n128\r\n255\r\n255\r\n0\r\n0\r\n0\r\n0\r\n"
+        "64\r\n32\r\n0\r\n0\r\n0\r\n64\r\n64\r\n32\r\n0\r\n0\r\n64\r\n0\r\n"
+        "0\r\n192\r\n192\r\n192\r\n0\r\n0\r\n0\r\n192\r\n0\r\n192\r\n0\r\n0\r\n"
+        "3DLOGO.3DL\r\n";
+    EXPECT_EQ(read_bytes("3d_ini.dat"), expected);
+}
+
+TEST_F(SettingsFile, ValuesSurviveAWriteAndARead)
+{
+    struct Case {
+        const char* name;
+        void (*change)(Program&);
+        void (*check)(const Program&);
+    };
+    const Case cases[] = {
+        {"tiny focal distance and huge size",
+         [](Program& p) { p.view.focal_distance = 1E-10; p.view.object_size = 1E10; },
+         [](const Program& p) { EXPECT_EQ(p.view.focal_distance, 1E-10); EXPECT_EQ(p.view.object_size, 1E10); }},
+        {"empty keyword", [](Program& p) { p.search_keyword = ""; },
+         [](const Program& p) { EXPECT_EQ(p.search_keyword, ""); }},
+        {"keyword with commas and a leading quote", [](Program& p) { p.search_keyword = "\"a, b\",c"; },
+         [](const Program& p) { EXPECT_EQ(p.search_keyword, "\"a, b\",c"); }},
+        {"keyword and file name with leading blanks and umlauts",
+         [](Program& p) { p.search_keyword = "  Größe"; p.current_file_name = " modelle/würfel.3dl"; },
+         [](const Program& p) { EXPECT_EQ(p.search_keyword, "  Größe"); EXPECT_EQ(p.current_file_name, " modelle/würfel.3dl"); }},
+        {"every option bit, unknown ones too", [](Program& p) { p.option_flags.value = -2147483647 - 1 + 26; },
+         [](const Program& p) { EXPECT_EQ(p.option_flags.value, -2147483647 - 1 + 26); }},
+        {"angles and shifts", [](Program& p) { p.view.alpha_deg = 12.5; p.view.beta_deg = -7; p.view.gamma_deg = 359.999; p.view.shift_right_left = -3.25; p.view.shift_up_down = 4; },
+         [](const Program& p) { EXPECT_EQ(p.view.alpha_deg, 12.5); EXPECT_EQ(p.view.beta_deg, -7); EXPECT_EQ(p.view.gamma_deg, 359.999); EXPECT_EQ(p.view.shift_right_left, -3.25); EXPECT_EQ(p.view.shift_up_down, 4); }},
+        {"colours of every slot", [](Program& p) { p.colours.eye_colours_white_red_green.right = {1, 2, 3}; p.colours.search_colour = {255, 254, 0}; },
+         [](const Program& p) { EXPECT_EQ(p.colours.eye_colours_white_red_green.right, (Rgb{1, 2, 3})); EXPECT_EQ(p.colours.search_colour, (Rgb{255, 254, 0})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program written;
+        c.change(written);
+        save_settings(written);
+        Program read;
+        load_settings(read);
+        c.check(read);
+        EXPECT_EQ(settings_text(read), settings_text(written));
+    }
+    EXPECT_EQ(read_bytes("3d_ini.dat").find("1.0E-010"), std::string::npos) << "only the last case's file is left";
+}
+
+TEST_F(SettingsFile, NumbersAreWrittenInTheirTextForm)
+{
+    Program program;
+    program.view.focal_distance = 1E-10;
+    program.view.object_size = 1E10;
+    const std::string text = settings_text(program);
+    EXPECT_EQ(text.substr(0, text.find("\r\n", 4) + 2), "10\r\n10000000000\r\n");
+    EXPECT_NE(text.find("\r\n1.0E-010\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsFile, ForgivingReading)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        void (*check)(const Program&);
+    };
+    const Case cases[] = {
+        {"colour lines keep their low byte", "26\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nkw\r\n-1\r\n256\r\n300.9\r\n",
+         [](const Program& p) {
+             EXPECT_EQ(p.option_flags.value, 26);
+             EXPECT_EQ(p.view.object_size, 1);
+             EXPECT_EQ(p.view.focal_distance, 9);
+             EXPECT_EQ(p.search_keyword, "kw");
+             EXPECT_EQ(p.colours.search_colour, (Rgb{255, 0, 44}));
+         }},
+        {"a short file keeps the defaults for the missing lines", "8\r\n55\r\n",
+         [](const Program& p) {
+             EXPECT_EQ(p.option_flags.value, 8);
+             EXPECT_EQ(p.view.object_size, 55);
+             EXPECT_EQ(p.view.distance, 350);
+             EXPECT_EQ(p.colours.presentation_colour_black, (Rgb{255, 255, 0}));
+             EXPECT_EQ(p.current_file_name, "3DLOGO.3DL");
+         }},
+        {"text where numbers belong reads 0, leading blanks are skipped", "  18abc\r\nx\r\n",
+         [](const Program& p) {
+             EXPECT_EQ(p.option_flags.value, 18);
+             EXPECT_EQ(p.view.object_size, 0);
+         }},
+        {"a huge option word saturates", "1E20\r\n",
+         [](const Program& p) { EXPECT_EQ(p.option_flags.value, 2147483647); }},
+        {"lines ended by LF alone", "16\n1\n",
+         [](const Program& p) {
+             EXPECT_EQ(p.option_flags.value, 16);
+             EXPECT_EQ(p.view.object_size, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes("3d_ini.dat", c.file);
+        Program program;
+        load_settings(program);
+        c.check(program);
+    }
+}
+
+TEST_F(SettingsFile, AMissingOrHiddenFileMeansDefaults)
+{
+    fs::create_directory("3d_ini.dat");  // a directory of that name counts as missing
+    Program program;
+    program.option_flags.value = 10;
+    program.view.distance = 1;
+    program.search_keyword = "x";
+    load_settings(program);
+    EXPECT_EQ(program.option_flags.value, 10);
+    EXPECT_EQ(program.view.distance, 350);
+    EXPECT_EQ(program.search_keyword, "");
+    EXPECT_TRUE(hl::message_boxes().empty());
+}
+
+TEST_F(SettingsFile, AFailedWriteIsReported)
+{
+    fs::create_directory("3d_ini.dat");
+    Program program;
+    save_settings(program);
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_EQ(hl::message_boxes()[0].title, "Error");
+}
+
+}  // namespace
+}  // namespace viewer

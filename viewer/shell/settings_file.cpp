@@ -1,0 +1,155 @@
+// The settings file "3d_ini.dat": 45 lines, one value each, in the current directory.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/file_exists.h"
+#include "common/format_number.h"
+#include "common/parse_number.h"
+#include "common/text_file.h"
+#include "viewer/shell/entry_points.h"
+#include "viewer/shell/settings_file.h"
+#include "viewer/shell/show_message.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr const char* settings_file_name = "3d_ini.dat";
+constexpr int settings_lines = 45;
+// A settings file is a few hundred bytes; anything near this is not one.
+constexpr std::size_t settings_byte_limit = 1 << 20;
+
+// The colours in file order: lines 12 to 44.
+std::vector<Rgb*> colours_in_file_order(ColourSettings& c)
+{
+    return {&c.search_colour,
+            &c.presentation_colour_black,
+            &c.presentation_colour_white,
+            &c.eye_colours_black_red_blue.left,
+            &c.eye_colours_black_red_blue.right,
+            &c.eye_colours_black_red_green.left,
+            &c.eye_colours_black_red_green.right,
+            &c.eye_colours_white_red_blue.left,
+            &c.eye_colours_white_red_blue.right,
+            &c.eye_colours_white_red_green.left,
+            &c.eye_colours_white_red_green.right};
+}
+
+// The view parameters of lines 2 to 10, in the file's own order.
+std::vector<double*> view_values_in_file_order(ViewState& v)
+{
+    return {&v.object_size, &v.penetration_depth, &v.alpha_deg, &v.beta_deg, &v.gamma_deg,
+            &v.shift_right_left, &v.distance, &v.shift_up_down, &v.focal_distance};
+}
+
+std::vector<std::string> split_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::uint8_t low_byte(const std::string& line)
+{
+    return static_cast<std::uint8_t>(common::truncate_to_integer(common::parse_number(line)) & 0xFF);
+}
+
+std::int32_t option_word(const std::string& line)
+{
+    const long long value = common::truncate_to_integer(common::parse_number(line));
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<std::int32_t>(value);
+}
+
+void set_defaults(Program& program)
+{
+    ViewState defaults;
+    const std::vector<double*> from = view_values_in_file_order(defaults);
+    const std::vector<double*> to = view_values_in_file_order(program.view);
+    for (std::size_t i = 0; i < from.size(); ++i)
+        *to[i] = *from[i];
+    program.search_keyword.clear();
+    program.colours = ColourSettings{};
+    program.current_file_name = "3DLOGO.3DL";
+}
+
+}  // namespace
+
+void load_settings(Program& program)
+{
+    set_defaults(program);
+    if (!common::file_exists(settings_file_name))
+        return;
+    const common::TextReadResult file = common::read_text_file(settings_file_name, settings_byte_limit);
+    if (file.status != common::ReadStatus::Ok)
+        return;
+    // A short file keeps the defaults for the lines it lacks.
+    const std::vector<std::string> lines = split_lines(file.text);
+    const auto line = [&](int number) -> const std::string* {
+        return number <= static_cast<int>(lines.size()) ? &lines[static_cast<std::size_t>(number - 1)] : nullptr;
+    };
+    if (const std::string* first = line(1))
+        program.option_flags.value = option_word(*first);
+    const std::vector<double*> view_values = view_values_in_file_order(program.view);
+    for (int i = 0; i < 9; ++i)
+        if (const std::string* l = line(2 + i))
+            *view_values[static_cast<std::size_t>(i)] = common::parse_number(*l);
+    if (const std::string* keyword = line(11))
+        program.search_keyword = *keyword;
+    const std::vector<Rgb*> colours = colours_in_file_order(program.colours);
+    for (int i = 0; i < 11; ++i) {
+        Rgb& c = *colours[static_cast<std::size_t>(i)];
+        const int at = 12 + 3 * i;
+        if (const std::string* l = line(at))
+            c.red = low_byte(*l);
+        if (const std::string* l = line(at + 1))
+            c.green = low_byte(*l);
+        if (const std::string* l = line(at + 2))
+            c.blue = low_byte(*l);
+    }
+    if (const std::string* name = line(settings_lines))
+        program.current_file_name = *name;
+}
+
+std::string settings_text(const Program& program)
+{
+    ViewState view = program.view;
+    ColourSettings colours = program.colours;
+    std::string text;
+    const auto put = [&](const std::string& value) { text += value + "\r\n"; };
+    put(common::format_integer(program.option_flags.value));
+    for (double* value : view_values_in_file_order(view))
+        put(common::format_number(*value));
+    put(program.search_keyword);
+    for (Rgb* c : colours_in_file_order(colours)) {
+        put(common::format_integer(c->red));
+        put(common::format_integer(c->green));
+        put(common::format_integer(c->blue));
+    }
+    put(program.current_file_name);
+    return text;
+}
+
+void save_settings(Program& program)
+{
+    if (!common::write_text_file(settings_file_name, settings_text(program), common::WriteMode::InPlace))
+        show_message_pair(program, "The settings could not be written to \"3d_ini.dat\".", "Error",
+                          "Die Einstellungen konnten nicht in \"3d_ini.dat\" geschrieben werden.", "Fehler");
+}
+
+}  // namespace viewer
