@@ -64,6 +64,11 @@ TEST_F(MainLoop, StartUpShowsThePanelWithTheOrbeloButtonFocused)
         EXPECT_TRUE(panel->visible);
         EXPECT_EQ(panel->title, "Orbelo");
         EXPECT_EQ(hl::focused(), hl::control(ControlPanel, 100)->handle);
+        // Without settings and without "3DLOGO.3DL" the logo is shown, the name stays.
+        EXPECT_EQ(hl::control(ControlPanel, 151)->text, "Current file: 3DLOGO.3DL");
+        EXPECT_EQ(hl::control(ControlPanel, 152)->text, "Object(s) #1");
+        EXPECT_EQ(hl::control(ControlPanel, 153)->text, "Points #53");
+        EXPECT_EQ(hl::control(ControlPanel, 154)->text, "Lines #22");
     });
     hl::click(ControlPanel, 104);
     run_viewer(program_);
