@@ -1,0 +1,676 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "viewer/scene/model_functions.h"
+#include "viewer/scene/model_reader.h"
+
+namespace viewer {
+namespace {
+
+namespace hl = platform::headless;
+constexpr double pi = std::numbers::pi;
+
+const std::string models = std::string(ORBELO_FIXTURES) + "/models/";
+
+struct Message {
+    std::string title;
+    std::string text;
+    friend bool operator==(const Message&, const Message&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const Message& m)
+{
+    return out << "[" << m.title << "] " << m.text;
+}
+
+Message error_en(std::string text) { return {"Error", std::move(text)}; }
+Message error_de(std::string text) { return {"Fehler", std::move(text)}; }
+Message information(std::string text) { return {"Information", std::move(text)}; }
+
+const Message labels_en = information(
+    "Syntaxerror detected: Labelnames contain 3DL-commands. Missing END...-command?");
+const Message labels_de = information(
+    "Verdacht auf Syntaxfehler: Suchtext enthält 3DL-Kommandos. Fehlende END-Kommandos?");
+const Message too_large_en =
+    error_en("The model is too large: more than 32767 points or lines. Loading aborted.");
+const Message too_large_de =
+    error_de("Das Modell ist zu groß: mehr als 32767 Punkte oder Linien. Laden abgebrochen.");
+
+std::vector<Message> shown_messages()
+{
+    std::vector<Message> shown;
+    for (const hl::MessageBoxRecord& box : hl::message_boxes())
+        shown.push_back({box.title, box.text});
+    return shown;
+}
+
+enum class Outcome {
+    Loaded,          // the view is fitted to the scene read
+    Logo,            // the built-in logo replaced an empty scene
+    FailedKeeping,   // a failure after sizing: the scene read so far, not fitted
+};
+
+struct PointCheck {
+    int number;
+    double x, y, z;
+    std::string label;
+    double radius = 0;
+};
+struct PolylineCheck {
+    int number;
+    std::vector<int> vertices;  // the vertex count is their number
+    std::string label;
+};
+
+struct Case {
+    const char* name;
+    const char* file;
+    Outcome outcome;
+    int points, polylines, objects;
+    std::vector<PointCheck> point_checks;
+    std::vector<PolylineCheck> polyline_checks;
+    std::vector<Message> english;
+    std::vector<Message> german;
+};
+
+constexpr double unfitted = -12345;
+
+// One load in a fresh program, in the given interface language.
+Program load(const std::string& path, bool german_ui)
+{
+    hl::reset();
+    Program program;
+    program.option_flags.set(german, german_ui);
+    program.view.surface_width = 640;
+    program.view.surface_height = 480;
+    program.view.distance = unfitted;
+    load_model_file(program, path);
+    return program;
+}
+
+void expect_logo(const Program& program)
+{
+    EXPECT_EQ(program.scene.point_count, 53);
+    EXPECT_EQ(program.scene.polyline_count, 22);
+    EXPECT_EQ(program.scene.object_count, 1);
+}
+
+TEST(ModelReader, FixtureModelsLoadAsTheFormatSays)
+{
+    const std::vector<Case> cases = {
+        {"OPTIONS block before the objects", "options_first.3DL", Outcome::Loaded, 2, 1, 1,
+         {{2, 10, 0, 0, "b"}}, {{1, {1, 2}, "cube/edge"}}, {}, {}},
+        {"MIRROR as a point label is a future revision", "mirror_label.3DL", Outcome::Logo, 53, 22, 1,
+         {}, {},
+         {error_en("3DL file is a future revision of 3DL containing advanced commands. Manual "
+                   "check necessary.")},
+         {error_de("Die 3DL Datei ist eine höhere Version, die erweiterte Kommandos enthält. "
+                   "Manuelle Überarbeitung erforderlich.")}},
+        {"3DL REV at the start is a future revision", "revision.3DL", Outcome::Logo, 53, 22, 1, {}, {},
+         {error_en("3DL file is a future revision of 3DL containing advanced commands. Manual "
+                   "check necessary.")},
+         {error_de("Die 3DL Datei ist eine höhere Version, die erweiterte Kommandos enthält. "
+                   "Manuelle Überarbeitung erforderlich.")}},
+        {"text that is no model", "not_3dl.3DL", Outcome::Logo, 53, 22, 1, {}, {},
+         {error_en("No 3DL file.")}, {error_de("Keine 3DL-Datei.")}},
+        {"leading control bytes and no final CR LF", "leading_bytes.3DL", Outcome::Loaded, 2, 1, 1,
+         {{1, 1, 1, 1, "a"}}, {{1, {1, 2}, "lead/e"}}, {}, {}},
+        {"the count in BEGINPLOT,5,STANDARD is replaced by the lines counted",
+         "plot_count_ignored.3DL", Outcome::Loaded, 3, 1, 1,
+         {{1, 1, 2, 3, "a"}, {2, 4, 5, 6, "b", 0.5}, {3, 7, 8, 9, "c"}},
+         {{1, {1, 2, 3, 1}, "tri/edge"}}, {}, {}},
+        {"a blank line in a plot block is a point at the origin", "blank_in_plot.3DL",
+         Outcome::Loaded, 3, 1, 1, {{2, 0, 0, 0, ""}, {3, 7, 7, 7, "c"}}, {}, {}, {}},
+        {"an indented ENDPLOT is read as a point", "indented_endplot.3DL", Outcome::Loaded, 3, 1, 1,
+         {{3, 0, 0, 0, "  ENDPLOT"}}, {{1, {1, 2}, "ind/e"}},
+         {error_en("Missing ENDPLOT in object \"ind\". Load sequence will be continued."), labels_en},
+         {error_de("Im Objekt\"ind\"ENDPLOT nicht gefunden. Laden wird dennoch fortgesetzt."),
+          labels_de}},
+        {"missing fields repeat the last one", "missing_fields.3DL", Outcome::Loaded, 2, 1, 1,
+         {{1, 4, 7, 7, "p"}, {2, 5, 5, 5, "5"}}, {}, {}, {}},
+        {"more than 38 vertices keeps 2", "line_counter.3DL", Outcome::Loaded, 3, 1, 1, {},
+         {{1, {1, 2}, "long/L"}},
+         {error_en("Line counter too high (>38) in object \"long\" line 1 after BEGINLINE. Load "
+                   "sequence will be continued.")},
+         {error_de("In Objekt \"long\" Zeile 1 nach BEGINLINE: Linienzähler zu hoch (>38). Laden "
+                   "wird dennoch fortgesetzt.")}},
+        {"vertex numbers of the second object count from its first point", "second_object.3DL",
+         Outcome::Loaded, 5, 2, 2, {{4, 0, 5, 0, "d"}},
+         {{1, {1, 3}, "first/e"}, {2, {4, 5}, "second/edge"}}, {}, {}},
+        {"a vertex above the estimate becomes point 1", "vertex_above_estimate.3DL", Outcome::Loaded,
+         2, 1, 1, {}, {{1, {2, 1, 1}, "far/e"}},
+         {error_en("Unknown point no.3 in object \"far\" line 1 after BEGINLINE. Load sequence "
+                   "will be continued."),
+          error_en("Unknown point no.9 in object \"far\" line 1 after BEGINLINE. Load sequence "
+                   "will be continued.")},
+         {error_de("In Objekt \"far\" Zeile 1 nach BEGINLINE: Punktnr.3 unbekannt. Laden wird "
+                   "dennoch fortgesetzt."),
+          error_de("In Objekt \"far\" Zeile 1 nach BEGINLINE: Punktnr.9 unbekannt. Laden wird "
+                   "dennoch fortgesetzt.")}},
+        {"a negative vertex number is stored as it is", "negative_vertex.3DL", Outcome::Loaded, 2, 1,
+         1, {}, {{1, {-5, 1, 2}, "neg/e"}}, {}, {}},
+        {"blank-indented commands work, a tab-indented one ends the object",
+         "indented_commands.3DL", Outcome::Loaded, 3, 1, 2, {{3, 0, 1, 0, "c"}},
+         {{1, {1, 2}, "blank/e"}},
+         {error_en("Missing ENDOBJECT fpr object \"tab\". Load sequence will be continued.")},
+         {error_de("Für Objekt \"tab\" ENDOBJECT nicht gefunden. Laden wird dennoch fortgesetzt.")}},
+        {"two objects without ENDOBJECT between them merge silently", "merged_objects.3DL",
+         Outcome::Loaded, 3, 1, 1, {{3, 2, 0, 0, "c"}}, {{1, {1, 3}, "one/e"}}, {}, {}},
+        {"an empty object swallows the next one; an empty last one is reported",
+         "empty_object.3DL", Outcome::Loaded, 2, 1, 2, {}, {{1, {1, 2}, "empty/e"}},
+         {error_en("Missing ENDOBJECT fpr object \"last\". Load sequence will be continued.")},
+         {error_de("Für Objekt \"last\" ENDOBJECT nicht gefunden. Laden wird dennoch fortgesetzt.")}},
+        {"an empty line between blocks skips the rest of the object", "empty_line_between_blocks.3DL",
+         Outcome::Loaded, 3, 1, 2, {{3, 0, 0, 5, "c"}}, {{1, {1, 2}, "next/f"}},
+         {error_en("Missing ENDOBJECT fpr object \"split\". Load sequence will be continued.")},
+         {error_de("Für Objekt \"split\" ENDOBJECT nicht gefunden. Laden wird dennoch "
+                   "fortgesetzt.")}},
+        {"points without polylines show the logo", "points_only.3DL", Outcome::Logo, 53, 22, 1, {},
+         {}, {}, {}},
+        {"ASTRO: right ascension 5.3530 is longitude 83.523, distance sqrt(100)/10", "astro.3DL",
+         Outcome::Loaded, 2, 1, 1,
+         {{1, std::cos(83.523 * pi / 180), std::sin(83.523 * pi / 180), 0, "p"},
+          {2, 0, 0, 2, "q", 2}},
+         {}, {}, {}},
+        {"SPHERICAL: longitude, latitude, distance", "spherical.3DL", Outcome::Loaded, 2, 1, 1,
+         {{1, 0, 2, 0, "p"}, {2, 0, 0, -3, "q", 1.5}}, {}, {}, {}},
+        {"a negative ASTRO distance fails the load", "negative_astro.3DL", Outcome::FailedKeeping, 2,
+         1, 1, {{1, std::cos(15 * pi / 180), std::sin(15 * pi / 180), 0, "p"}, {2, 0, 0, 0, ""}},
+         {{1, {}, ""}},
+         {error_en("Negative distance in an ASTRO point list in object \"void\" (no square root). "
+                   "Loading aborted.")},
+         {error_de("Negative Entfernung in einer ASTRO-Punktliste in Objekt \"void\" (keine "
+                   "Quadratwurzel). Laden abgebrochen.")}},
+        {"=alpha rotate in lower case runs beyond the estimate", "square_rotate_lower.3DL",
+         Outcome::Loaded, 52, 17, 1,
+         {{5, 0, 10 * std::cos(pi / 6), 10 * std::sin(pi / 6), "a"}, {49, 0, 10, 0, "a"}},
+         {{1, {1, 2, 3, 4, 1}, "ring/sq"},
+          {2, {5, 6, 7, 8, 5}, "ring/a"},
+          {13, {49, 50, 51, 52, 49}, "ring/a"},
+          {14, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49}, "ring/a"},
+          {17, {4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52}, "ring/d"}},
+         {}, {}},
+        {"=ALPHA ROTATE,360,0,-30 turns the other way", "rotate_reverse.3DL", Outcome::Loaded, 52, 17,
+         1, {{5, 0, 10 * std::cos(pi / 6), -10 * std::sin(pi / 6), "a"}},
+         {{14, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49}, "back/a"}}, {}, {}},
+        {"=ALPHA ROTATE,0,1800,10: sweeps end with the last copy", "rotate_1800.3DL",
+         Outcome::Loaded, 724, 185, 1, {{721, 0, 10, 0, "a"}},
+         {{182, {1,   5,   9,   13,  17,  21,  25,  29,  33,  37,  41,  45,  49,
+                 53,  57,  61,  65,  69,  73,  77,  81,  85,  89,  93,  97,  101,
+                 105, 109, 113, 117, 121, 125, 129, 133, 137, 141, 145, 721},
+           "coil/a"}},
+         {}, {}},
+        {"=DRAG,0,0,10 on a square", "square_drag.3DL", Outcome::Loaded, 8, 6, 1,
+         {{5, 0, 0, 10, "a"}, {7, 10, 10, 10, "c"}},
+         {{2, {5, 6, 7, 8, 5}, "box/sq"}, {3, {1, 5}, ""}, {6, {4, 8}, ""}}, {}, {}},
+        {"BEGINCOPY,2 triples the object", "copy_two.3DL", Outcome::Loaded, 6, 3, 1,
+         {{3, 0, 5, 0, "left"}, {4, 1, 5, 0, "left"}, {6, 1, 10, 1, "right"}},
+         {{2, {3, 4}, "row/left"}, {3, {5, 6}, "row/right"}}, {}, {}},
+        {"a copied forward reference may point beyond the table", "forward_copy.3DL",
+         Outcome::Loaded, 3, 2, 2, {{2, 0, 0, 1, "c"}, {3, 5, 0, 0, "b"}},
+         {{1, {1, 3}, "ahead/e"}, {2, {2, 4}, "ahead/c"}}, {}, {}},
+        {"a negative copy count empties the object", "negative_copy.3DL", Outcome::Loaded, 2, 1, 1,
+         {{1, 7, 7, 7, "c"}}, {{1, {1, 1}, "gone/f"}},
+         {error_en("Unknown point no.1 in object \"gone\" line 1 after BEGINLINE. Load sequence "
+                   "will be continued."),
+          error_en("Unknown point no.2 in object \"gone\" line 1 after BEGINLINE. Load sequence "
+                   "will be continued."),
+          error_en("Unknown point no.1 in object \"gone\" line 1 after BEGINLINE. Load sequence "
+                   "will be continued."),
+          error_en("Unknown point no.2 in object \"gone\" line 1 after BEGINLINE. Load sequence "
+                   "will be continued.")},
+         {error_de("In Objekt \"gone\" Zeile 1 nach BEGINLINE: Punktnr.1 unbekannt. Laden wird "
+                   "dennoch fortgesetzt."),
+          error_de("In Objekt \"gone\" Zeile 1 nach BEGINLINE: Punktnr.2 unbekannt. Laden wird "
+                   "dennoch fortgesetzt."),
+          error_de("In Objekt \"gone\" Zeile 1 nach BEGINLINE: Punktnr.1 unbekannt. Laden wird "
+                   "dennoch fortgesetzt."),
+          error_de("In Objekt \"gone\" Zeile 1 nach BEGINLINE: Punktnr.2 unbekannt. Laden wird "
+                   "dennoch fortgesetzt.")}},
+        {"missing ENDLINE and ENDCOPY are reported, the line found stays", "missing_ends.3DL",
+         Outcome::Loaded, 4, 4, 1, {{1, 1, 0, 0, "a"}, {3, 1, 0, 1, "c"}},
+         {{2, {}, "loose/  ENDLINE"}, {3, {3, 4}, "loose/c"}},
+         {error_en("Missing ENDLINE in object \"loose\" . Load sequence will be continued."),
+          error_en("Missing ENDCOPY in object \"loose\" . Load sequence will be continued.")},
+         {error_de("In Objekt \"loose\" ENDLINE nicht gefunden. Laden wird dennoch fortgesetzt."),
+          error_de("In Objekt \"loose\" ENDCOPY nicht gefunden. Laden wird dennoch fortgesetzt.")}},
+        {"unknown functions are reported by their upper-case name", "unknown_function.3DL",
+         Outcome::Loaded, 2, 1, 1, {{1, 1, 2, 3, "a"}, {2, 4, 5, 6, "b"}}, {},
+         {error_en("Command FOO not known in object \"odd\". Load sequence will be continued."),
+          error_en("Command ÜBER not known in object \"odd\". Load sequence will be continued.")},
+         {error_de("Funktion FOO unbekannt in Objekt \"odd\". Laden wird dennoch fortgesetzt."),
+          error_de("Funktion ÜBER unbekannt in Objekt \"odd\". Laden wird dennoch fortgesetzt.")}},
+        {"=TURN,90,0,0 and =TURN,0,0,90", "turn.3DL", Outcome::Loaded, 2, 1, 2,
+         {{1, 0, 0, 1, "p"}, {2, 0, 1, 0, "q"}}, {}, {}, {}},
+        {"=CENTER then =SCALE doubles about the centre; radii stay", "center_then_scale.3DL",
+         Outcome::Loaded, 2, 1, 1, {{1, -2, -2, -4, "a"}, {2, 2, 2, 4, "b", 3}}, {}, {}, {}},
+        {"=SCALE alone moves the centre too, =MOVE shifts", "scale_then_move.3DL", Outcome::Loaded,
+         2, 1, 1, {{1, 21, -1, 0.5, "a"}, {2, 25, 3, 8.5, "b", 3}}, {}, {}, {}},
+        {"a zero rotation step fails in the pre-pass", "zero_step.3DL", Outcome::Logo, 53, 22, 1, {},
+         {},
+         {error_en("Step 0 in a ROTATE function in object \"stuck\" (division by zero). Loading "
+                   "aborted.")},
+         {error_de("Schrittweite 0 in einer ROTATE-Funktion in Objekt \"stuck\" (Division durch "
+                   "Null). Laden abgebrochen.")}},
+        {"a zero step unseen by the pre-pass fails when run", "zero_step_lower.3DL",
+         Outcome::FailedKeeping, 2, 1, 1, {{2, 10, 10, 0, "b"}}, {{1, {1, 2}, "stuck/e"}},
+         {error_en("Step 0 in a ROTATE function in object \"stuck\" (division by zero). Loading "
+                   "aborted.")},
+         {error_de("Schrittweite 0 in einer ROTATE-Funktion in Objekt \"stuck\" (Division durch "
+                   "Null). Laden abgebrochen.")}},
+        {"=CENTER without points fails, keeping what was read", "center_without_points.3DL",
+         Outcome::FailedKeeping, 2, 1, 2, {{2, 1, 0, 0, "b"}}, {{1, {1, 2}, "full/e"}},
+         {error_en("=CENTER in object \"hollow\" without points (division by zero). Loading "
+                   "aborted.")},
+         {error_de("=CENTER in Objekt \"hollow\" ohne Punkte (Division durch Null). Laden "
+                   "abgebrochen.")}},
+        {"an estimate beyond 32767 points fails before sizing", "too_large_estimate.3DL",
+         Outcome::Logo, 53, 22, 1, {}, {}, {too_large_en}, {too_large_de}},
+        {"generation beyond 32767 points fails, keeping the estimate's counts",
+         "too_large_generated.3DL", Outcome::FailedKeeping, 4, 1, 1, {{4, 0, 20, 0, "d"}},
+         {{1, {1, 2, 3, 4, 1}, "huge/sq"}}, {too_large_en}, {too_large_de}},
+    };
+
+    for (const Case& c : cases) {
+        for (const bool german_ui : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (german_ui ? " (German)" : " (English)"));
+            const Program program = load(models + c.file, german_ui);
+            const Scene& scene = program.scene;
+
+            EXPECT_EQ(shown_messages(), german_ui ? c.german : c.english);
+            for (const hl::MessageBoxRecord& box : hl::message_boxes())
+                EXPECT_EQ(box.pointer, platform::PointerShape::Arrow) << box.text;
+            EXPECT_EQ(hl::pointer_shape(), platform::PointerShape::Arrow);
+            EXPECT_EQ(program.current_file_name, models + c.file);
+
+            EXPECT_EQ(scene.point_count, c.points);
+            EXPECT_EQ(scene.polyline_count, c.polylines);
+            EXPECT_EQ(scene.object_count, c.objects);
+            ASSERT_LE(scene.point_count, point_capacity(scene));
+            ASSERT_LE(scene.polyline_count, polyline_capacity(scene));
+            if (c.outcome == Outcome::FailedKeeping) {
+                EXPECT_EQ(program.view.distance, unfitted) << "no fitting after a failure";
+            } else {
+                EXPECT_NE(program.view.distance, unfitted);
+            }
+            if (c.outcome == Outcome::Logo) {
+                EXPECT_EQ(scene.polylines[1].label, "Rahmen");
+            }
+
+            for (const PointCheck& p : c.point_checks) {
+                SCOPED_TRACE("point " + std::to_string(p.number));
+                const ScenePoint& point = scene.points.at(static_cast<std::size_t>(p.number));
+                EXPECT_NEAR(point.x, p.x, 1e-9);
+                EXPECT_NEAR(point.y, p.y, 1e-9);
+                EXPECT_NEAR(point.z, p.z, 1e-9);
+                EXPECT_EQ(point.radius, p.radius);
+                EXPECT_EQ(point.label, p.label);
+            }
+            for (const PolylineCheck& l : c.polyline_checks) {
+                SCOPED_TRACE("polyline " + std::to_string(l.number));
+                const Polyline& polyline = scene.polylines.at(static_cast<std::size_t>(l.number));
+                ASSERT_EQ(polyline.vertex_count, static_cast<int>(l.vertices.size()));
+                for (std::size_t k = 0; k < l.vertices.size(); ++k)
+                    EXPECT_EQ(polyline.vertices[k + 1], l.vertices[k]) << "vertex " << k + 1;
+                EXPECT_EQ(polyline.label, l.label);
+            }
+        }
+    }
+}
+
+TEST(ModelReader, OptionsBlockSetsSearchWordAndSavedViews)
+{
+    struct OptionsCase {
+        const char* name;
+        const char* file;
+        std::string keyword;
+        std::vector<std::string> views;
+    };
+    const OptionsCase cases[] = {
+        {"the last FIND line counts", "options_first.3DL", "edge", {"front,1,2,3,4,5,6,7,8,9,10,11"}},
+        {"a block without ENDOPTIONS runs to the end", "options_unclosed.3DL", "lost", {"v1,1,2,3"}},
+        {"no block: the views are emptied, the word stays", "second_object.3DL", "kept", {}},
+    };
+    for (const OptionsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        Program program;
+        program.search_keyword = "kept";
+        program.saved_views = {"old,1,2,3"};
+        load_model_file(program, models + c.file);
+        EXPECT_EQ(program.search_keyword, c.keyword);
+        EXPECT_EQ(program.saved_views, c.views);
+        EXPECT_TRUE(hl::message_boxes().empty());
+        EXPECT_NE(program.scene.point_count, 53) << "the objects still load";
+    }
+}
+
+TEST(ModelReader, NoFileMeansTheLogo)
+{
+    struct NoFileCase {
+        const char* name;
+        std::string argument;
+        bool german_ui;
+        std::string chooser_title;  // empty: no chooser shown
+    };
+    const NoFileCase cases[] = {
+        {"cancelled chooser, English", "", false, "Load objects"},
+        {"cancelled chooser, German", "", true, "Objekte laden"},
+        {"file that does not exist", models + "nothing_here.3DL", false, ""},
+        {"a directory is no file", models, false, ""},
+    };
+    for (const NoFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        Program program;
+        program.option_flags.set(german, c.german_ui);
+        program.saved_views = {"old,1"};
+        load_model_file(program, c.argument);
+        expect_logo(program);
+        EXPECT_EQ(program.current_file_name, c.argument);
+        EXPECT_TRUE(hl::message_boxes().empty());
+        EXPECT_EQ(program.saved_views, std::vector<std::string>{"old,1"}) << "views stay";
+        if (c.chooser_title.empty()) {
+            EXPECT_TRUE(hl::file_choosers().empty());
+        } else {
+            ASSERT_EQ(hl::file_choosers().size(), 1u);
+            EXPECT_EQ(hl::file_choosers()[0].title, c.chooser_title);
+            EXPECT_EQ(hl::file_choosers()[0].filter, "*.3DL");
+            EXPECT_EQ(hl::file_choosers()[0].proposed_name, "");
+        }
+    }
+}
+
+TEST(ModelReader, ChosenFileIsLoaded)
+{
+    hl::reset();
+    hl::answer_file_chooser(models + "copy_two.3DL");
+    Program program;
+    load_model_file(program, "");
+    EXPECT_EQ(program.current_file_name, models + "copy_two.3DL");
+    EXPECT_EQ(program.scene.point_count, 6);
+}
+
+// Big inputs are made by the test rather than kept as fixtures.
+class GeneratedModel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path_ = std::filesystem::temp_directory_path() /
+                ("orbelo-reader-" + std::string(
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".3DL");
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+    void write(const std::string& bytes)
+    {
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    std::string path() const { return path_.string(); }
+
+    std::filesystem::path path_;
+};
+
+std::string square_object(const std::string& name, const std::string& function)
+{
+    return "BEGINOBJECT," + name +
+           "\r\nBEGINPLOT\r\na,0,10,0\r\nb,10,10,0\r\nc,10,20,0\r\nd,0,20,0\r\nENDPLOT\r\n"
+           "BEGINLINE\r\nsq,5,1,2,3,4,1\r\nENDLINE\r\n" +
+           function + "\r\nENDOBJECT\r\n";
+}
+
+TEST_F(GeneratedModel, TheByteLimitIs32760)
+{
+    for (const bool german_ui : {false, true}) {
+        SCOPED_TRACE(german_ui ? "German" : "English");
+        // A model padded with trailing blanks to exactly the limit still loads.
+        std::string text = square_object("pad", "=MOVE,0,0,0");
+        text.resize(32760, ' ');
+        write(text);
+        Program program = load(path(), german_ui);
+        EXPECT_EQ(program.scene.point_count, 4);
+        EXPECT_TRUE(hl::message_boxes().empty());
+
+        write(text + " ");
+        program = load(path(), german_ui);
+        expect_logo(program);
+        EXPECT_EQ(shown_messages(),
+                  std::vector<Message>{german_ui
+                                           ? error_de("Die Datei \"" + path() +
+                                                      "\" ist länger als 32760 Bytes. Laden abgebrochen.")
+                                           : error_en("The file \"" + path() +
+                                                      "\" is longer than 32760 bytes. Loading aborted.")});
+    }
+}
+
+TEST_F(GeneratedModel, LabelsBeyondTheMemoryBudgetFailTheLoad)
+{
+    // 3,000 rotated copies of a polyline, each labelled with a 30,000-byte object name.
+    write(square_object(std::string(30000, 'n'), "=ALPHA ROTATE,0,3000,1"));
+    const Program program = load(path(), false);
+    EXPECT_EQ(shown_messages(), std::vector<Message>{error_en(
+                                    "Not enough memory for this model. Loading aborted.")});
+    EXPECT_EQ(program.scene.point_count, 12004) << "the counts of the estimate";
+    EXPECT_EQ(program.scene.polyline_count, 3005);
+}
+
+TEST_F(GeneratedModel, SavedViewsStopAt255)
+{
+    std::string text = "OPTIONS\r\n";
+    for (int i = 0; i < 300; ++i)
+        text += "v" + std::to_string(i) + ",1,2,3\r\n";
+    text += "ENDOPTIONS\r\n" + square_object("s", "=MOVE,1,1,1");
+    write(text);
+    const Program program = load(path(), false);
+    ASSERT_EQ(program.saved_views.size(), 255u);
+    EXPECT_EQ(program.saved_views.back(), "v254,1,2,3");
+    EXPECT_EQ(program.scene.point_count, 4);
+}
+
+TEST(ModelReader, BytesAreWindows1252)
+{
+    hl::reset();
+    Program program;
+    const std::string bytes =
+        "BEGINOBJECT,Gr\xF6\xDF" "e\r\nBEGINPLOT\r\n\xE9t\xE9,1,2,3\r\nb,2,2,2\r\nENDPLOT\r\n"
+        "BEGINLINE\r\n\x80,2,1,2\r\nENDLINE\r\nENDOBJECT\r\n";
+    load_model_bytes(program, bytes);
+    EXPECT_EQ(program.scene.points[1].label, "été");
+    EXPECT_EQ(program.scene.polylines[1].label, "Größe/€");
+}
+
+// --- The pre-pass on its own. ---
+
+TEST(PrepareModelText, HeadersTakeTheCountedLinesAndTheEstimateFollowsTheGenerators)
+{
+    const std::string square =
+        "BEGINOBJECT,s\r\nBEGINPLOT\r\na\r\nb\r\nc\r\nd\r\nENDPLOT\r\nBEGINLINE\r\nl\r\nENDLINE\r\n";
+    struct PrepareCase {
+        const char* name;
+        std::string text;
+        std::string normalised;  // empty: not checked
+        int points, polylines;
+    };
+    const PrepareCase cases[] = {
+        {"bare headers", "BEGINOBJECT,o\r\nBEGINPLOT\r\np\r\nENDPLOT\r\nBEGINLINE\r\nl\r\nENDLINE",
+         "BEGINOBJECT,o\r\nBEGINPLOT,1,STANDARD\r\np\r\nENDPLOT\r\nBEGINLINE,1\r\nl\r\nENDLINE", 1,
+         1},
+        {"one field is the type", "BEGINOBJECT,o\r\nBEGINPLOT,SPHER\r\np\r\nq\r\nENDPLOT",
+         "BEGINOBJECT,o\r\nBEGINPLOT,2,SPHER\r\np\r\nq\r\nENDPLOT", 2, 0},
+        {"a written count is replaced",
+         "BEGINOBJECT,o\r\nBEGINPLOT,5,STANDARD\r\np\r\nENDPLOT\r\nBEGINLINE,7,x,y\r\nENDLINE",
+         "BEGINOBJECT,o\r\nBEGINPLOT,1,STANDARD\r\np\r\nENDPLOT\r\nBEGINLINE,0,x,y\r\nENDLINE", 1, 0},
+        {"BEGINLINE with one field", "BEGINOBJECT,o\r\nBEGINLINE,x\r\nl\r\nm\r\nENDLINE",
+         "BEGINOBJECT,o\r\nBEGINLINE,2,x\r\nl\r\nm\r\nENDLINE", 0, 2},
+        {"a block without its end line counts 0", "BEGINOBJECT,o\r\nBEGINPLOT\r\np\r\nq",
+         "BEGINOBJECT,o\r\nBEGINPLOT,0,STANDARD\r\np\r\nq", 0, 0},
+        {"an end line in the next object does not count",
+         "BEGINOBJECT,o\r\nBEGINPLOT\r\np\r\nBEGINOBJECT,n\r\nENDPLOT", "", 0, 0},
+        {"blank lines and indented end lines count", "BEGINOBJECT,o\r\nBEGINPLOT\r\n\r\n  ENDPLOT",
+         "BEGINOBJECT,o\r\nBEGINPLOT,2,STANDARD\r\n\r\n  ENDPLOT", 2, 0},
+        {"each block gets its own count",
+         "BEGINOBJECT,o\r\nBEGINPLOT\r\np\r\nENDPLOT\r\nBEGINPLOT,ASTRO\r\nq\r\nr\r\nENDPLOT",
+         "BEGINOBJECT,o\r\nBEGINPLOT,1,STANDARD\r\np\r\nENDPLOT\r\nBEGINPLOT,2,ASTRO\r\nq\r\nr\r\n"
+         "ENDPLOT",
+         3, 0},
+        {"objects add up", square + "ENDOBJECT\r\n" + square, "", 8, 2},
+        {"ALPHA ROTATE,0,360,30 on a square", square + "=ALPHA ROTATE,0,360,30", "", 52, 17},
+        {"ALPHA ROTATE,360,0,-30 on a square", square + "=ALPHA ROTATE,360,0,-30", "", 52, 17},
+        {"ALPHA ROTATE,0,1800,10 on a square", square + "=ALPHA ROTATE,0,1800,10", "", 724, 185},
+        {"lower case is not seen", square + "=alpha rotate,0,360,30", "", 4, 1},
+        {"DRAG on a square", square + "=DRAG,0,0,10", "", 8, 6},
+        {"BEGINCOPY,2 triples", square + "BEGINCOPY,2\r\nx,1,1,1\r\ny,2,2,2\r\nENDCOPY", "", 12, 3},
+        {"generators combine", square + "=DRAG,0,0,1\r\nBEGINCOPY,1\r\nx,1,1,1\r\nENDCOPY", "", 16,
+         12},
+    };
+    for (const PrepareCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelReader reader;
+        reader.text = c.text;
+        reader.model_text = reader.text;
+        const LoadResult failure = prepare_model_text(reader);
+        ASSERT_FALSE(failure) << failure->english_text;
+        if (!c.normalised.empty()) {
+            EXPECT_EQ(reader.text, c.normalised);
+        }
+        EXPECT_EQ(reader.model_text, reader.text);
+        EXPECT_EQ(reader.estimated_points, c.points);
+        EXPECT_EQ(reader.estimated_polylines, c.polylines);
+    }
+}
+
+TEST(PrepareModelText, NumericFaultsAndOversizedEstimatesFail)
+{
+    const std::string square =
+        "BEGINOBJECT,s\r\nBEGINPLOT\r\na\r\nb\r\nc\r\nd\r\nENDPLOT\r\nBEGINLINE\r\nl\r\nENDLINE\r\n";
+    struct FaultCase {
+        const char* name;
+        std::string text;
+        std::string english;
+    };
+    const FaultCase cases[] = {
+        {"zero step", square + "=BETA ROTATE,0,90,0",
+         "Step 0 in a ROTATE function in object \"s\" (division by zero). Loading aborted."},
+        {"zero step and empty range (0/0)", square + "=GAMMA ROTATE,5,5,0",
+         "Step 0 in a ROTATE function in object \"s\" (division by zero). Loading aborted."},
+        {"a ROTATE without numbers", square + "=ALPHA ROTATE",
+         "Step 0 in a ROTATE function in object \"s\" (division by zero). Loading aborted."},
+        {"32768 points", square + "=ALPHA ROTATE,0,8191,1",
+         "The model is too large: more than 32767 points or lines. Loading aborted."},
+        {"an overflowing step count", square + "=ALPHA ROTATE,-1E308,1E308,1E-300",
+         "The model is too large: more than 32767 points or lines. Loading aborted."},
+        {"many copies", square + "BEGINCOPY,1E300\r\nENDCOPY",
+         "The model is too large: more than 32767 points or lines. Loading aborted."},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelReader reader;
+        reader.text = c.text;
+        reader.model_text = reader.text;
+        const LoadResult failure = prepare_model_text(reader);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->english_text, c.english);
+    }
+    // Exactly at the limit is still a model: 4 points and 8,190 copies.
+    ModelReader reader;
+    reader.text = square + "=ALPHA ROTATE,0,8190,1";
+    reader.model_text = reader.text;
+    ASSERT_FALSE(prepare_model_text(reader));
+    EXPECT_EQ(reader.estimated_points, 32764);
+}
+
+// --- Helpers with exact answers. ---
+
+TEST(ConvertRightAscension, PacksDegreesLikeHours)
+{
+    struct RaCase {
+        const char* name;
+        double packed_hours;
+        double packed_degrees;
+    };
+    const RaCase cases[] = {
+        {"5 h 35 min 30 s", 5.3530, 83.5230},
+        {"zero", 0, 0},
+        {"12 h", 12, 180},
+        {"1 min of time is 15 arc minutes", 0.01, 0.15},
+        {"23 h 59 min 59 s", 23.5959, 359.5945},
+    };
+    for (const RaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(convert_right_ascension(c.packed_hours), c.packed_degrees, 1e-6);
+    }
+}
+
+TEST(RotatePoint, TurnsAboutXThenYThenZ)
+{
+    struct RotateCase {
+        const char* name;
+        PointXyz in;
+        double alpha, beta, gamma;
+        PointXyz out;
+    };
+    const RotateCase cases[] = {
+        {"alpha 90 takes y to z", {0, 1, 0}, 90, 0, 0, {0, 0, 1}},
+        {"beta 90 takes x to z", {1, 0, 0}, 0, 90, 0, {0, 0, 1}},
+        {"gamma 90 takes x to y", {1, 0, 0}, 0, 0, 90, {0, 1, 0}},
+        {"the X turn comes before the Z turn", {1, 1, 0}, 90, 0, 90, {0, 1, 1}},
+        {"nothing", {3, -4, 5}, 0, 0, 0, {3, -4, 5}},
+    };
+    for (const RotateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PointXyz out = rotate_point(c.in.x, c.in.y, c.in.z, c.alpha, c.beta, c.gamma);
+        EXPECT_NEAR(out.x, c.out.x, 1e-12);
+        EXPECT_NEAR(out.y, c.out.y, 1e-12);
+        EXPECT_NEAR(out.z, c.out.z, 1e-12);
+    }
+}
+
+TEST(FunctionNameUpper, CoversAsciiAndTheWindows1252Accents)
+{
+    struct UpperCase {
+        const char* name;
+        std::string in, out;
+    };
+    const UpperCase cases[] = {
+        {"ascii", "alpha Rotate", "ALPHA ROTATE"},
+        {"accented letters", "über àéþ", "ÜBER ÀÉÞ"},
+        {"the range ends before ÿ", "ÿ", "ÿ"},
+        {"0xF7 is in the range as well", "÷", "×"},
+        {"capitals and digits stay", "ÄÖ12", "ÄÖ12"},
+    };
+    for (const UpperCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(function_name_upper(c.in), c.out);
+    }
+}
+
+TEST(LineField, MissingFieldsRepeatTheLastOne)
+{
+    struct FieldCase {
+        const char* name;
+        std::string line;
+        int index;
+        std::string field;
+    };
+    const FieldCase cases[] = {
+        {"first", "p,4,7", 1, "p"},
+        {"last present", "p,4,7", 3, "7"},
+        {"missing", "p,4,7", 4, "7"},
+        {"no comma", "5", 3, "5"},
+        {"empty field", "a,,b", 2, ""},
+        {"empty line", "", 2, ""},
+        {"trailing comma", "a,", 5, ""},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(line_field(c.line, c.index), c.field);
+    }
+}
+
+}  // namespace
+}  // namespace viewer

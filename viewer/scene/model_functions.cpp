@@ -1,0 +1,368 @@
+// The copy block and the function lines of a 3DL object.
+//
+// Every command first makes room in the tables for all it will add (which
+// fails when the model would pass 32,767 points or polylines), then writes;
+// so a failure never leaves a half-written entry, and no number computed from
+// the file is used as an index without passing that check.
+
+#include "viewer/scene/model_functions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "common/parse_number.h"
+#include "viewer/shell/show_message.h"
+
+namespace viewer {
+
+namespace {
+
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+ScenePoint& point_at(Program& program, long long number)
+{
+    return program.scene.points[static_cast<std::size_t>(number)];
+}
+
+Polyline& polyline_at(Program& program, long long number)
+{
+    return program.scene.polylines[static_cast<std::size_t>(number)];
+}
+
+// `source` with `offset` added to each vertex it uses.
+void copy_polyline_vertices(const Polyline& source, Polyline& target, long long offset)
+{
+    target.vertex_count = source.vertex_count;
+    const int used = std::clamp<int>(source.vertex_count, 0, max_polyline_vertices);
+    for (int k = 1; k <= used; ++k)
+        target.vertices[k] = vertex_number(source.vertices[k] + offset);
+}
+
+// Angles t = start + step, start + 2 step, ... accumulated in double precision
+// while t has not passed `end`.
+bool angle_within(double t, double end, double step) { return step < 0 ? t >= end : t <= end; }
+
+// The number of rotated copies, counted no further than one past the table limit.
+long long rotation_steps(double start, double end, double step)
+{
+    long long steps = 0;
+    for (double t = start + step; angle_within(t, end, step) && steps <= max_scene_count; t += step)
+        ++steps;
+    return steps;
+}
+
+enum class Axis { X, Y, Z };
+
+LoadResult run_rotation(Program& program, ModelReader& reader, Axis axis, double a, double b,
+                        double c)
+{
+    if (c == 0)
+        return division_by_zero_in_rotation(reader.object_name);
+    const int p = reader.object_points;
+    const int lc = reader.object_polylines;
+    if (p == 0 && lc == 0)
+        return {};  // nothing to copy and no point to sweep
+    const long long steps = rotation_steps(a, b, c);
+    if (steps > max_scene_count)
+        return model_too_large();
+    if (auto failure = reserve_points(program, reader.point_base + p + steps * p))
+        return failure;
+    if (auto failure = reserve_polylines(program, reader.polyline_base + lc + steps * lc + p))
+        return failure;
+
+    int j = 0;
+    int next_polyline = reader.polyline_base + lc;
+    double t = a + c;
+    for (long long step = 0; step < steps; ++step, t += c) {
+        const double alpha = axis == Axis::X ? t : 0;
+        const double beta = axis == Axis::Y ? t : 0;
+        const double gamma = axis == Axis::Z ? t : 0;
+        for (int g = 1; g <= p; ++g) {
+            ++j;
+            const ScenePoint& source = point_at(program, reader.point_base + g);
+            ScenePoint& target = point_at(program, reader.point_base + p + j);
+            const PointXyz turned = rotate_point(source.x, source.y, source.z, alpha, beta, gamma);
+            std::string label = source.label;
+            target = ScenePoint{};
+            target.x = turned.x;
+            target.y = turned.y;
+            target.z = turned.z;
+            if (auto failure = store_label(reader, target.label, std::move(label)))
+                return failure;
+        }
+        for (int h = 1; h <= lc; ++h) {
+            const Polyline& source = polyline_at(program, reader.polyline_base + h);
+            Polyline& target = polyline_at(program, ++next_polyline);
+            target = Polyline{};
+            copy_polyline_vertices(source, target, j);
+            if (auto failure = store_label(reader, target.label,
+                                           reader.object_name + "/" +
+                                               point_label(program, source.vertices[1])))
+                return failure;
+        }
+    }
+    int swept = 0;
+    if (auto failure = add_sweep_polylines(program, reader, p, next_polyline, a, b, c, swept))
+        return failure;
+    reader.object_points += j;
+    reader.object_polylines = next_polyline - reader.polyline_base + swept;
+    return {};
+}
+
+void run_turn(Program& program, const ModelReader& reader, double a, double b, double c)
+{
+    for (int g = 1; g <= reader.object_points; ++g) {
+        ScenePoint& point = point_at(program, reader.point_base + g);
+        const PointXyz turned = rotate_point(point.x, point.y, point.z, a, b, c);
+        point.x = turned.x;
+        point.y = turned.y;
+        point.z = turned.z;
+    }
+}
+
+LoadResult run_drag(Program& program, ModelReader& reader, double a, double b, double c)
+{
+    const int p = reader.object_points;
+    const int lc = reader.object_polylines;
+    if (auto failure = reserve_points(program, reader.point_base + 2LL * p))
+        return failure;
+    if (auto failure = reserve_polylines(program, reader.polyline_base + 2LL * lc + p))
+        return failure;
+    for (int g = 1; g <= p; ++g) {
+        const ScenePoint& source = point_at(program, reader.point_base + g);
+        ScenePoint& target = point_at(program, reader.point_base + g + p);
+        std::string label = source.label;
+        target = ScenePoint{};
+        target.x = source.x + a;
+        target.y = source.y + b;
+        target.z = source.z + c;
+        if (auto failure = store_label(reader, target.label, std::move(label)))
+            return failure;
+    }
+    for (int h = 1; h <= lc; ++h) {
+        const Polyline& source = polyline_at(program, reader.polyline_base + h);
+        Polyline& target = polyline_at(program, reader.polyline_base + h + lc);
+        std::string label = source.label;
+        target = Polyline{};
+        copy_polyline_vertices(source, target, p);
+        if (auto failure = store_label(reader, target.label, std::move(label)))
+            return failure;
+    }
+    for (int q = 1; q <= p; ++q) {
+        Polyline& connector = polyline_at(program, reader.polyline_base + 2LL * lc + q);
+        connector = Polyline{};
+        connector.vertex_count = 2;
+        connector.vertices[1] = reader.point_base + q;
+        connector.vertices[2] = reader.point_base + q + p;
+    }
+    reader.object_polylines = 2 * lc + p;
+    reader.object_points = 2 * p;
+    return {};
+}
+
+LoadResult run_center(Program& program, const ModelReader& reader)
+{
+    const int p = reader.object_points;
+    if (p == 0)
+        return LoadFailure{"=CENTER in object " + quoted(reader.object_name) +
+                               " without points (division by zero). Loading aborted.",
+                           "=CENTER in Objekt " + quoted(reader.object_name) +
+                               " ohne Punkte (Division durch Null). Laden abgebrochen."};
+    double sum_x = 0;
+    double sum_y = 0;
+    double sum_z = 0;
+    for (int g = 1; g <= p; ++g) {
+        const ScenePoint& point = point_at(program, reader.point_base + g);
+        sum_x += point.x;
+        sum_y += point.y;
+        sum_z += point.z;
+    }
+    const double mean_x = sum_x / p;
+    const double mean_y = sum_y / p;
+    const double mean_z = sum_z / p;
+    for (int g = 1; g <= p; ++g) {
+        ScenePoint& point = point_at(program, reader.point_base + g);
+        point.x -= mean_x;
+        point.y -= mean_y;
+        point.z -= mean_z;
+    }
+    return {};
+}
+
+}  // namespace
+
+PointXyz rotate_point(double x, double y, double z, double alpha, double beta, double gamma)
+{
+    constexpr double to_radians = std::numbers::pi / 180;
+    const double a = alpha * to_radians;
+    const double b = beta * to_radians;
+    const double g = gamma * to_radians;
+    const double y1 = y * std::cos(a) - z * std::sin(a);
+    const double z1 = y * std::sin(a) + z * std::cos(a);
+    const double x2 = x * std::cos(b) - z1 * std::sin(b);
+    const double z2 = x * std::sin(b) + z1 * std::cos(b);
+    const double x3 = x2 * std::cos(g) - y1 * std::sin(g);
+    const double y3 = x2 * std::sin(g) + y1 * std::cos(g);
+    return {x3, y3, z2};
+}
+
+std::string function_name_upper(std::string_view name)
+{
+    std::string upper(name);
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(upper[i]);
+        if (byte >= 'a' && byte <= 'z') {
+            upper[i] = static_cast<char>(byte - 0x20);
+        } else if (byte == 0xC3 && i + 1 < upper.size()) {
+            // U+00E0..U+00FE are the bytes C3 A0..C3 BE; their capitals C3 80..C3 9E.
+            const auto next = static_cast<unsigned char>(upper[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE)
+                upper[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+        }
+    }
+    return upper;
+}
+
+LoadResult run_copy_block(Program& program, ModelReader& reader, std::string_view command_line)
+{
+    const long long m = common::truncate_to_integer(field_number(command_line, 2));
+    const int p = reader.object_points;
+    const int lc = reader.object_polylines;
+    if (m > 0 && (p > 0 || lc > 0)) {
+        if (m > max_scene_count)
+            return model_too_large();
+        if (auto failure = reserve_points(program, reader.point_base + p * (m + 1)))
+            return failure;
+        if (auto failure = reserve_polylines(program, reader.polyline_base + lc * (m + 1)))
+            return failure;
+    }
+    for (long long k = 1; k <= m; ++k) {
+        // An empty object copies nothing: only the copy lines are taken.
+        if (p == 0 && lc == 0 && reader.model_text.empty())
+            break;
+        const std::string line = take_line(reader);
+        const std::string_view label = line_field(line, 1);
+        const double dx = field_number(line, 2);
+        const double dy = field_number(line, 3);
+        const double dz = field_number(line, 4);
+        for (int g = 1; g <= p; ++g) {
+            const ScenePoint& source = point_at(program, reader.point_base + g);
+            ScenePoint& target = point_at(program, reader.point_base + g + k * p);
+            target = ScenePoint{};
+            target.x = source.x + dx;
+            target.y = source.y + dy;
+            target.z = source.z + dz;
+            if (auto failure = store_label(reader, target.label, std::string(label)))
+                return failure;
+        }
+        for (int h = 1; h <= lc; ++h) {
+            const Polyline& source = polyline_at(program, reader.polyline_base + h);
+            Polyline& target = polyline_at(program, reader.polyline_base + h + k * lc);
+            target = Polyline{};
+            copy_polyline_vertices(source, target, k * p);
+            if (auto failure = store_label(reader, target.label,
+                                           reader.object_name + "/" +
+                                               point_label(program, target.vertices[1])))
+                return failure;
+        }
+    }
+    if (p > 0 || lc > 0) {
+        // A copy count below 0 would make the counts negative; the object is then empty.
+        const long long copies = std::max(m, -1LL);
+        reader.object_points = static_cast<int>(p * (copies + 1));
+        reader.object_polylines = static_cast<int>(lc * (copies + 1));
+    }
+
+    if (trim_blanks(peek_line(reader)).starts_with("ENDCOPY"))
+        take_line(reader);
+    else
+        report_error(program,
+                     "Missing ENDCOPY in object " + quoted(reader.object_name) +
+                         " . Load sequence will be continued.",
+                     "In Objekt " + quoted(reader.object_name) +
+                         " ENDCOPY nicht gefunden. Laden wird dennoch fortgesetzt.");
+    return {};
+}
+
+LoadResult run_function_line(Program& program, ModelReader& reader, std::string_view command_line)
+{
+    const std::string_view body = command_line.substr(1);  // after "="
+    const std::string name = function_name_upper(line_field(body, 1));
+    const double a = field_number(body, 2);
+    const double b = field_number(body, 3);
+    const double c = field_number(body, 4);
+
+    if (name == "ALPHA ROTATE")
+        return run_rotation(program, reader, Axis::X, a, b, c);
+    if (name == "BETA ROTATE")
+        return run_rotation(program, reader, Axis::Y, a, b, c);
+    if (name == "GAMMA ROTATE")
+        return run_rotation(program, reader, Axis::Z, a, b, c);
+    if (name == "TURN") {
+        run_turn(program, reader, a, b, c);
+        return {};
+    }
+    if (name == "DRAG")
+        return run_drag(program, reader, a, b, c);
+    if (name == "CENTER")
+        return run_center(program, reader);
+    if (name == "MOVE" || name == "SCALE") {
+        const bool move = name == "MOVE";
+        for (int g = 1; g <= reader.object_points; ++g) {
+            ScenePoint& point = point_at(program, reader.point_base + g);
+            point.x = move ? point.x + a : point.x * a;
+            point.y = move ? point.y + b : point.y * b;
+            point.z = move ? point.z + c : point.z * c;
+        }
+        return {};
+    }
+    report_error(program,
+                 "Command " + name + " not known in object " + quoted(reader.object_name) +
+                     ". Load sequence will be continued.",
+                 "Funktion " + name + " unbekannt in Objekt " + quoted(reader.object_name) +
+                     ". Laden wird dennoch fortgesetzt.");
+    return {};
+}
+
+LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int original_points,
+                               int first_polyline, double a, double b, double c, int& added)
+{
+    added = 0;
+    if (original_points <= 0)
+        return {};
+    if (c == 0)
+        return division_by_zero_in_rotation(reader.object_name);
+    if (auto failure = reserve_polylines(program, static_cast<long long>(first_polyline) +
+                                                      original_points))
+        return failure;
+    const double p = original_points;
+    const double span = (b - a) / c;
+    const long long counted = std::clamp<long long>(common::truncate_to_integer(span),
+                                                    -max_scene_count, max_scene_count) + 1;
+    const auto vertex_count = static_cast<std::int16_t>(
+        std::min<long long>(max_polyline_vertices, counted));
+    for (int i = 1; i <= original_points; ++i) {
+        const long long g = reader.point_base + i;
+        Polyline& sweep = polyline_at(program, first_polyline + i);
+        sweep = Polyline{};
+        sweep.vertex_count = vertex_count;
+        long long steps = 0;
+        for (double t = a; angle_within(t, b, c) && steps <= max_scene_count; t += c, ++steps) {
+            const double along = (t - a) / c;
+            const int k = static_cast<int>(std::clamp<long long>(
+                common::truncate_to_integer(along + 1), 1, max_polyline_vertices));
+            sweep.vertices[k] = vertex_number(common::truncate_to_integer(g + p * along));
+        }
+        const long long last_copy = common::truncate_to_integer(g + p * span);
+        if (auto failure = store_label(reader, sweep.label,
+                                       reader.object_name + "/" + point_label(program, last_copy)))
+            return failure;
+        ++added;
+    }
+    return {};
+}
+
+}  // namespace viewer

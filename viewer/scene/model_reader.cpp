@@ -1,0 +1,797 @@
+// The 3DL reader.
+//
+// Sections of this file:
+//   1. Messages        the texts of the reader, both languages
+//   2. Lines, fields   taking lines from the text, blanks, comma fields
+//   3. Tables          growth within the 16-bit limit, labels, vertex numbers
+//   4. Pre-pass        prepare_model_text: header normal form, counts, estimates
+//   5. OPTIONS block   search word and saved views
+//   6. Blocks          point lists (Cartesian, spherical, astronomical), polylines
+//   7. Object loop     objects, command lines, the missing-ENDOBJECT rule
+//   8. Label check     labels that look like 3DL commands
+//   9. Load sequence   load_model_file, load_model_bytes and the failure path
+//
+// Text is UTF-8 in memory; every keyword and separator of the format is ASCII,
+// so positions and searches work on the bytes unchanged.
+
+#include "viewer/scene/model_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "common/cp1252.h"
+#include "common/file_exists.h"
+#include "common/parse_number.h"
+#include "common/text_file.h"
+#include "platform/file_chooser.h"
+#include "platform/mouse.h"
+#include "viewer/scene/allocate_scene.h"
+#include "viewer/scene/builtin_logo.h"
+#include "viewer/scene/model_functions.h"
+#include "viewer/shell/show_message.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr std::string_view crlf = "\r\n";
+constexpr auto npos = std::string_view::npos;
+
+// ---------------------------------------------------------------------------
+// 1. Messages
+
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+constexpr std::string_view future_revision_en =
+    "3DL file is a future revision of 3DL containing advanced commands. Manual check necessary.";
+constexpr std::string_view future_revision_de =
+    "Die 3DL Datei ist eine höhere Version, die erweiterte Kommandos enthält. Manuelle "
+    "Überarbeitung erforderlich.";
+constexpr std::string_view not_3dl_en = "No 3DL file.";
+constexpr std::string_view not_3dl_de = "Keine 3DL-Datei.";
+constexpr std::string_view command_labels_en =
+    "Syntaxerror detected: Labelnames contain 3DL-commands. Missing END...-command?";
+constexpr std::string_view command_labels_de =
+    "Verdacht auf Syntaxfehler: Suchtext enthält 3DL-Kommandos. Fehlende END-Kommandos?";
+
+LoadFailure file_unreadable(std::string_view name)
+{
+    return {"The file " + quoted(name) + " could not be read. Loading aborted.",
+            "Die Datei " + quoted(name) + " konnte nicht gelesen werden. Laden abgebrochen."};
+}
+
+LoadFailure file_too_long(std::string_view name)
+{
+    return {"The file " + quoted(name) + " is longer than 32760 bytes. Loading aborted.",
+            "Die Datei " + quoted(name) + " ist länger als 32760 Bytes. Laden abgebrochen."};
+}
+
+LoadFailure out_of_memory()
+{
+    return {"Not enough memory for this model. Loading aborted.",
+            "Nicht genügend Speicher für dieses Modell. Laden abgebrochen."};
+}
+
+LoadFailure negative_astro_distance(std::string_view object_name)
+{
+    return {"Negative distance in an ASTRO point list in object " + quoted(object_name) +
+                " (no square root). Loading aborted.",
+            "Negative Entfernung in einer ASTRO-Punktliste in Objekt " + quoted(object_name) +
+                " (keine Quadratwurzel). Laden abgebrochen."};
+}
+
+// ---------------------------------------------------------------------------
+// 2. Lines, fields
+
+bool starts_with(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+
+std::string_view trim_leading_blanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == npos ? std::string_view{} : text.substr(first);
+}
+
+// The second field of a "BEGINOBJECT" line: after the first comma up to the
+// next one; the whole line when it has no comma.
+std::string object_name_of(std::string_view line)
+{
+    const auto comma = line.find(',');
+    if (comma == npos)
+        return std::string(line);
+    const std::string_view rest = line.substr(comma + 1);
+    return std::string(rest.substr(0, rest.find(',')));
+}
+
+long long truncated_field(std::string_view line, int index)
+{
+    return common::truncate_to_integer(field_number(line, index));
+}
+
+// ---------------------------------------------------------------------------
+// 4. Pre-pass
+
+// "BEGINPLOT," n "," type becomes "BEGINPLOT,0," type; a header without a
+// further comma on its line gets "0," inserted.
+std::string normalise_comma_headers(std::string_view text, std::string_view key)
+{
+    std::string out;
+    out.reserve(text.size() + 64);
+    std::size_t pos = 0;
+    for (std::size_t found; (found = text.find(key, pos)) != npos;) {
+        const std::size_t after = found + key.size();
+        out.append(text.substr(pos, after - pos));
+        const std::size_t line_end = std::min(text.find(crlf, after), text.size());
+        const std::size_t comma = text.find(',', after);
+        if (comma == npos || comma >= line_end) {
+            out += "0,";
+            pos = after;
+        } else {
+            out += "0";
+            pos = comma;
+        }
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to)
+{
+    std::string out;
+    out.reserve(text.size() + 64);
+    std::size_t pos = 0;
+    for (std::size_t found; (found = text.find(from, pos)) != npos; pos = found + from.size()) {
+        out.append(text.substr(pos, found - pos));
+        out.append(to);
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+// Field `index` of the numbers that follow the comma after a keyword ending at
+// `after`, within the keyword's line; 0 when the line has no such comma.
+double number_after_keyword(std::string_view text, std::size_t after, int index)
+{
+    const std::size_t line_end = std::min(text.find(crlf, after), text.size());
+    const std::string_view line = text.substr(after, line_end - after);
+    const std::size_t comma = line.find(',');
+    if (comma == npos)
+        return 0;
+    return field_number(line.substr(comma + 1), index);
+}
+
+bool is_within_estimate_range(double value)
+{
+    return std::isfinite(value) && value >= std::numeric_limits<std::int16_t>::min() &&
+           value <= max_scene_count;
+}
+
+struct BlockHeader {
+    std::size_t count_at;  // position of the header's "0"
+    long long count;
+};
+
+// One object of the pre-pass: counts the lines of its blocks into their
+// headers (appended to `out`) and adds its share to the estimates.
+LoadResult prepare_object(std::string_view object, std::string& out, double& points,
+                          double& polylines)
+{
+    std::vector<std::size_t> line_starts;
+    for (std::size_t p = object.find(crlf); p != npos; p = object.find(crlf, p + 2))
+        line_starts.push_back(p + 2);
+    const auto lines_from_to = [&](std::size_t from, std::size_t to) -> long long {
+        const auto first = std::lower_bound(line_starts.begin(), line_starts.end(), from);
+        const auto last = std::lower_bound(line_starts.begin(), line_starts.end(), to);
+        return last > first ? last - first : 0;
+    };
+
+    std::vector<BlockHeader> headers;
+    const auto count_blocks = [&](std::string_view key, std::string_view end_key) {
+        double total = 0;
+        for (std::size_t at = object.find(key); at != npos; at = object.find(key, at + 1)) {
+            const std::size_t after = at + key.size();
+            const std::size_t end = object.find(end_key, after);
+            const std::size_t header_end = object.find(crlf, at);
+            long long count = 0;
+            if (end != npos && header_end != npos)
+                count = lines_from_to(header_end + 2, end);
+            headers.push_back({after, count});
+            total += static_cast<double>(count);
+        }
+        return total;
+    };
+    double p = count_blocks("BEGINPLOT,", "ENDPLOT");
+    double lc = count_blocks("BEGINLINE,", "ENDLINE");
+
+    std::sort(headers.begin(), headers.end(),
+              [](const BlockHeader& l, const BlockHeader& r) { return l.count_at < r.count_at; });
+    std::size_t pos = 0;
+    for (const BlockHeader& header : headers) {
+        out.append(object.substr(pos, header.count_at - pos));
+        out += std::to_string(header.count);
+        pos = header.count_at;
+        if (pos < object.size() && object[pos] == '0')
+            ++pos;
+    }
+    out.append(object.substr(pos));
+
+    const std::string name = object_name_of(trim_blanks(object.substr(0, object.find(crlf))));
+    for (std::size_t at = object.find("ROTATE"); at != npos; at = object.find("ROTATE", at + 1)) {
+        const double a = number_after_keyword(object, at + 6, 1);
+        const double b = number_after_keyword(object, at + 6, 2);
+        const double c = number_after_keyword(object, at + 6, 3);
+        if (c == 0)
+            return division_by_zero_in_rotation(name);
+        const double q = (b - a) / c + 1;
+        lc = std::trunc(lc * q + p);
+        p = std::trunc(p * q);
+        if (!std::isfinite(q) || !std::isfinite(lc) || !std::isfinite(p))
+            return model_too_large();
+    }
+    for (std::size_t at = object.find("DRAG"); at != npos; at = object.find("DRAG", at + 1)) {
+        lc = 2 * lc + p;
+        p = 2 * p;
+    }
+    for (std::size_t at = object.find("BEGINCOPY"); at != npos;
+         at = object.find("BEGINCOPY", at + 1)) {
+        const double m = number_after_keyword(object, at + 9, 1);
+        lc = std::trunc(lc * m + lc);
+        p = std::trunc(p * m + p);
+    }
+    if (!std::isfinite(lc) || !std::isfinite(p))
+        return model_too_large();
+    points += p;
+    polylines += lc;
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// 5. OPTIONS block
+
+void read_options_block(Program& program, std::string& text)
+{
+    const std::size_t start = text.find("OPTIONS\r\n");
+    program.saved_views.clear();
+    if (start == npos)
+        return;
+    // Without its "ENDOPTIONS" line the block runs to the end of the text.
+    const std::size_t end = text.find("ENDOPTIONS\r\n");
+    std::size_t pos = start + 9;
+    while (pos < text.size()) {
+        const std::size_t line_end = text.find(crlf, pos);
+        if (end != npos && (line_end == npos || line_end > end))
+            break;
+        const std::string_view line =
+            std::string_view(text).substr(pos, line_end == npos ? npos : line_end - pos);
+        if (starts_with(line, "FIND,"))
+            program.search_keyword = std::string(line.substr(5));
+        else if (program.saved_views.size() < 255)
+            program.saved_views.emplace_back(line);
+        if (line_end == npos)
+            break;
+        pos = line_end + 2;
+    }
+    if (end == npos)
+        text.erase(start);
+    else if (end + 12 > start)
+        text.erase(start, end + 12 - start);
+}
+
+// ---------------------------------------------------------------------------
+// 6. Blocks
+
+enum class PlotKind { Cartesian, Spherical, Astronomical };
+
+std::string missing_endplot_en(std::string_view name)
+{
+    return "Missing ENDPLOT in object " + quoted(name) + ". Load sequence will be continued.";
+}
+std::string missing_endplot_de(std::string_view name)
+{
+    return "Im Objekt" + quoted(name) + "ENDPLOT nicht gefunden. Laden wird dennoch fortgesetzt.";
+}
+
+// The radius is the fifth field, 0 when the line has fewer than four commas.
+double radius_field(std::string_view line)
+{
+    return has_more_commas(line, 3) ? field_number(line, 5) : 0.0;
+}
+
+// One point line; on a failure the point is left as it was.
+LoadResult read_point(ModelReader& reader, ScenePoint& point, PlotKind kind, std::string_view line)
+{
+    ScenePoint read;
+    read.radius = radius_field(line);
+    if (kind == PlotKind::Cartesian) {
+        read.x = field_number(line, 2);
+        read.y = field_number(line, 3);
+        read.z = field_number(line, 4);
+    } else {
+        double longitude = field_number(line, 2);
+        const double latitude = field_number(line, 3);
+        double distance = field_number(line, 4);
+        if (kind == PlotKind::Astronomical) {
+            if (distance < 0)
+                return negative_astro_distance(reader.object_name);
+            longitude = convert_right_ascension(longitude);
+            distance = std::sqrt(distance) / 10;
+        }
+        constexpr double to_radians = std::numbers::pi / 180;
+        const double lon = longitude * to_radians;
+        const double lat = latitude * to_radians;
+        read.x = std::cos(lat) * distance * std::cos(lon);
+        read.y = std::cos(lat) * distance * std::sin(lon);
+        read.z = std::sin(lat) * distance;
+    }
+    if (auto failure = store_label(reader, read.label, std::string(line_field(line, 1))))
+        return failure;
+    point = std::move(read);
+    return {};
+}
+
+LoadResult run_plot_block(Program& program, ModelReader& reader, std::string_view command)
+{
+    const long long count = truncated_field(command, 2);
+    const std::string_view type = line_field(command, 3);
+    const PlotKind kind = starts_with(type, "SPHER")   ? PlotKind::Spherical
+                          : starts_with(type, "ASTRO") ? PlotKind::Astronomical
+                                                       : PlotKind::Cartesian;
+    const int first = reader.point_base + reader.object_points;
+    if (count > 0) {
+        if (count > max_scene_count)
+            return model_too_large();
+        if (auto failure = reserve_points(program, first + count))
+            return failure;
+    }
+    for (long long i = 1; i <= count; ++i) {
+        const std::string line = take_line(reader);
+        ScenePoint& point = program.scene.points[static_cast<std::size_t>(first + i)];
+        if (auto failure = read_point(reader, point, kind, line))
+            return failure;
+    }
+    reader.object_points = static_cast<int>(std::max(0LL, reader.object_points + count));
+
+    if (starts_with(trim_blanks(peek_line(reader)), "ENDPLOT"))
+        take_line(reader);
+    else
+        report_error(program, missing_endplot_en(reader.object_name),
+                     missing_endplot_de(reader.object_name));
+    return {};
+}
+
+void read_polyline(Program& program, ModelReader& reader, Polyline& polyline, long long line_number,
+                   std::string_view line)
+{
+    const std::string& name = reader.object_name;
+    const std::string line_text = std::to_string(line_number);
+    long long n = truncated_field(line, 2);
+    if (n > max_polyline_vertices) {
+        report_error(program,
+                     "Line counter too high (>38) in object " + quoted(name) + " line " + line_text +
+                         " after BEGINLINE. Load sequence will be continued.",
+                     "In Objekt " + quoted(name) + " Zeile " + line_text +
+                         " nach BEGINLINE: Linienzähler zu hoch (>38). Laden wird dennoch "
+                         "fortgesetzt.");
+        n = 2;
+    }
+    polyline.vertex_count =
+        static_cast<std::int16_t>(std::max<long long>(n, std::numeric_limits<std::int16_t>::min()));
+    for (int k = 1; k <= n; ++k) {
+        long long number =
+            common::truncate_to_integer(field_number(line, k + 2) + reader.point_base);
+        if (number > program.scene.point_count) {
+            const std::string p = std::to_string(number);
+            report_error(program,
+                         "Unknown point no." + p + " in object " + quoted(name) + " line " +
+                             line_text + " after BEGINLINE. Load sequence will be continued.",
+                         "In Objekt " + quoted(name) + " Zeile " + line_text +
+                             " nach BEGINLINE: Punktnr." + p +
+                             " unbekannt. Laden wird dennoch fortgesetzt.");
+            number = 1;
+        }
+        polyline.vertices[k] = vertex_number(number);
+    }
+}
+
+LoadResult run_line_block(Program& program, ModelReader& reader, std::string_view command)
+{
+    const long long count = truncated_field(command, 2);
+    const int first = reader.polyline_base + reader.object_polylines;
+    if (count > 0) {
+        if (count > max_scene_count)
+            return model_too_large();
+        if (auto failure = reserve_polylines(program, first + count))
+            return failure;
+    }
+    for (long long i = 1; i <= count; ++i) {
+        const std::string line = take_line(reader);
+        Polyline& polyline = program.scene.polylines[static_cast<std::size_t>(first + i)];
+        polyline = Polyline{};
+        if (auto failure = store_label(reader, polyline.label,
+                                       reader.object_name + "/" + std::string(line_field(line, 1))))
+            return failure;
+        read_polyline(program, reader, polyline, i, line);
+    }
+    reader.object_polylines = static_cast<int>(std::max(0LL, reader.object_polylines + count));
+
+    if (starts_with(trim_blanks(peek_line(reader)), "ENDLINE"))
+        take_line(reader);
+    else
+        report_error(program,
+                     "Missing ENDLINE in object " + quoted(reader.object_name) +
+                         " . Load sequence will be continued.",
+                     "In Objekt " + quoted(reader.object_name) +
+                         " ENDLINE nicht gefunden. Laden wird dennoch fortgesetzt.");
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// 7. Object loop
+
+LoadResult run_command_line(Program& program, ModelReader& reader, std::string_view command)
+{
+    if (starts_with(command, "BEGINPLOT"))
+        return run_plot_block(program, reader, command);
+    if (starts_with(command, "BEGINLINE"))
+        return run_line_block(program, reader, command);
+    if (starts_with(command, "BEGINCOPY"))
+        return run_copy_block(program, reader, command);
+    if (starts_with(command, "="))
+        return run_function_line(program, reader, command);
+    return {};  // any other line, a stray "BEGINOBJECT" or "ENDOBJECT" among them
+}
+
+LoadResult run_object_loop(Program& program, ModelReader& reader)
+{
+    for (;;) {
+        const std::size_t begin = reader.model_text.find("BEGINOBJECT");
+        if (begin == npos)
+            return {};
+        reader.model_text.remove_prefix(begin);
+        ++program.scene.object_count;
+        reader.object_name = object_name_of(trim_blanks(take_line(reader)));
+
+        for (;;) {
+            const std::string command(trim_blanks(take_line(reader)));
+            if (auto failure = run_command_line(program, reader, command))
+                return failure;
+            const std::string_view rest = trim_leading_blanks(reader.model_text);
+            if (starts_with(rest, "BEGIN") || starts_with(rest, "="))
+                continue;
+            if (starts_with(rest, "ENDOBJECT")) {
+                reader.point_base += reader.object_points;
+                reader.polyline_base += reader.object_polylines;
+                reader.object_points = 0;
+                reader.object_polylines = 0;
+                take_line(reader);
+            } else {
+                // The object stays open: the next one is appended to it.
+                report_error(program,
+                             "Missing ENDOBJECT fpr object " + quoted(reader.object_name) +
+                                 ". Load sequence will be continued.",
+                             "Für Objekt " + quoted(reader.object_name) +
+                                 " ENDOBJECT nicht gefunden. Laden wird dennoch fortgesetzt.");
+            }
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// 8. Label check
+
+bool is_command_label(std::string_view label)
+{
+    constexpr std::string_view keywords =
+        " BEGINOBJECT BEGINLINE BEGINPLOT ENDPLOT ENDLINE ENDOBJECT ";
+    const std::string_view trimmed = trim_blanks(label);
+    if (trimmed.empty())
+        return false;
+    return keywords.find(" " + std::string(trimmed) + " ") != npos;
+}
+
+void check_labels(Program& program)
+{
+    const Scene& scene = program.scene;
+    for (int i = 1; i <= scene.point_count; ++i) {
+        const bool has_polyline = i <= scene.polyline_count && is_polyline_in_table(scene, i);
+        if (is_command_label(point_label(program, i)) ||
+            (has_polyline && is_command_label(scene.polylines[static_cast<std::size_t>(i)].label))) {
+            show_message_pair(program, command_labels_en, "Information", command_labels_de,
+                              "Information");
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// 9. Load sequence
+
+// Steps 5 to 12 on the text read; a failure stops at once.
+LoadResult read_model_text(Program& program, std::string text)
+{
+    std::size_t skipped = 0;
+    while (skipped < text.size() && static_cast<unsigned char>(text[skipped]) < 0x21)
+        ++skipped;
+    text = std::string(trim_blanks(std::string_view(text).substr(skipped)));
+
+    if (text.find("BEGINPLANE") != npos || text.find("MIRROR") != npos ||
+        starts_with(text, "3DL REV")) {
+        report_error(program, future_revision_en, future_revision_de);
+        return {};
+    }
+    if (!starts_with(text, "BEGIN") && !starts_with(text, "OPTIO")) {
+        report_error(program, not_3dl_en, not_3dl_de);
+        return {};
+    }
+    read_options_block(program, text);
+
+    ModelReader reader;
+    reader.text = std::move(text);
+    reader.model_text = reader.text;
+    if (auto failure = prepare_model_text(reader))
+        return failure;
+
+    allocate_scene(program, reader.estimated_points, reader.estimated_polylines);
+    program.scene.point_count = static_cast<std::int16_t>(reader.estimated_points);
+    program.scene.polyline_count = static_cast<std::int16_t>(reader.estimated_polylines);
+
+    if (auto failure = run_object_loop(program, reader))
+        return failure;
+    program.scene.point_count = static_cast<std::int16_t>(reader.point_base + reader.object_points);
+    program.scene.polyline_count =
+        static_cast<std::int16_t>(reader.polyline_base + reader.object_polylines);
+    fit_view_to_scene(program);
+    check_labels(program);
+    return {};
+}
+
+void end_load(Program& program)
+{
+    load_builtin_logo(program);
+    platform::set_pointer_shape(platform::PointerShape::Arrow);
+}
+
+// The failure path: the message, then the logo when the scene is empty; no
+// fitting and no label check.
+void fail_load(Program& program, const LoadFailure& failure)
+{
+    show_message_pair(program, failure.english_text, "Error", failure.german_text, "Fehler");
+    // A negative estimate cannot stand as a count: such a scene is empty.
+    Scene& scene = program.scene;
+    scene.point_count = std::max<std::int16_t>(scene.point_count, 0);
+    scene.polyline_count = std::max<std::int16_t>(scene.polyline_count, 0);
+    end_load(program);
+}
+
+void load_text(Program& program, std::string text)
+{
+    program.model_text = text;
+    LoadResult failure;
+    try {
+        failure = read_model_text(program, std::move(text));
+    } catch (const std::bad_alloc&) {
+        failure = out_of_memory();
+    }
+    if (failure)
+        fail_load(program, *failure);
+    else
+        end_load(program);
+}
+
+void clear_counts(Program& program)
+{
+    program.scene.point_count = 0;
+    program.scene.polyline_count = 0;
+    program.scene.object_count = 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Shared pieces (sections 2 and 3)
+
+const std::string& take_line(ModelReader& reader)
+{
+    const std::size_t end = reader.model_text.find(crlf);
+    if (end == npos) {
+        reader.current_line = std::string(reader.model_text);
+        reader.model_text = {};
+    } else {
+        reader.current_line = std::string(reader.model_text.substr(0, end));
+        reader.model_text.remove_prefix(end + 2);
+    }
+    return reader.current_line;
+}
+
+std::string_view peek_line(const ModelReader& reader)
+{
+    return reader.model_text.substr(0, reader.model_text.find(crlf));
+}
+
+std::string_view trim_blanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::string_view line_field(std::string_view line, int index)
+{
+    std::size_t start = 0;
+    for (int i = 1;; ++i) {
+        const std::size_t comma = line.find(',', start);
+        if (i >= index || comma == npos)
+            return line.substr(start, comma == npos ? npos : comma - start);
+        start = comma + 1;
+    }
+}
+
+double field_number(std::string_view line, int index)
+{
+    return common::parse_number(line_field(line, index));
+}
+
+bool has_more_commas(std::string_view line, int commas)
+{
+    int seen = 0;
+    for (std::size_t p = line.find(','); p != npos; p = line.find(',', p + 1))
+        if (++seen > commas)
+            return true;
+    return false;
+}
+
+LoadResult reserve_points(Program& program, long long highest)
+{
+    if (highest > max_scene_count)
+        return model_too_large();
+    if (highest > point_capacity(program.scene))
+        program.scene.points.resize(static_cast<std::size_t>(highest) + 1);
+    return {};
+}
+
+LoadResult reserve_polylines(Program& program, long long highest)
+{
+    if (highest > max_scene_count)
+        return model_too_large();
+    if (highest > polyline_capacity(program.scene))
+        program.scene.polylines.resize(static_cast<std::size_t>(highest) + 1);
+    return {};
+}
+
+LoadResult store_label(ModelReader& reader, std::string& target, std::string label)
+{
+    reader.label_bytes += label.size();
+    if (reader.label_bytes > label_byte_budget)
+        return out_of_memory();
+    target = std::move(label);
+    return {};
+}
+
+const std::string& point_label(const Program& program, long long number)
+{
+    static const std::string none;
+    return is_point_in_table(program.scene, number)
+               ? program.scene.points[static_cast<std::size_t>(number)].label
+               : none;
+}
+
+std::int32_t vertex_number(long long number)
+{
+    return static_cast<std::int32_t>(std::clamp<long long>(
+        number, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+LoadFailure model_too_large()
+{
+    return {"The model is too large: more than 32767 points or lines. Loading aborted.",
+            "Das Modell ist zu groß: mehr als 32767 Punkte oder Linien. Laden abgebrochen."};
+}
+
+LoadFailure division_by_zero_in_rotation(std::string_view object_name)
+{
+    return {"Step 0 in a ROTATE function in object " + quoted(object_name) +
+                " (division by zero). Loading aborted.",
+            "Schrittweite 0 in einer ROTATE-Funktion in Objekt " + quoted(object_name) +
+                " (Division durch Null). Laden abgebrochen."};
+}
+
+void report_error(Program& program, std::string_view english_text, std::string_view german_text)
+{
+    show_message_pair(program, english_text, "Error", german_text, "Fehler");
+    platform::set_pointer_shape(platform::PointerShape::Busy);
+}
+
+// ---------------------------------------------------------------------------
+// Pre-pass (section 4)
+
+LoadResult prepare_model_text(ModelReader& reader)
+{
+    std::string text = normalise_comma_headers(trim_blanks(reader.model_text), "BEGINPLOT,");
+    text = normalise_comma_headers(text, "BEGINLINE,");
+    text = replace_all(text, "BEGINPLOT\r\n", "BEGINPLOT,0,STANDARD\r\n");
+    text = replace_all(text, "BEGINLINE\r\n", "BEGINLINE,0\r\n");
+
+    const std::string_view all = text;
+    std::string out;
+    out.reserve(all.size() + 256);
+    double points = 0;
+    double polylines = 0;
+    std::size_t begin = all.find("BEGINOBJECT");
+    out.append(all.substr(0, begin));
+    while (begin != npos) {
+        const std::size_t next = all.find("BEGINOBJECT", begin + 1);
+        const std::string_view object =
+            all.substr(begin, next == npos ? npos : next - begin);
+        if (auto failure = prepare_object(object, out, points, polylines))
+            return failure;
+        begin = next;
+    }
+    if (!is_within_estimate_range(points) || !is_within_estimate_range(polylines))
+        return model_too_large();
+
+    reader.text = std::move(out);
+    reader.model_text = reader.text;
+    reader.estimated_points = static_cast<int>(points);
+    reader.estimated_polylines = static_cast<int>(polylines);
+    return {};
+}
+
+double convert_right_ascension(double packed_hours)
+{
+    const double v = packed_hours;
+    const double h = std::floor(v);
+    const double m = std::floor((v - h) * 100);
+    const double s = (v * 100 - std::floor(v * 100)) * 100;
+    double t = ((h * 60 + m) * 60 + s) * 15;
+    const double d = std::floor(t / 3600);
+    t -= 3600 * d;
+    const double m2 = std::floor(t / 60);
+    const double s2 = t - 60 * m2;
+    return d + m2 / 100 + s2 / 10000;
+}
+
+// ---------------------------------------------------------------------------
+// Entry points (section 9)
+
+void load_model_file(Program& program, const std::string& file_name)
+{
+    clear_counts(program);
+    if (file_name.empty()) {
+        const bool german_ui = is_german(program);
+        program.current_file_name = platform::choose_file(
+            {program.current_output_window, german_ui ? "Objekte laden" : "Load objects", "*.3DL", ""});
+    } else {
+        program.current_file_name = file_name;
+    }
+    if (!common::file_exists(program.current_file_name)) {
+        end_load(program);
+        return;
+    }
+    platform::set_pointer_shape(platform::PointerShape::Busy);
+    common::TextReadResult read = common::read_text_file(program.current_file_name);
+    if (read.status == common::ReadStatus::TooLong)
+        fail_load(program, file_too_long(program.current_file_name));
+    else if (read.status != common::ReadStatus::Ok)
+        fail_load(program, file_unreadable(program.current_file_name));
+    else
+        load_text(program, std::move(read.text));
+}
+
+void load_model_bytes(Program& program, std::string_view file_bytes)
+{
+    clear_counts(program);
+    platform::set_pointer_shape(platform::PointerShape::Busy);
+    if (file_bytes.size() > common::max_text_bytes)
+        fail_load(program, file_too_long(program.current_file_name));
+    else
+        load_text(program, common::cp1252_to_utf8(file_bytes));
+}
+
+}  // namespace viewer
