@@ -1,0 +1,1 @@
+target_sources(orbelo_viewer PRIVATE ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp)
