@@ -173,6 +173,36 @@ TEST_F(MainLoop, ViewCommandChoosesAngleAndColoursForEveryBackgroundAndGlasses)
     }
 }
 
+TEST_F(MainLoop, LoadCommandDisablesThePanelWhileItRuns)
+{
+    hl::answer_file_chooser("");
+    hl::click(ControlPanel, 101);
+    bool enabled_after = false;
+    hl::run_step([&] { enabled_after = platform::is_window_enabled(program_.dialogs[ControlPanel]); });
+    hl::click(ControlPanel, 104);
+    run_viewer(program_);
+    ASSERT_EQ(hl::file_choosers().size(), 1u);
+    EXPECT_EQ(hl::file_choosers()[0].disabled_windows, std::vector<int>{ControlPanel});
+    EXPECT_TRUE(enabled_after);
+}
+
+TEST_F(MainLoop, ViewCommandKeepsThePanelDisabledUntilTheViewIsClosed)
+{
+    std::vector<bool> panel_enabled;
+    const auto sample = [&] { panel_enabled.push_back(platform::is_window_enabled(program_.dialogs[ControlPanel])); };
+    hl::click(ControlPanel, 100);
+    hl::hold_mouse(ViewWindowNumber, {10, 10}, {}, 2);
+    hl::run_step(sample);
+    hl::close_box(ViewWindowNumber);
+    hl::run_step(sample);
+    hl::click(ControlPanel, 104);
+    run_viewer(program_);
+    EXPECT_EQ(panel_enabled, (std::vector<bool>{false, true}));
+    for (const hl::WindowState& w : hl::window_history())
+        if (w.number == ViewWindowNumber)
+            EXPECT_EQ(w.outer, (platform::Rect{0, 0, 640, 480}));
+}
+
 TEST_F(MainLoop, ButtonsOfADisabledPanelDoNothing)
 {
     build_dialog(program_, ControlPanel, "");
