@@ -489,7 +489,8 @@ bool is_command_label(std::string_view label)
     constexpr std::string_view keywords =
         " BEGINOBJECT BEGINLINE BEGINPLOT ENDPLOT ENDLINE ENDOBJECT ";
     const std::string_view trimmed = trim_blanks(label);
-    if (trimmed.empty())
+    // Every keyword begins with B or E: most labels end here, without building a text.
+    if (trimmed.empty() || (trimmed[0] != 'B' && trimmed[0] != 'E'))
         return false;
     return keywords.find(" " + std::string(trimmed) + " ") != npos;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_functions.h"
 #include "viewer/scene/model_reader.h"
 
@@ -395,6 +396,69 @@ TEST(ModelReader, ChosenFileIsLoaded)
     load_model_file(program, "");
     EXPECT_EQ(program.current_file_name, models + "copy_two.3DL");
     EXPECT_EQ(program.scene.point_count, 6);
+}
+
+const std::string dist = std::string(ORBELO_FIXTURES) + "/../../dist/";
+
+TEST(ShippedModels, TheLogoFileHoldsTheBuiltInLogo)
+{
+    hl::reset();
+    Program from_file;
+    load_model_file(from_file, dist + "3DLOGO.3DL");
+    EXPECT_TRUE(hl::message_boxes().empty());
+    Program built_in;
+    load_builtin_logo(built_in);
+
+    const Scene& file = from_file.scene;
+    const Scene& logo = built_in.scene;
+    ASSERT_EQ(file.point_count, logo.point_count);
+    ASSERT_EQ(file.polyline_count, logo.polyline_count);
+    EXPECT_EQ(file.object_count, 1);
+    for (int i = 1; i <= logo.point_count; ++i) {
+        SCOPED_TRACE("point " + std::to_string(i));
+        EXPECT_EQ(file.points[i].x, logo.points[i].x);
+        EXPECT_EQ(file.points[i].y, logo.points[i].y);
+        EXPECT_EQ(file.points[i].z, logo.points[i].z);
+        EXPECT_EQ(file.points[i].label, "");
+    }
+    for (int i = 1; i <= logo.polyline_count; ++i) {
+        SCOPED_TRACE("polyline " + std::to_string(i));
+        ASSERT_EQ(file.polylines[i].vertex_count, logo.polylines[i].vertex_count);
+        for (int k = 1; k <= logo.polylines[i].vertex_count; ++k)
+            EXPECT_EQ(file.polylines[i].vertices[k], logo.polylines[i].vertices[k]);
+        EXPECT_EQ(file.polylines[i].label, "3DLOGO/" + logo.polylines[i].label);
+    }
+}
+
+TEST(ShippedModels, SampleModelsLoadWithoutMessages)
+{
+    struct SampleCase {
+        const char* file;
+        int points, polylines, objects;
+        std::string keyword;  // "" when the file sets none
+    };
+    const SampleCase cases[] = {
+        {"VASE.3DL", 179, 34, 2, ""},
+        {"ORION.3DL", 8, 4, 1, "belt"},
+    };
+    for (const SampleCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        hl::reset();
+        Program program;
+        load_model_file(program, dist + c.file);
+        EXPECT_TRUE(hl::message_boxes().empty());
+        EXPECT_EQ(program.scene.point_count, c.points);
+        EXPECT_EQ(program.scene.polyline_count, c.polylines);
+        EXPECT_EQ(program.scene.object_count, c.objects);
+        EXPECT_EQ(program.search_keyword, c.keyword);
+        for (int i = 1; i <= program.scene.polyline_count; ++i) {
+            const Polyline& polyline = program.scene.polylines[i];
+            for (int k = 1; k <= polyline.vertex_count; ++k)
+                EXPECT_TRUE(polyline.vertices[k] >= 1 &&
+                            polyline.vertices[k] <= program.scene.point_count)
+                    << "polyline " << i << " vertex " << k;
+        }
+    }
 }
 
 // Big inputs are made by the test rather than kept as fixtures.
