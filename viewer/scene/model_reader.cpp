@@ -191,14 +191,17 @@ LoadResult prepare_object(std::string_view object, std::string& out, double& poi
 
     std::vector<BlockHeader> headers;
     const auto count_blocks = [&](std::string_view key, std::string_view end_key) {
+        std::vector<std::size_t> ends;
+        for (std::size_t p = object.find(end_key); p != npos; p = object.find(end_key, p + 1))
+            ends.push_back(p);
         double total = 0;
         for (std::size_t at = object.find(key); at != npos; at = object.find(key, at + 1)) {
             const std::size_t after = at + key.size();
-            const std::size_t end = object.find(end_key, after);
+            const auto end = std::lower_bound(ends.begin(), ends.end(), after);
             const std::size_t header_end = object.find(crlf, at);
             long long count = 0;
-            if (end != npos && header_end != npos)
-                count = lines_from_to(header_end + 2, end);
+            if (end != ends.end() && header_end != npos)
+                count = lines_from_to(header_end + 2, *end);
             headers.push_back({after, count});
             total += static_cast<double>(count);
         }
