@@ -325,6 +325,28 @@ TEST(ModelReader, FixtureModelsLoadAsTheFormatSays)
     }
 }
 
+TEST(ModelReader, TheEstimateSizesTheTablesAndGenerationBeyondItGrowsThem)
+{
+    struct SizeCase {
+        const char* name;
+        const char* file;
+        int point_capacity, polyline_capacity;
+    };
+    const SizeCase cases[] = {
+        {"upper case: the estimate is exact", "square_rotate.3DL", 52, 17},
+        {"lower case: estimated 4 and 1, grown to what was made", "square_rotate_lower.3DL", 52, 17},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Program program = load(models + c.file, false);
+        EXPECT_EQ(program.scene.point_count, 52);
+        EXPECT_EQ(program.scene.polyline_count, 17);
+        EXPECT_EQ(point_capacity(program.scene), c.point_capacity);
+        EXPECT_EQ(polyline_capacity(program.scene), c.polyline_capacity);
+        EXPECT_EQ(program.scene.polylines[14].label, "ring/a");
+    }
+}
+
 TEST(ModelReader, OptionsBlockSetsSearchWordAndSavedViews)
 {
     struct OptionsCase {
