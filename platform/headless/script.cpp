@@ -87,6 +87,16 @@ void type_into(WindowState& window, ControlState& control, std::string_view text
     }
 }
 
+// Runs `act` on the control when the user could reach it at this moment.
+template <typename Act>
+void on_control(int window, int control_id, Act act)
+{
+    WindowState* w = live_window(window);
+    ControlState* c = live_control(window, control_id);
+    if (accepts_input(w, c))
+        act(*w, *c);
+}
+
 }  // namespace
 
 }  // namespace platform::headless::detail
@@ -155,75 +165,66 @@ void set_screen_size(Size size) { state().screen = size; }
 
 void click(int window, int control_id)
 {
-    push([=] {
-        WindowState* w = live_window(window);
-        ControlState* c = live_control(window, control_id);
-        if (accepts_input(w, c))
-            click_control(*w, *c);
-    });
+    push([=] { on_control(window, control_id, click_control); });
 }
 
 void type_text(int window, int control_id, std::string_view text)
 {
     push([=, text = std::string(text)] {
-        WindowState* w = live_window(window);
-        ControlState* c = live_control(window, control_id);
-        if (!accepts_input(w, c))
-            return;
-        move_focus(c->handle);
-        type_into(*w, *c, text);
+        on_control(window, control_id, [&](WindowState& w, ControlState& c) {
+            move_focus(c.handle);
+            type_into(w, c, text);
+        });
     });
 }
 
 void replace_text(int window, int control_id, std::string_view text)
 {
     push([=, text = std::string(text)] {
-        WindowState* w = live_window(window);
-        ControlState* c = live_control(window, control_id);
-        if (!accepts_input(w, c))
-            return;
-        move_focus(c->handle);
-        if (!c->text.empty()) {
-            c->text.clear();
-            post(EventKind::ControlNotification, *w, control_id);
-        }
-        type_into(*w, *c, text);
+        on_control(window, control_id, [&](WindowState& w, ControlState& c) {
+            move_focus(c.handle);
+            if (!c.text.empty()) {
+                c.text.clear();
+                post(EventKind::ControlNotification, w, control_id);
+            }
+            type_into(w, c, text);
+        });
     });
 }
 
 void choose_item(int window, int control_id, std::string_view item)
 {
     push([=, item = std::string(item)] {
-        WindowState* w = live_window(window);
-        ControlState* c = live_control(window, control_id);
-        if (!accepts_input(w, c) || c->spec.kind != ControlKind::Combo)
-            return;
-        move_focus(c->handle);
-        post(EventKind::ControlNotification, *w, control_id);  // the list drops down
-        for (std::size_t i = 0; i < c->items.size(); ++i) {
-            if (c->items[i] == item) {
-                for (std::size_t j = 0; j < c->selected.size(); ++j)
-                    c->selected[j] = j == i;
-                c->text = item;
-                post(EventKind::MenuOrSelection, *w, control_id);  // selection change
-                break;
+        on_control(window, control_id, [&](WindowState& w, ControlState& c) {
+            if (c.spec.kind != ControlKind::Combo)
+                return;
+            move_focus(c.handle);
+            post(EventKind::ControlNotification, w, control_id);  // the list drops down
+            for (std::size_t i = 0; i < c.items.size(); ++i) {
+                if (c.items[i] == item) {
+                    for (std::size_t j = 0; j < c.selected.size(); ++j)
+                        c.selected[j] = j == i;
+                    c.text = item;
+                    post(EventKind::MenuOrSelection, w, control_id);  // selection change
+                    break;
+                }
             }
-        }
-        post(EventKind::ControlNotification, *w, control_id);  // the list closes
+            post(EventKind::ControlNotification, w, control_id);  // the list closes
+        });
     });
 }
 
 void select_list_item(int window, int control_id, int index)
 {
     push([=] {
-        WindowState* w = live_window(window);
-        ControlState* c = live_control(window, control_id);
-        if (!accepts_input(w, c) || index < 0 || index >= static_cast<int>(c->items.size()))
-            return;
-        move_focus(c->handle);
-        for (std::size_t j = 0; j < c->selected.size(); ++j)
-            c->selected[j] = static_cast<int>(j) == index;
-        post(EventKind::MenuOrSelection, *w, control_id);
+        on_control(window, control_id, [&](WindowState& w, ControlState& c) {
+            if (index < 0 || index >= static_cast<int>(c.items.size()))
+                return;
+            move_focus(c.handle);
+            for (std::size_t j = 0; j < c.selected.size(); ++j)
+                c.selected[j] = static_cast<int>(j) == index;
+            post(EventKind::MenuOrSelection, w, control_id);
+        });
     });
 }
 
