@@ -1,0 +1,91 @@
+#pragma once
+// The desktop backend's shared state: the application object, made on first
+// use, the registry that turns window handles into widgets and back, and the
+// queue of events the widgets have produced and the program has not yet taken.
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "platform/event.h"
+#include "platform/window.h"
+
+class QApplication;
+struct xcb_connection_t;
+
+namespace platform::qt {
+
+// One window or control the program has created.
+struct Entry {
+    QPointer<QWidget> widget;
+    bool top_level = false;
+    int number = -1;       // the program's number of its top-level window
+    int top = 0;           // handle of its top-level window (its own for a top-level)
+    WindowStyle style = WindowStyle::Dialog;  // top-level windows
+    ControlSpec spec;                         // controls
+    std::vector<int> controls;                // top-level windows: their controls in creation order
+};
+
+struct Backend {
+    std::unordered_map<int, Entry> entries;
+    std::unordered_map<const QObject*, int> handles;
+    std::deque<Event> pending;
+    int next_handle = 1;
+    // Above zero while the program itself changes a control: what the widgets
+    // report then is not the user's doing and produces no event.
+    int silenced = 0;
+};
+
+Backend& backend();
+
+// The application, created on the first call with the dialog font, the
+// Fusion style and its standard palette, so that the dialogs look the same
+// on every desktop.
+QApplication& application();
+
+// The font every dialog uses.
+QFont dialog_font();
+
+Entry* find_entry(WindowHandle handle);
+QWidget* widget_of(WindowHandle handle);
+// The handle of a widget the program created, or of the nearest such
+// ancestor (the inner parts of a combo box belong to it); 0 when none.
+int handle_of(const QObject* object);
+
+WindowHandle register_widget(QWidget* widget, Entry entry);
+// Forgets a window or control and, for a window, all its controls.
+void forget(WindowHandle handle);
+
+// Queues an event for the control or window with this handle.
+void post(EventKind kind, int handle, bool button_held = false);
+
+// While one of these lives, the widgets' reports are not the user's doing.
+class Silence {
+public:
+    Silence() { ++backend().silenced; }
+    ~Silence() { --backend().silenced; }
+    Silence(const Silence&) = delete;
+    Silence& operator=(const Silence&) = delete;
+};
+
+// The program's texts are UTF-8.
+inline QString to_qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string from_qt(const QString& text) { return text.toStdString(); }
+
+// The X server connection when the program runs on X11, else nullptr.
+xcb_connection_t* x11_connection();
+
+// Sends buffered requests to the window system at once (the cursor shape, a
+// presented frame), where the window system buffers them.
+void flush_window_system();
+
+}  // namespace platform::qt

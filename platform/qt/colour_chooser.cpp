@@ -1,0 +1,52 @@
+// The colour chooser: Qt's colour dialog, which has exactly 16 custom colours.
+
+#include <QColorDialog>
+
+#include "platform/colour_chooser.h"
+#include "platform/qt/backend.h"
+
+namespace platform {
+
+using namespace qt;
+
+namespace {
+
+QColor to_colour(ColourValue value)
+{
+    return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
+                  static_cast<int>((value >> 16) & 0xFFu));
+}
+
+ColourValue from_colour(const QColor& colour)
+{
+    return static_cast<ColourValue>(colour.red()) | (static_cast<ColourValue>(colour.green()) << 8) |
+           (static_cast<ColourValue>(colour.blue()) << 16);
+}
+
+}  // namespace
+
+ColourChoice choose_colour(WindowHandle owner, ColourValue initial, std::array<ColourValue, 16>& custom_colours,
+                           unsigned flags)
+{
+    application();
+    // The custom colours are the program's: set on every call, read back after.
+    for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
+        QColorDialog::setCustomColor(i, to_colour(custom_colours[static_cast<std::size_t>(i)]));
+
+    QWidget* parent = widget_of(owner);
+    QColorDialog chooser(parent ? parent->window() : nullptr);
+    chooser.setWindowModality(Qt::ApplicationModal);
+    chooser.setOption(QColorDialog::DontUseNativeDialog);
+    // Without colour_flag_rgb_init the chooser starts at black. The custom
+    // colours are always shown, so colour_flag_full_open changes nothing.
+    chooser.setCurrentColor((flags & colour_flag_rgb_init) ? to_colour(initial) : QColor(Qt::black));
+    const bool confirmed = chooser.exec() == QDialog::Accepted;
+
+    for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
+        custom_colours[static_cast<std::size_t>(i)] = from_colour(QColorDialog::customColor(i));
+    if (!confirmed)
+        return {false, initial};
+    return {true, from_colour(chooser.selectedColor())};
+}
+
+}  // namespace platform

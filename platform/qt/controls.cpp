@@ -1,0 +1,504 @@
+// Child controls: their widgets, the notifications they send, their texts,
+// check marks and items.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "platform/list_order.h"
+#include "platform/qt/backend.h"
+#include "platform/qt/widgets.h"
+#include "platform/window.h"
+
+namespace platform::qt {
+
+namespace {
+
+// The closed height of the drop-down combo box; the height the program gives
+// includes the dropped-down list.
+constexpr int combo_closed_height = 23;
+
+// Edits, combo and list boxes tell their dialog when they gain or lose the
+// focus. Focus that only moves into a popup list and back is no change.
+class FocusReporter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::FocusIn && type != QEvent::FocusOut)
+            return false;
+        // While a popup list is open the focus only visits it.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget())
+            return false;
+        const int handle = handle_of(watched);
+        // Each gain and each loss is told once, however Qt delivers them.
+        if (type == QEvent::FocusIn) {
+            if (has_focus_ == handle)
+                return false;
+            has_focus_ = handle;
+        } else {
+            if (has_focus_ != handle)
+                return false;
+            has_focus_ = 0;
+        }
+        post(EventKind::ControlNotification, handle);
+        return false;
+    }
+
+private:
+    int has_focus_ = 0;
+};
+
+FocusReporter& focus_reporter()
+{
+    static FocusReporter reporter;
+    return reporter;
+}
+
+bool is_static(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Text:
+    case ControlKind::TextCentred:
+    case ControlKind::TextRight:
+    case ControlKind::BlackFrame:
+    case ControlKind::WhiteFrame:
+    case ControlKind::BlackRect:
+    case ControlKind::GroupBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QLabel* make_label(const ControlSpec& spec, QWidget* parent)
+{
+    auto* label = new QLabel(to_qt(spec.caption), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setMargin(0);
+    label->setIndent(0);
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (spec.kind == ControlKind::TextCentred)
+        horizontal = Qt::AlignHCenter;
+    else if (spec.kind == ControlKind::TextRight)
+        horizontal = Qt::AlignRight;
+    label->setAlignment(horizontal | Qt::AlignTop);
+    return label;
+}
+
+QString plain_text_to_qt(std::string_view text)
+{
+    // Line ends come as CR LF; the widget knows only LF.
+    QString converted = to_qt(text);
+    converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    converted.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return converted;
+}
+
+void set_info_text(QTextEdit* edit, std::string_view text)
+{
+    edit->setPlainText(plain_text_to_qt(text));
+    // Every paragraph centred, also those the document had before.
+    QTextCursor all(edit->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+    edit->moveCursor(QTextCursor::Start);
+}
+
+QTextEdit* make_info_edit(const ControlSpec& spec, QWidget* parent)
+{
+    auto* edit = new QTextEdit(parent);
+    edit->setAcceptRichText(false);
+    edit->setTabChangesFocus(true);
+    edit->setLineWrapMode(QTextEdit::WidgetWidth);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTextOption option = edit->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    edit->document()->setDefaultTextOption(option);
+    set_info_text(edit, spec.caption);
+    return edit;
+}
+
+DropDownCombo* make_combo(const ControlSpec& spec, QWidget* parent)
+{
+    auto* combo = new DropDownCombo(parent);
+    combo->setEditable(true);
+    // The list is the program's: typing adds nothing to it and completes nothing.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setDuplicatesEnabled(true);
+    const int item_height = std::max(1, combo->fontMetrics().height() + 4);
+    combo->setMaxVisibleItems(std::max(1, (spec.rect.height - combo_closed_height) / item_height));
+    combo->setEditText(to_qt(spec.caption));
+    return combo;
+}
+
+// Radio buttons form a group from one that starts a group up to the next one
+// that does, or up to a control of another kind.
+int radio_group_for(const Entry& top, const ControlSpec& spec)
+{
+    static int next_group = 1;
+    if (!spec.group_start && !top.controls.empty()) {
+        const Entry* previous = find_entry(WindowHandle{top.controls.back()});
+        if (previous && previous->spec.kind == ControlKind::Radio)
+            return static_cast<const AutoRadioButton*>(previous->widget.data())->group();
+    }
+    return next_group++;
+}
+
+QWidget* make_widget(const ControlSpec& spec, const Entry& top)
+{
+    QWidget* parent = top.widget;
+    switch (spec.kind) {
+    case ControlKind::Text:
+    case ControlKind::TextCentred:
+    case ControlKind::TextRight:
+        return make_label(spec, parent);
+    case ControlKind::BlackFrame:
+        return new FrameBox(FrameBox::Look::BlackFrame, parent);
+    case ControlKind::WhiteFrame:
+        return new FrameBox(FrameBox::Look::WhiteFrame, parent);
+    case ControlKind::BlackRect:
+        return new FrameBox(FrameBox::Look::BlackRect, parent);
+    case ControlKind::GroupBox:
+        return new GroupFrame(to_qt(spec.caption), parent);
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+        auto* button = new QPushButton(to_qt(spec.caption), parent);
+        // Enter presses the focused button, as in any dialog.
+        button->setAutoDefault(true);
+        button->setDefault(spec.kind == ControlKind::DefaultPushButton);
+        return button;
+    }
+    case ControlKind::Radio:
+        return new AutoRadioButton(to_qt(spec.caption), radio_group_for(top, spec), parent);
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(to_qt(spec.caption), parent);
+        edit->setCursorPosition(0);
+        return edit;
+    }
+    case ControlKind::InfoEdit:
+        return make_info_edit(spec, parent);
+    case ControlKind::Combo:
+        return make_combo(spec, parent);
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        return list;
+    }
+    case ControlKind::OwnerDrawnButton:
+        return new BevelButton(to_qt(spec.caption), parent);
+    }
+    return new QWidget(parent);
+}
+
+void set_focus_policy(QWidget* widget, const ControlSpec& spec)
+{
+    if (is_static(spec.kind))
+        widget->setFocusPolicy(Qt::NoFocus);
+    else
+        widget->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void wire_notifications(int handle, QWidget* widget, ControlKind kind)
+{
+    const auto notify = [handle] { post(EventKind::ControlNotification, handle); };
+    const auto selection = [handle] { post(EventKind::MenuOrSelection, handle); };
+    switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::Radio:
+    case ControlKind::OwnerDrawnButton:
+        QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, widget, notify);
+        break;
+    case ControlKind::Edit:
+        // textEdited: the user's changes only, one per keystroke.
+        QObject::connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, widget, notify);
+        widget->installEventFilter(&focus_reporter());
+        break;
+    case ControlKind::InfoEdit:
+        // textChanged also fires for the program's own texts; those are silenced.
+        QObject::connect(static_cast<QTextEdit*>(widget), &QTextEdit::textChanged, widget, notify);
+        widget->installEventFilter(&focus_reporter());
+        break;
+    case ControlKind::Combo: {
+        auto* combo = static_cast<DropDownCombo*>(widget);
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, widget, notify);
+        QObject::connect(combo, &QComboBox::activated, widget, selection);
+        combo->on_drop_down = notify;
+        combo->on_close_up = notify;
+        widget->installEventFilter(&focus_reporter());
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = static_cast<QListWidget*>(widget);
+        QObject::connect(list, &QListWidget::itemSelectionChanged, widget, selection);
+        QObject::connect(list, &QListWidget::itemDoubleClicked, widget, notify);
+        widget->installEventFilter(&focus_reporter());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+Entry* control_entry(WindowHandle handle)
+{
+    Entry* entry = find_entry(handle);
+    return entry && !entry->top_level ? entry : nullptr;
+}
+
+}  // namespace
+
+}  // namespace platform::qt
+
+namespace platform {
+
+using namespace qt;
+
+WindowHandle create_control(WindowHandle parent, const ControlSpec& spec)
+{
+    application();
+    Entry* top = find_entry(parent);
+    if (!top || !top->top_level)
+        return {};
+    QWidget* widget = make_widget(spec, *top);
+    if (spec.kind == ControlKind::Combo)
+        widget->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width,
+                            std::min(spec.rect.height, combo_closed_height));
+    else
+        widget->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    set_focus_policy(widget, spec);
+    if (is_static(spec.kind)) {
+        // Statics let the mouse through to what lies under them, and frames
+        // and group boxes stay beneath the controls they surround.
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (spec.kind != ControlKind::Text && spec.kind != ControlKind::TextCentred &&
+            spec.kind != ControlKind::TextRight)
+            widget->lower();
+    }
+
+    Entry entry;
+    entry.number = top->number;
+    entry.top = parent.value;
+    entry.spec = spec;
+    const WindowHandle handle = register_widget(widget, std::move(entry));
+    wire_notifications(handle.value, widget, spec.kind);
+    widget->show();
+    return handle;
+}
+
+WindowHandle find_control(WindowHandle parent, int id)
+{
+    const Entry* top = find_entry(parent);
+    if (!top || !top->top_level)
+        return {};
+    for (const int control : top->controls) {
+        const Entry* c = find_entry(WindowHandle{control});
+        if (c && c->spec.id == id)
+            return WindowHandle{control};
+    }
+    return {};
+}
+
+void show_control(WindowHandle control, bool visible)
+{
+    if (Entry* c = control_entry(control))
+        c->widget->setVisible(visible);
+}
+
+void set_window_text(WindowHandle window, std::string_view text)
+{
+    Entry* entry = find_entry(window);
+    if (!entry)
+        return;
+    Silence silence;
+    QWidget* w = entry->widget;
+    if (entry->top_level) {
+        w->setWindowTitle(to_qt(text));
+        return;
+    }
+    switch (entry->spec.kind) {
+    case ControlKind::Text:
+    case ControlKind::TextCentred:
+    case ControlKind::TextRight:
+        static_cast<QLabel*>(w)->setText(to_qt(text));
+        break;
+    case ControlKind::GroupBox:
+        static_cast<GroupFrame*>(w)->set_title(to_qt(text));
+        break;
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::Radio:
+    case ControlKind::OwnerDrawnButton:
+        static_cast<QAbstractButton*>(w)->setText(to_qt(text));
+        break;
+    case ControlKind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(w);
+        edit->setText(to_qt(text));
+        edit->setCursorPosition(0);
+        break;
+    }
+    case ControlKind::InfoEdit:
+        set_info_text(static_cast<QTextEdit*>(w), text);
+        break;
+    case ControlKind::Combo:
+        static_cast<QComboBox*>(w)->setEditText(to_qt(text));
+        break;
+    default:
+        break;
+    }
+    // Frames and list boxes show no text; it is kept for reading back.
+    entry->spec.caption = std::string(text);
+}
+
+std::string window_text(WindowHandle window)
+{
+    const Entry* entry = find_entry(window);
+    if (!entry)
+        return {};
+    const QWidget* w = entry->widget;
+    if (entry->top_level)
+        return from_qt(w->windowTitle());
+    switch (entry->spec.kind) {
+    case ControlKind::Text:
+    case ControlKind::TextCentred:
+    case ControlKind::TextRight:
+        return from_qt(static_cast<const QLabel*>(w)->text());
+    case ControlKind::GroupBox:
+        return from_qt(static_cast<const GroupFrame*>(w)->title());
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::Radio:
+    case ControlKind::OwnerDrawnButton:
+        return from_qt(static_cast<const QAbstractButton*>(w)->text());
+    case ControlKind::Edit:
+        return from_qt(static_cast<const QLineEdit*>(w)->text());
+    case ControlKind::InfoEdit: {
+        // Lines end in CR LF, as the program writes them.
+        QString text = static_cast<const QTextEdit*>(w)->toPlainText();
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return from_qt(text);
+    }
+    case ControlKind::Combo:
+        return from_qt(static_cast<const QComboBox*>(w)->currentText());
+    default:
+        return entry->spec.caption;
+    }
+}
+
+void set_checked(WindowHandle radio, bool checked)
+{
+    const Entry* c = control_entry(radio);
+    if (!c)
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(c->widget.data())) {
+        Silence silence;
+        button->setCheckable(true);
+        button->setChecked(checked);
+    }
+}
+
+bool is_checked(WindowHandle radio)
+{
+    const Entry* c = control_entry(radio);
+    if (!c)
+        return false;
+    const auto* button = qobject_cast<const QAbstractButton*>(c->widget.data());
+    return button && button->isChecked();
+}
+
+void clear_items(WindowHandle box)
+{
+    const Entry* c = control_entry(box);
+    if (!c)
+        return;
+    Silence silence;
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget.data())) {
+        // The text in the edit part stays; only the list is emptied.
+        const QString text = combo->currentText();
+        combo->clear();
+        combo->setEditText(text);
+    } else if (auto* list = qobject_cast<QListWidget*>(c->widget.data())) {
+        list->clear();
+    }
+}
+
+void add_item(WindowHandle box, std::string_view text)
+{
+    const Entry* c = control_entry(box);
+    if (!c)
+        return;
+    Silence silence;
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget.data())) {
+        std::vector<std::string> items;
+        items.reserve(static_cast<std::size_t>(combo->count()));
+        for (int i = 0; i < combo->count(); ++i)
+            items.push_back(from_qt(combo->itemText(i)));
+        const int at = static_cast<int>(sorted_insert_position(items, text));
+        // Adding to an empty list makes Qt select the new item and show its
+        // text; a list box of this kind selects nothing by itself.
+        const int selected = combo->currentIndex();
+        const QString shown = combo->currentText();
+        combo->insertItem(at, to_qt(text));
+        if (selected < 0 && combo->currentIndex() >= 0) {
+            combo->setCurrentIndex(-1);
+            combo->setEditText(shown);
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(c->widget.data())) {
+        list->addItem(to_qt(text));
+    }
+}
+
+int item_count(WindowHandle box)
+{
+    const Entry* c = control_entry(box);
+    if (!c)
+        return 0;
+    if (const auto* combo = qobject_cast<const QComboBox*>(c->widget.data()))
+        return combo->count();
+    if (const auto* list = qobject_cast<const QListWidget*>(c->widget.data()))
+        return list->count();
+    return 0;
+}
+
+std::string item_text(WindowHandle box, int index)
+{
+    const Entry* c = control_entry(box);
+    if (!c || index < 0 || index >= item_count(box))
+        return {};
+    if (const auto* combo = qobject_cast<const QComboBox*>(c->widget.data()))
+        return from_qt(combo->itemText(index));
+    if (const auto* list = qobject_cast<const QListWidget*>(c->widget.data()))
+        return from_qt(list->item(index)->text());
+    return {};
+}
+
+bool is_item_selected(WindowHandle box, int index)
+{
+    const Entry* c = control_entry(box);
+    if (!c || index < 0 || index >= item_count(box))
+        return false;
+    if (const auto* combo = qobject_cast<const QComboBox*>(c->widget.data()))
+        return combo->currentIndex() == index;
+    if (const auto* list = qobject_cast<const QListWidget*>(c->widget.data()))
+        return list->item(index)->isSelected();
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// The help viewer: the project's own program `orbelo-help` beside this one,
+// started as a separate process that outlives its caller. Its command line is
+//   orbelo-help FILE contents
+//   orbelo-help FILE context NUMBER
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+
+#include "platform/help_viewer.h"
+#include "platform/qt/backend.h"
+
+namespace platform {
+
+using namespace qt;
+
+void start_help_viewer(WindowHandle, std::string_view help_file, HelpCommand command, unsigned long data)
+{
+    application();
+    const QFileInfo viewer(QCoreApplication::applicationDirPath() + QStringLiteral("/orbelo-help"));
+    // Without the viewer there is no help; the callers ignore the result.
+    if (!viewer.isFile() || !viewer.isExecutable())
+        return;
+    QString file = to_qt(help_file);
+    if (file.startsWith(QLatin1Char('-')))
+        file.prepend(QStringLiteral("./"));
+    QStringList arguments{file};
+    if (command == HelpCommand::Context)
+        arguments << QStringLiteral("context") << QString::number(data);
+    else
+        arguments << QStringLiteral("contents");
+    QProcess::startDetached(viewer.absoluteFilePath(), arguments);
+}
+
+}  // namespace platform

@@ -1,0 +1,219 @@
+// The program's own widget classes.
+
+#include "platform/qt/widgets.h"
+
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+#include <qdrawutil.h>
+
+#include "platform/qt/backend.h"
+
+namespace platform::qt {
+
+TopLevelWindow::TopLevelWindow(WindowStyle style)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      style_(style)
+{
+    if (style == WindowStyle::ViewWindow) {
+        // Every pixel comes from the frame: nothing to erase first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    setMouseTracking(true);
+}
+
+void TopLevelWindow::closeEvent(QCloseEvent* event)
+{
+    // The program decides what a close request means; a disabled window, like
+    // one whose close box cannot be clicked, asks nothing.
+    event->ignore();
+    if (isEnabled())
+        post(EventKind::CloseRequest, handle_of(this));
+}
+
+void TopLevelWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in a dialog presses its default button, wherever the focus is.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TopLevelWindow::paintEvent(QPaintEvent* event)
+{
+    if (style_ != WindowStyle::ViewWindow) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (!frame_.isNull())
+        painter.drawImage(0, 0, frame_);
+    // Whatever the frame does not cover stays black.
+    const QRegion rest = QRegion(rect()) - QRegion(frame_.rect());
+    for (const QRect& r : rest)
+        painter.fillRect(r, Qt::black);
+}
+
+FrameBox::FrameBox(Look look, QWidget* parent) : QWidget(parent), look_(look)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FrameBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (look_ == Look::BlackRect) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    painter.setPen(look_ == Look::WhiteFrame ? Qt::white : Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+GroupFrame::GroupFrame(const QString& title, QWidget* parent) : QWidget(parent), title_(title)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void GroupFrame::set_title(const QString& title)
+{
+    title_ = title;
+    update();
+}
+
+void GroupFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.height() / 2;
+    // The etched line: a dark one with a light one just inside it.
+    const QRect outer = rect().adjusted(0, line, -2, -2);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(outer);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(outer.translated(1, 1));
+    if (title_.isEmpty())
+        return;
+    constexpr int caption_left = 8;
+    constexpr int padding = 2;
+    const QRect caption(caption_left, 0, metrics.horizontalAdvance(QString(title_).remove(QLatin1Char('&'))) + 2 * padding,
+                        metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    style()->drawItemText(&painter, caption.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                          palette(), isEnabled(), title_, QPalette::WindowText);
+}
+
+AutoRadioButton::AutoRadioButton(const QString& text, int group, QWidget* parent)
+    : QRadioButton(text, parent), group_(group)
+{
+    setAutoExclusive(false);
+}
+
+std::vector<AutoRadioButton*> AutoRadioButton::group_members() const
+{
+    std::vector<AutoRadioButton*> members;
+    if (!parentWidget())
+        return members;
+    for (AutoRadioButton* button : parentWidget()->findChildren<AutoRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (button->group_ == group_)
+            members.push_back(button);
+    return members;
+}
+
+void AutoRadioButton::nextCheckState()
+{
+    for (AutoRadioButton* other : group_members())
+        if (other != this)
+            other->setChecked(false);
+    setChecked(true);
+}
+
+void AutoRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+    const bool backward = key == Qt::Key_Up || key == Qt::Key_Left;
+    if (!forward && !backward) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const std::vector<AutoRadioButton*> members = group_members();
+    const auto me = std::find(members.begin(), members.end(), this);
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(members.size());
+    const std::ptrdiff_t at = me - members.begin();
+    for (std::ptrdiff_t step = 1; step < n; ++step) {
+        AutoRadioButton* next = members[static_cast<std::size_t>(((forward ? at + step : at - step) % n + n) % n)];
+        if (next->isVisible() && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            next->click();
+            return;
+        }
+    }
+}
+
+DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {}
+
+void DropDownCombo::showPopup()
+{
+    if (on_drop_down)
+        on_drop_down();
+    QComboBox::showPopup();
+}
+
+void DropDownCombo::hidePopup()
+{
+    // Qt also calls this when the box is disabled or hidden, list open or not.
+    const bool was_open = view() && view()->isVisible();
+    QComboBox::hidePopup();
+    if (!was_open)
+        return;
+    // Qt takes the chosen item over only after closing the list; report the
+    // close once that has happened, so the program reads the new text.
+    if (on_close_up)
+        QTimer::singleShot(0, this, [this] {
+            if (on_close_up)
+                on_close_up();
+        });
+}
+
+void BevelButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const bool sunken = isDown();
+    const QBrush face = colours.brush(QPalette::Button);
+    qDrawWinButton(&painter, rect(), colours, sunken, &face);
+
+    QRect text_area = rect().adjusted(2, 2, -2, -2);
+    if (sunken)
+        text_area.translate(1, 1);
+    painter.setPen(colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    style()->drawItemText(&painter, text_area, Qt::AlignCenter | Qt::TextShowMnemonic, colours, isEnabled(),
+                          text());
+
+    if (hasFocus()) {
+        // The classic dotted focus rectangle inside the bevel.
+        QRect focus = rect().adjusted(4, 4, -5, -5);
+        if (sunken)
+            focus.translate(1, 1);
+        painter.setPen(QPen(colours.color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(focus);
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,269 @@
+// The desktop backend on the offscreen platform: the same user actions give
+// the same events as in the headless backend.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QTest>
+
+#include "platform/message_queue.h"
+#include "platform/qt/backend.h"
+#include "platform/window.h"
+#include "tests/platform/qt/qt_user.h"
+
+namespace platform {
+namespace {
+
+using namespace qt_test;
+
+constexpr int dialog_number = 7;
+
+// The dialog of the headless backend's tests: two radio groups, an edit, a
+// combo, a button and a label.
+WindowHandle make_dialog()
+{
+    const WindowHandle d = create_window(dialog_number, WindowStyle::Dialog, "Test", {10, 20, 300, 200});
+    create_control(d, {1, ControlKind::Text, {0, 0, 50, 20}, "&Name:", false, false});
+    create_control(d, {2, ControlKind::Edit, {50, 0, 50, 20}, "", true, false});
+    create_control(d, {3, ControlKind::Radio, {0, 30, 50, 20}, "A", true, true});
+    create_control(d, {4, ControlKind::Radio, {0, 50, 50, 20}, "B", false, false});
+    create_control(d, {5, ControlKind::Radio, {0, 70, 50, 20}, "C", true, true});
+    create_control(d, {6, ControlKind::Radio, {0, 90, 50, 20}, "D", true, false});
+    create_control(d, {7, ControlKind::Combo, {0, 110, 90, 100}, "", true, false});
+    create_control(d, {8, ControlKind::PushButton, {0, 140, 90, 25}, "&Go", true, false});
+    show_and_activate(d);
+    return d;
+}
+
+class QtBackend : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        dialog_ = make_dialog();
+        drain(dialog_number);
+    }
+    void TearDown() override
+    {
+        destroy_window(dialog_);
+        EXPECT_FALSE(window_exists(dialog_));
+    }
+    WindowHandle control(int id) const { return find_control(dialog_, id); }
+
+    WindowHandle dialog_;
+};
+
+TEST_F(QtBackend, ShowingADialogFocusesItsFirstTabStop)
+{
+    destroy_window(dialog_);
+    dialog_ = make_dialog();
+    EXPECT_EQ(focused_window(), control(2));
+    EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 2}})) << "the edit tells it got the focus";
+}
+
+TEST_F(QtBackend, UserActionsGiveTheEventsOfARealUser)
+{
+    struct Case {
+        const char* name;
+        void (*act)(const QtBackend&);
+        std::vector<Seen> events;
+    };
+    const Case cases[] = {
+        {"typing: one change per character, umlauts included",
+         [](const QtBackend& t) { type_text(t.control(2), "1ä3"); }, {{note, 2}, {note, 2}, {note, 2}}},
+        {"a click moves the focus away from the edit first", [](const QtBackend& t) { click(t.control(8)); },
+         {{note, 2}, {note, 8}}},
+        {"radio click", [](const QtBackend& t) { click(t.control(4)); }, {{note, 2}, {note, 4}}},
+        {"choosing from the combo list", [](const QtBackend& t) { choose_item(t.control(7), 1); },
+         {{note, 2}, {note, 7}, {note, 7}, {EventKind::MenuOrSelection, 7}, {note, 7}}},
+        {"close box", [](const QtBackend& t) { close_box(t.dialog_); }, {{EventKind::CloseRequest, 0}}},
+        {"typing into the combo box", [](const QtBackend& t) {
+             click(t.control(7));
+             type_text(t.control(7), "ab");
+         }, {{note, 2}, {note, 7}, {note, 7}, {note, 7}}},
+        {"mnemonic of a button clicks it", [](const QtBackend& t) { press_mnemonic(t.dialog_, 'g'); },
+         {{note, 8}}},
+        {"text set by the program tells nothing", [](const QtBackend& t) {
+             set_window_text(t.control(2), "42");
+             set_window_text(t.control(7), "word");
+             set_checked(t.control(3), true);
+             add_item(t.control(7), "zeta");
+         }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        destroy_window(dialog_);
+        dialog_ = make_dialog();
+        drain(dialog_number);
+        add_item(control(7), "beta");
+        add_item(control(7), "Alpha");
+        c.act(*this);
+        EXPECT_EQ(drain(dialog_number), c.events);
+    }
+    EXPECT_TRUE(window_exists(dialog_)) << "a close request destroys nothing";
+    EXPECT_TRUE(widget(dialog_)->isVisible());
+}
+
+TEST_F(QtBackend, AutomaticRadioButtonsClearOnlyTheirOwnGroup)
+{
+    click(control(3));
+    click(control(6));
+    click(control(4));
+    drain(dialog_number);
+    EXPECT_FALSE(is_checked(control(3)));
+    EXPECT_TRUE(is_checked(control(4)));
+    EXPECT_FALSE(is_checked(control(5)));
+    EXPECT_TRUE(is_checked(control(6)));
+
+    click(control(4));
+    EXPECT_TRUE(is_checked(control(4))) << "clicking a checked radio button keeps it checked";
+    // The program's own marks touch only the button they name.
+    set_checked(control(3), true);
+    EXPECT_TRUE(is_checked(control(3)));
+    EXPECT_TRUE(is_checked(control(4)));
+    set_checked(control(4), false);
+    EXPECT_FALSE(is_checked(control(4)));
+}
+
+TEST_F(QtBackend, ComboItemsAreSortedAndChoosingSetsTheText)
+{
+    const WindowHandle combo = control(7);
+    set_window_text(combo, "typed");
+    for (const char* item : {"men", "Rahmen", "D", "-", "3", "rahmen"})
+        add_item(combo, item);
+    std::vector<std::string> items;
+    for (int i = 0; i < item_count(combo); ++i)
+        items.push_back(item_text(combo, i));
+    EXPECT_EQ(items, (std::vector<std::string>{"-", "3", "D", "men", "Rahmen", "rahmen"}));
+    EXPECT_EQ(window_text(combo), "typed") << "adding items leaves the text and selects nothing";
+    for (int i = 0; i < item_count(combo); ++i)
+        EXPECT_FALSE(is_item_selected(combo, i));
+
+    choose_item(combo, 3);
+    drain(dialog_number);
+    EXPECT_EQ(window_text(combo), "men");
+    EXPECT_TRUE(is_item_selected(combo, 3));
+
+    clear_items(combo);
+    EXPECT_EQ(item_count(combo), 0);
+    EXPECT_EQ(window_text(combo), "men") << "clearing the list keeps the text";
+}
+
+TEST_F(QtBackend, TabMovesOverEnabledTabStopsInCreationOrder)
+{
+    enable_window(control(5), false);
+    std::vector<int> order;
+    for (int i = 0; i < 5; ++i) {
+        press_tab();
+        for (int id = 1; id <= 8; ++id)
+            if (control(id) == focused_window())
+                order.push_back(id);
+    }
+    press_tab(true);
+    EXPECT_EQ(order, (std::vector<int>{3, 6, 7, 8, 2}));
+    EXPECT_EQ(focused_window(), control(8));
+}
+
+TEST_F(QtBackend, ADisabledWindowTakesNoInputAndKeepsItsFocus)
+{
+    ASSERT_EQ(focused_window(), control(2));
+    enable_window(dialog_, false);
+    EXPECT_FALSE(is_window_enabled(dialog_));
+    EXPECT_TRUE(is_window_enabled(control(8))) << "the controls keep their own state";
+    click(control(8));
+    close_box(dialog_);
+    EXPECT_EQ(drain(dialog_number), std::vector<Seen>{});
+    enable_window(dialog_, true);
+    EXPECT_EQ(focused_window(), control(2)) << "the focus is where it was, without a report";
+    EXPECT_EQ(drain(dialog_number), std::vector<Seen>{});
+
+    enable_window(control(8), false);
+    click(control(8));
+    EXPECT_EQ(drain(dialog_number), std::vector<Seen>{});
+}
+
+TEST_F(QtBackend, DialogGeometryIsTheProgramsWhateverTheFrame)
+{
+    struct Case {
+        const char* name;
+        Rect outer;
+    };
+    const Case cases[] = {
+        {"on the screen", {23, 25, 594, 430}},
+        {"partly off the screen", {-47, 25, 594, 430}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowHandle d = create_window(3, WindowStyle::Dialog, "Geometry", c.outer);
+        const WindowHandle edit = create_control(d, {100, ControlKind::Edit, {210, 60, 130, 23}, "", true, false});
+        const WindowHandle combo =
+            create_control(d, {149, ControlKind::Combo, {100, 293, 245, 275}, "", true, false});
+        EXPECT_EQ(client_size(d), (Size{586, 403}));
+        EXPECT_EQ(widget(d)->geometry(), QRect(c.outer.x + 4, c.outer.y + 23, 586, 403));
+        EXPECT_FALSE(widget(d)->isVisible()) << "a dialog is created hidden";
+        EXPECT_EQ(widget(edit)->geometry(), QRect(210, 60, 130, 23));
+        EXPECT_EQ(widget(combo)->geometry(), QRect(100, 293, 245, 23)) << "the list's height is not the box's";
+        EXPECT_EQ(client_size(combo), (Size{245, 275}));
+        destroy_window(d);
+        EXPECT_FALSE(window_exists(edit));
+    }
+}
+
+TEST_F(QtBackend, InfoTextKeepsItsLineEndsAndIsCentred)
+{
+    const WindowHandle info =
+        create_control(dialog_, {20, ControlKind::InfoEdit, {100, 30, 190, 100}, "Text", false, false});
+    EXPECT_EQ(window_text(info), "Text");
+    set_window_text(info, "first line\r\nsecond\r\n");
+    EXPECT_EQ(window_text(info), "first line\r\nsecond\r\n");
+    EXPECT_EQ(drain(dialog_number), std::vector<Seen>{});
+    click(info);
+    type_text(info, "x");
+    EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 2}, {note, 20}, {note, 20}}));
+}
+
+TEST_F(QtBackend, MouseMessagesBelongToTheWindowUnderThePointer)
+{
+    const WindowHandle view = create_window(1, WindowStyle::ViewWindow, "View", {0, 0, 642, 501});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget(view)));
+    EXPECT_EQ(client_size(view), (Size{640, 480}));
+    drain(dialog_number);  // the dialog's edit lost the focus
+    QWindow* window = widget(view)->windowHandle();
+    const auto mouse_events = [&] {
+        std::vector<bool> held;
+        for (Event e = next_event(Wait::No); e.kind != EventKind::None; e = next_event(Wait::No)) {
+            EXPECT_EQ(e.kind, EventKind::MouseEvent);
+            EXPECT_EQ(e.dialog, 1);
+            EXPECT_EQ(e.window, view);
+            held.push_back(e.button_held);
+        }
+        return held;
+    };
+    QTest::mouseMove(window, QPoint(100, 50));
+    const std::vector<bool> moved = mouse_events();
+    EXPECT_FALSE(moved.empty());
+    EXPECT_EQ(std::count(moved.begin(), moved.end(), true), 0);
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(100, 50));
+    EXPECT_EQ(mouse_events(), std::vector<bool>{true});
+    QTest::mouseMove(window, QPoint(120, 60));
+    EXPECT_EQ(mouse_events(), std::vector<bool>{true}) << "moved with the button down";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(120, 60));
+    EXPECT_EQ(mouse_events(), std::vector<bool>{false}) << "the released button is up";
+    destroy_window(view);
+
+    // Over a label the message is the dialog's; over a button it is the button's.
+    show_and_activate(dialog_);
+    drain(dialog_number);
+    QWindow* dialog_window = widget(dialog_)->windowHandle();
+    QTest::mouseMove(dialog_window, QPoint(10, 10));
+    EXPECT_EQ(next_event(Wait::No).kind, EventKind::MouseEvent);
+    drain(dialog_number);
+    QTest::mouseMove(dialog_window, QPoint(45, 150));
+    EXPECT_EQ(next_event(Wait::No).kind, EventKind::None);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,357 @@
+// The desktop backend's boxes, choosers, program starts, pointer and frames
+// on the offscreen platform; a modal dialog is answered from a timer, the way
+// a user would answer it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/clock.h"
+#include "platform/colour_chooser.h"
+#include "platform/file_chooser.h"
+#include "platform/help_viewer.h"
+#include "platform/input_box.h"
+#include "platform/message_box.h"
+#include "platform/mouse.h"
+#include "platform/present_frame.h"
+#include "platform/program_start.h"
+#include "tests/platform/qt/qt_user.h"
+
+namespace platform {
+namespace {
+
+using namespace qt_test;
+namespace fs = std::filesystem;
+
+// Runs `answer` on the modal dialog as soon as it is open.
+void when_modal_opens(std::function<void(QWidget*)> answer)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(modal);
+    });
+    poll->start(10);
+}
+
+void press_key(QWidget* target, Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && target->isAncestorOf(focus) ? focus : target, key);
+}
+
+class QtServices : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A fresh directory to work in, in this process only.
+        directory_ = fs::temp_directory_path() /
+                     ("orbelo-qt-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(directory_);
+        owner_ = create_window(0, WindowStyle::Dialog, "Owner", {40, 40, 308, 227});
+        show_and_activate(owner_);
+    }
+    void TearDown() override
+    {
+        destroy_window(owner_);
+        fs::remove_all(directory_);
+    }
+
+    void write_file(const fs::path& path, const std::string& text) const { std::ofstream(path) << text; }
+    // A shell script that writes its arguments, one a line, to `record`.
+    void write_recorder(const fs::path& path, const fs::path& record) const
+    {
+        write_file(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.string() +
+                             ".part'\nmv '" + record.string() + ".part' '" + record.string() + "'\n");
+        fs::permissions(path, fs::perms::owner_all);
+    }
+    // What a recorder wrote, once it has run (a started program runs on its own).
+    std::string wait_for(const fs::path& record) const
+    {
+        for (int i = 0; i < 500 && !fs::exists(record); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(record);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path directory_;
+    WindowHandle owner_;
+};
+
+TEST_F(QtServices, MessageBoxesHaveNoIconAndAnswerTheButtonPressed)
+{
+    struct Case {
+        const char* name;
+        MessageButtons buttons;
+        std::function<void(QMessageBox*)> act;
+        MessageAnswer expected;
+    };
+    const Case cases[] = {
+        {"Enter on OK", MessageButtons::Ok, [](QMessageBox* b) { press_key(b, Qt::Key_Return); }, MessageAnswer::Ok},
+        {"Escape on OK alone", MessageButtons::Ok, [](QMessageBox* b) { press_key(b, Qt::Key_Escape); },
+         MessageAnswer::Ok},
+        {"Enter takes the first button", MessageButtons::OkCancel,
+         [](QMessageBox* b) { press_key(b, Qt::Key_Return); }, MessageAnswer::Ok},
+        {"Escape cancels", MessageButtons::OkCancel, [](QMessageBox* b) { press_key(b, Qt::Key_Escape); },
+         MessageAnswer::Cancel},
+        {"Yes by Enter", MessageButtons::YesNo, [](QMessageBox* b) { press_key(b, Qt::Key_Return); },
+         MessageAnswer::Yes},
+        {"No clicked", MessageButtons::YesNo, [](QMessageBox* b) { b->button(QMessageBox::No)->click(); },
+         MessageAnswer::No},
+        {"the close box says No", MessageButtons::YesNo, [](QMessageBox* b) { b->close(); }, MessageAnswer::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString seen_text;
+        QString seen_title;
+        QMessageBox::Icon seen_icon = QMessageBox::Warning;
+        QWidget* seen_parent = nullptr;
+        when_modal_opens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen_text = box->text();
+            seen_title = box->windowTitle();
+            seen_icon = box->icon();
+            seen_parent = box->parentWidget();
+            c.act(box);
+        });
+        EXPECT_EQ(message_box(owner_, "Zeile 1\r\nLine 2 ä", "Fehler", c.buttons), c.expected);
+        EXPECT_EQ(seen_text, QStringLiteral("Zeile 1\nLine 2 ä"));
+        EXPECT_EQ(seen_title, QStringLiteral("Fehler"));
+        EXPECT_EQ(seen_icon, QMessageBox::NoIcon);
+        EXPECT_EQ(seen_parent, widget(owner_));
+    }
+}
+
+TEST_F(QtServices, InputBoxStartsWithTheCaretAtTheEndAndClosingAnswersNothing)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"typed and confirmed", Qt::Key_Return, "/home/3dnew"},
+        {"Escape", Qt::Key_Escape, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int caret = -1;
+        when_modal_opens([&](QWidget* box) {
+            auto* field = box->findChild<QLineEdit*>();
+            ASSERT_NE(field, nullptr);
+            caret = field->cursorPosition();
+            QTest::keyClicks(field, "new");
+            QTest::keyClick(field, c.key);
+        });
+        EXPECT_EQ(input_box(owner_, "Verzeichnis", "Wohin?", "/home/3d"), c.expected);
+        EXPECT_EQ(caret, 8);
+    }
+}
+
+TEST_F(QtServices, FileChooserMatchesPatternsWithoutCaseAndTakesNamesThatDoNotExist)
+{
+    for (const char* name : {"a.3DL", "b.3dl", "c.3d", "d.bmp"})
+        write_file(directory_ / name, "x");
+    const fs::path previous = fs::current_path();
+    fs::current_path(directory_);
+
+    QStringList listed;
+    QString proposed;
+    when_modal_opens([&](QWidget* modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(chooser, nullptr);
+        auto* list = chooser->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr);
+        // The directory is read in the background.
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
+        for (int row = 0; row < 3; ++row)
+            listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        proposed = name->text();
+        name->setText(QStringLiteral("new.3dl"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const std::string chosen = choose_file({owner_, "Laden", "*.3D;*.3DL", "NONAME.3DL"});
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"a.3DL", "b.3dl", "c.3d"}));
+    EXPECT_EQ(proposed, QStringLiteral("NONAME.3DL"));
+    EXPECT_EQ(fs::path(chosen), fs::canonical(directory_) / "new.3dl");
+
+    // An existing file is taken without a question; cancelling answers nothing.
+    when_modal_opens([](QWidget* chooser) {
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("d.bmp"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(fs::path(choose_file({owner_, "Save", "*.BMP", "NONAME.BMP"})), fs::canonical(directory_) / "d.bmp");
+    when_modal_opens([](QWidget* chooser) { static_cast<QDialog*>(chooser)->reject(); });
+    EXPECT_EQ(choose_file({owner_, "Save", "*.BMP", "NONAME.BMP"}), "");
+    fs::current_path(previous);
+}
+
+TEST_F(QtServices, ColourChooserStartsAtTheColourWithTheProgramsCustomColours)
+{
+    std::array<ColourValue, 16> custom{};
+    for (std::size_t i = 0; i < custom.size(); ++i)
+        custom[i] = static_cast<ColourValue>(0x010203u * (i + 1));
+    QColor started;
+    std::vector<QColor> custom_seen;
+    when_modal_opens([&](QWidget* modal) {
+        auto* chooser = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(chooser, nullptr);
+        started = chooser->currentColor();
+        for (int i = 0; i < 16; ++i)
+            custom_seen.push_back(QColorDialog::customColor(i));
+        chooser->setCurrentColor(QColor(10, 20, 30));
+        chooser->accept();
+    });
+    const ColourChoice choice =
+        choose_colour(owner_, 0x00336699u, custom, colour_flag_rgb_init | colour_flag_full_open);
+    EXPECT_EQ(started, QColor(0x99, 0x66, 0x33)) << "red is the low byte";
+    ASSERT_EQ(custom_seen.size(), 16u);
+    EXPECT_EQ(custom_seen[0], QColor(3, 2, 1));
+    EXPECT_EQ(custom_seen[15], QColor(48, 32, 16));
+    EXPECT_TRUE(choice.confirmed);
+    EXPECT_EQ(choice.colour, 10u + 256u * 20u + 65536u * 30u);
+
+    when_modal_opens([](QWidget* chooser) { static_cast<QDialog*>(chooser)->reject(); });
+    const ColourChoice cancelled = choose_colour(owner_, 0x00123456u, custom, colour_flag_rgb_init);
+    EXPECT_FALSE(cancelled.confirmed);
+    EXPECT_EQ(cancelled.colour, 0x00123456u);
+}
+
+TEST_F(QtServices, ProgramsStartWithOneArgumentAndNoShell)
+{
+    const fs::path bin = directory_ / "bin";
+    fs::create_directories(bin);
+    const std::string saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+
+    struct Case {
+        const char* name;
+        const char* installed;  // the program the command line ends up at, or none
+        std::string command_line;
+        int result;
+        std::string arguments;  // as the program received them, one a line
+    };
+    const Case cases[] = {
+        {"a program on the path, the rest of the line as one argument", "viewer-tool",
+         "viewer-tool my file;rm -rf x.3dl", 33, "my file;rm -rf x.3dl\n"},
+        {"the editor stands in for notepad.exe", "gedit", "notepad.exe 3DLOGO.3DL", 33, "3DLOGO.3DL\n"},
+        {"a name that looks like an option stays a name", "gedit", "notepad.exe -x.3dl", 33, "./-x.3dl\n"},
+        {"xdg-open stands in for a missing paint program", "xdg-open", "pbrush.exe NONAME.BMP", 33,
+         "NONAME.BMP\n"},
+        {"nothing to start", nullptr, "orbelo-no-such-program file", 2, ""},
+        {"no stand-in without a file", nullptr, "pbrush.exe", 2, ""},
+        {"an empty line", nullptr, "", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(bin))
+            fs::remove(entry.path());
+        const fs::path record = directory_ / "arguments";
+        fs::remove(record);
+        if (c.installed)
+            write_recorder(bin / c.installed, record);
+        EXPECT_EQ(start_program(c.command_line), c.result);
+        if (c.installed) {
+            EXPECT_EQ(wait_for(record), c.arguments);
+        }
+    }
+    setenv("PATH", saved_path.c_str(), 1);
+}
+
+TEST_F(QtServices, TheHelpViewerBesideTheProgramGetsFileAndPlace)
+{
+    const fs::path viewer = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "orbelo-help";
+    ASSERT_FALSE(fs::exists(viewer)) << "left over from an earlier run";
+    start_help_viewer(owner_, "Vuvidiv.avu", HelpCommand::Contents, 0);  // no viewer: nothing happens
+
+    const fs::path record = directory_ / "help";
+    write_recorder(viewer, record);
+    start_help_viewer(owner_, "Vuvidiv.avu", HelpCommand::Context, 42);
+    EXPECT_EQ(wait_for(record), "Vuvidiv.avu\ncontext\n42\n");
+    fs::remove(record);
+    start_help_viewer({}, "Voduvud.eru", HelpCommand::Contents, 0);
+    EXPECT_EQ(wait_for(record), "Voduvud.eru\ncontents\n");
+    fs::remove(viewer);
+}
+
+TEST_F(QtServices, AFrameReachesTheViewWindowWholeAtMostOncePerRefresh)
+{
+    const WindowHandle view = create_window(1, WindowStyle::ViewWindow, "View", {0, 0, 642, 501});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget(view)));
+    RasterSurface frame(3, 2);
+    const Pixel pixels[] = {0xFF0000u, 0x00FF00u, 0x0000FFu, 0x123456u, 0xFFFFFFu, 0x000000u};
+    std::copy(std::begin(pixels), std::end(pixels), frame.pixels());
+
+    const std::int64_t start = monotonic_microseconds();
+    for (int i = 0; i < 4; ++i)
+        present_frame(view, frame);
+    const std::int64_t elapsed = monotonic_microseconds() - start;
+    // Four frames span at least three refresh intervals of the 60 Hz screen.
+    EXPECT_GE(elapsed, 3 * 16000);
+
+    const QImage shown = widget(view)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(shown.pixel(x, y) & 0xFFFFFFu, pixels[y * 3 + x]) << x << "," << y;
+    EXPECT_EQ(shown.pixel(3, 0) & 0xFFFFFFu, 0u) << "beyond the frame the window is black";
+    EXPECT_EQ(shown.pixel(639, 479) & 0xFFFFFFu, 0u);
+    destroy_window(view);
+}
+
+TEST_F(QtServices, PointerPositionIsInClientPixelsAndTheShapeFollowsTheProgram)
+{
+    const WindowHandle view = create_window(1, WindowStyle::ViewWindow, "View", {0, 0, 642, 501});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget(view)));
+    // Where the window really is is the window system's business; the
+    // position is counted from the client area's corner.
+    const QPoint corner = widget(view)->mapToGlobal(QPoint(0, 0));
+    const QPoint dialog_corner = widget(owner_)->mapToGlobal(QPoint(0, 0));
+    move_pointer_to({corner.x() + 5, corner.y() + 7});
+    EXPECT_EQ(pointer_position(view), (Point{5, 7}));
+    EXPECT_EQ(pointer_position(owner_), (Point{corner.x() + 5 - dialog_corner.x(), corner.y() + 7 - dialog_corner.y()}));
+    EXPECT_EQ(pointer_position({}), (Point{corner.x() + 5, corner.y() + 7})) << "no window: screen pixels";
+
+    QTest::mousePress(widget(view)->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(mouse_buttons(), (MouseButtons{true, false, false}));
+    QTest::mouseRelease(widget(view)->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(mouse_buttons(), MouseButtons{});
+
+    set_pointer_shape(PointerShape::Busy);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    set_pointer_shape(PointerShape::Busy);
+    set_pointer_shape(PointerShape::Arrow);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "one arrow undoes any number of busy calls";
+    drain(1);
+    destroy_window(view);
+}
+
+}  // namespace
+}  // namespace platform
