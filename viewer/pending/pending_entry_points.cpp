@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "viewer/scene/builtin_logo.h"
-#include "viewer/scene/model_reader.h"
 #include "viewer/shell/entry_points.h"
 
 #define ORBELO_PENDING __attribute__((weak))
@@ -20,10 +18,6 @@ ORBELO_PENDING void tune_colours(Program&, const std::string&, EyeColours&, EyeC
 ORBELO_PENDING void save_model_file(Program&) {}
 ORBELO_PENDING void apply_saved_view(Program&) {}
 ORBELO_PENDING void save_view_under_keyword(Program&, int, int) {}
-ORBELO_PENDING void run_view(Program&) {}
 ORBELO_PENDING void view_menu(Program&, int, int) {}
-ORBELO_PENDING void load_model_file(Program&, const std::string&) {}
-ORBELO_PENDING void load_builtin_logo(Program&) {}
-ORBELO_PENDING void fit_view_to_scene(Program&) {}
 
 }  // namespace viewer
