@@ -17,6 +17,25 @@
 #include <xcb/xcb.h>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ORBELO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORBELO_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef ORBELO_ADDRESS_SANITIZER
+// The font configuration and message bus libraries under Qt keep caches for
+// the whole run and free them never; the leak checker is told so, and keeps
+// watching everything else.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace platform::qt {
 
 void install_input_watch(QApplication& app);  // message_queue.cpp
@@ -82,18 +101,19 @@ QApplication& application()
     // Deliberately never destroyed: widgets may still exist when static
     // objects go away at the end of the program.
     static QApplication* app = [] {
-        if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
-            return existing;
-        static std::string name = program_name();
-        static int argc = 1;
-        static char* argv[] = {name.data(), nullptr};
-        auto* created = new QApplication(argc, argv);
-        created->setQuitOnLastWindowClosed(false);
+        auto* made = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (!made) {
+            static std::string name = program_name();
+            static int argc = 1;
+            static char* argv[] = {name.data(), nullptr};
+            made = new QApplication(argc, argv);
+        }
+        made->setQuitOnLastWindowClosed(false);
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(QApplication::style()->standardPalette());
         QApplication::setFont(dialog_font());
-        install_input_watch(*created);
-        return created;
+        install_input_watch(*made);
+        return made;
     }();
     return *app;
 }
@@ -181,6 +201,19 @@ void post(EventKind kind, int handle, bool button_held)
     event.window = WindowHandle{entry.top};
     event.button_held = button_held;
     b.pending.push_back(event);
+    b.newest_is_move = false;
+}
+
+void post_pointer_move(int handle, bool button_held)
+{
+    Backend& b = backend();
+    if (b.silenced == 0 && b.newest_is_move && !b.pending.empty()) {
+        const Event& newest = b.pending.back();
+        if (newest.window.value == handle && newest.button_held == button_held)
+            return;
+    }
+    post(EventKind::MouseEvent, handle, button_held);
+    b.newest_is_move = !b.pending.empty() && b.pending.back().kind == EventKind::MouseEvent;
 }
 
 xcb_connection_t* x11_connection()

@@ -30,6 +30,7 @@ struct Entry {
     WindowStyle style = WindowStyle::Dialog;  // top-level windows
     ControlSpec spec;                         // controls
     std::vector<int> controls;                // top-level windows: their controls in creation order
+    QPointer<QWidget> label_awaiting_buddy;   // a label with a mnemonic, until a control follows it
 };
 
 struct Backend {
@@ -40,6 +41,8 @@ struct Backend {
     // Above zero while the program itself changes a control: what the widgets
     // report then is not the user's doing and produces no event.
     int silenced = 0;
+    // The newest pending event is a pointer movement (see post_pointer_move).
+    bool newest_is_move = false;
 };
 
 Backend& backend();
@@ -64,6 +67,12 @@ void forget(WindowHandle handle);
 
 // Queues an event for the control or window with this handle.
 void post(EventKind kind, int handle, bool button_held = false);
+
+// Queues a pointer movement over a top-level window. Movements that follow
+// one another without anything between them make one event, as a window
+// system's queue makes them: a loop that takes one event per frame never
+// falls behind a fast mouse.
+void post_pointer_move(int handle, bool button_held);
 
 // While one of these lives, the widgets' reports are not the user's doing.
 class Silence {

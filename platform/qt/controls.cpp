@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcutEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -58,6 +59,23 @@ public:
 private:
     int has_focus_ = 0;
 };
+
+// A button's mnemonic presses it as a click would: the focus moves to it first.
+class MnemonicFocus final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            static_cast<QWidget*>(watched)->setFocus(Qt::ShortcutFocusReason);
+        return false;
+    }
+};
+
+MnemonicFocus& mnemonic_focus()
+{
+    static MnemonicFocus filter;
+    return filter;
+}
 
 FocusReporter& focus_reporter()
 {
@@ -225,6 +243,7 @@ void wire_notifications(int handle, QWidget* widget, ControlKind kind)
     case ControlKind::Radio:
     case ControlKind::OwnerDrawnButton:
         QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, widget, notify);
+        widget->installEventFilter(&mnemonic_focus());
         break;
     case ControlKind::Edit:
         // textEdited: the user's changes only, one per keystroke.
@@ -291,6 +310,14 @@ WindowHandle create_control(WindowHandle parent, const ControlSpec& spec)
         if (spec.kind != ControlKind::Text && spec.kind != ControlKind::TextCentred &&
             spec.kind != ControlKind::TextRight)
             widget->lower();
+    }
+
+    // A label's mnemonic gives the focus to the next control that takes it.
+    if (auto* label = qobject_cast<QLabel*>(widget); label && spec.caption.find('&') != std::string::npos)
+        top->label_awaiting_buddy = label;
+    else if (spec.tab_stop && top->label_awaiting_buddy) {
+        static_cast<QLabel*>(top->label_awaiting_buddy.data())->setBuddy(widget);
+        top->label_awaiting_buddy = nullptr;
     }
 
     Entry entry;

@@ -35,7 +35,11 @@ public:
         }
         if (signature == taken_by_control_ || !entry->widget->isEnabled())
             return false;
-        post(EventKind::MouseEvent, handle, mouse->buttons() != Qt::NoButton);
+        const bool held = mouse->buttons() != Qt::NoButton;
+        if (type == QEvent::MouseMove)
+            post_pointer_move(handle, held);
+        else
+            post(EventKind::MouseEvent, handle, held);
         return false;
     }
 

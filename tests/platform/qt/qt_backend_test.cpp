@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -85,7 +87,11 @@ TEST_F(QtBackend, UserActionsGiveTheEventsOfARealUser)
              type_text(t.control(7), "ab");
          }, {{note, 2}, {note, 7}, {note, 7}, {note, 7}}},
         {"mnemonic of a button clicks it", [](const QtBackend& t) { press_mnemonic(t.dialog_, 'g'); },
-         {{note, 8}}},
+         {{note, 2}, {note, 8}}},
+        {"mnemonic of a label focuses the control after it", [](const QtBackend& t) {
+             click(t.control(8));
+             press_mnemonic(t.dialog_, 'n');
+         }, {{note, 2}, {note, 8}, {note, 2}}},
         {"text set by the program tells nothing", [](const QtBackend& t) {
              set_window_text(t.control(2), "42");
              set_window_text(t.control(7), "word");
@@ -225,6 +231,62 @@ TEST_F(QtBackend, InfoTextKeepsItsLineEndsAndIsCentred)
     EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 2}, {note, 20}, {note, 20}}));
 }
 
+TEST_F(QtBackend, ListBoxKeepsItsOrderAndTellsASelection)
+{
+    const WindowHandle list = create_control(dialog_, {30, ControlKind::ListBox, {100, 30, 150, 80}, "", true, false});
+    for (const char* item : {"English", "Deutsch"})
+        add_item(list, item);
+    EXPECT_EQ(item_text(list, 0), "English") << "a list box keeps the order it was given";
+    EXPECT_FALSE(is_item_selected(list, 0));
+    EXPECT_FALSE(is_item_selected(list, 1));
+    auto* view = qobject_cast<QAbstractItemView*>(widget(list));
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+    EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 2}, {note, 30}, {EventKind::MenuOrSelection, 30}}));
+    EXPECT_TRUE(is_item_selected(list, 1));
+    clear_items(list);
+    EXPECT_EQ(item_count(list), 0);
+    EXPECT_EQ(drain(dialog_number), std::vector<Seen>{}) << "clearing is the program's doing";
+}
+
+TEST_F(QtBackend, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
+{
+    const WindowHandle ok = create_control(dialog_, {9, ControlKind::DefaultPushButton, {100, 140, 90, 25}, "&OK", true, false});
+    ASSERT_NE(ok, WindowHandle{});
+    QTest::keyClick(widget(control(2)), Qt::Key_Return);
+    EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 9}})) << "from the edit: the default button";
+    set_focus(control(8));
+    drain(dialog_number);
+    QTest::keyClick(widget(control(8)), Qt::Key_Return);
+    EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 8}})) << "a focused button: that one";
+}
+
+TEST_F(QtBackend, OwnerDrawnButtonIsARaisedBevelThatSinksWhilePressed)
+{
+    const WindowHandle rgb = create_control(dialog_, {40, ControlKind::OwnerDrawnButton, {155, 30, 105, 30}, "RGB", true, false});
+    auto* button = qobject_cast<QAbstractButton*>(widget(rgb));
+    ASSERT_NE(button, nullptr);
+    const auto lightness = [](const QImage& image, int x, int y) { return QColor(image.pixel(x, y)).lightness(); };
+    const QImage raised = button->grab().toImage();
+    button->setDown(true);
+    const QImage sunken = button->grab().toImage();
+    button->setDown(false);
+    const int w = raised.width() - 1;
+    const int h = raised.height() - 1;
+    EXPECT_GT(lightness(raised, 1, 1), lightness(raised, w - 1, h - 1)) << "lit from the top left";
+    EXPECT_LT(lightness(sunken, 1, 1), lightness(sunken, w - 1, h - 1)) << "pressed, the light comes from below";
+
+    set_focus(rgb);
+    const QImage focused = button->grab().toImage();
+    int changed = 0;
+    for (int x = 0; x <= w; ++x)
+        changed += focused.pixel(x, 4) != raised.pixel(x, 4);
+    EXPECT_GT(changed, 20) << "a dotted focus rectangle";
+    EXPECT_LT(changed, w) << "dotted, not solid";
+    click(rgb);
+    EXPECT_EQ(drain(dialog_number).back(), (Seen{note, 40}));
+}
+
 TEST_F(QtBackend, MouseMessagesBelongToTheWindowUnderThePointer)
 {
     const WindowHandle view = create_window(1, WindowStyle::ViewWindow, "View", {0, 0, 642, 501});
@@ -252,6 +314,17 @@ TEST_F(QtBackend, MouseMessagesBelongToTheWindowUnderThePointer)
     EXPECT_EQ(mouse_events(), std::vector<bool>{true}) << "moved with the button down";
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(120, 60));
     EXPECT_EQ(mouse_events(), std::vector<bool>{false}) << "the released button is up";
+    // A fast mouse: movements not yet taken make one event, so a loop taking
+    // one event per frame does not fall behind (and a close request waits for
+    // no backlog).
+    for (int x = 0; x < 200; ++x)
+        QTest::mouseMove(window, QPoint(x, 100));
+    close_box(view);
+    QTest::mouseMove(window, QPoint(300, 100));
+    std::vector<EventKind> kinds;
+    for (Event e = next_event(Wait::No); e.kind != EventKind::None; e = next_event(Wait::No))
+        kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<EventKind>{EventKind::MouseEvent, EventKind::CloseRequest, EventKind::MouseEvent}));
     destroy_window(view);
 
     // Over a label the message is the dialog's; over a button it is the button's.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -101,8 +102,15 @@ void press_mnemonic(WindowHandle window, char letter)
     ASSERT_NE(w, nullptr);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
     QTest::keyClick(target, letter, Qt::AltModifier);
-    // A shortcut clicks its button with a short animation.
-    QTest::qWait(200);
+    // A shortcut clicks its button after a short animation.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [w] {
+            for (const QAbstractButton* button : w->findChildren<QAbstractButton*>())
+                if (button->isDown())
+                    return false;
+            return true;
+        },
+        2000));
 }
 
 void choose_item(WindowHandle combo, int index)
