@@ -144,6 +144,33 @@ TEST_F(QtServices, MessageBoxesHaveNoIconAndAnswerTheButtonPressed)
     }
 }
 
+// Commands disable their window while they ask; what they ask must still take input.
+TEST_F(QtServices, BoxesOfADisabledWindowTakeInput)
+{
+    enable_window(owner_, false);
+    bool enabled[3] = {};
+    when_modal_opens([&](QWidget* box) {
+        enabled[0] = box->isEnabled();
+        press_key(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(message_box(owner_, "t", "T", MessageButtons::YesNo), MessageAnswer::Yes);
+    when_modal_opens([&](QWidget* box) {
+        enabled[1] = box->isEnabled();
+        static_cast<QDialog*>(box)->reject();
+    });
+    choose_file({owner_, "Laden", "*.3DL", ""});
+    std::array<ColourValue, 16> custom{};
+    when_modal_opens([&](QWidget* box) {
+        enabled[2] = box->isEnabled();
+        static_cast<QDialog*>(box)->reject();
+    });
+    choose_colour(owner_, 0, custom, 0);
+    EXPECT_TRUE(enabled[0]) << "message box";
+    EXPECT_TRUE(enabled[1]) << "file chooser";
+    EXPECT_TRUE(enabled[2]) << "colour chooser";
+    enable_window(owner_, true);
+}
+
 TEST_F(QtServices, InputBoxStartsWithTheCaretAtTheEndAndClosingAnswersNothing)
 {
     struct Case {
