@@ -53,6 +53,9 @@ void run_step(std::function<void()> step);
 void answer_message_box(MessageAnswer answer);
 void answer_file_chooser(std::string path);      // "" cancels
 void answer_colour_chooser(std::optional<ColourValue> colour);  // nullopt cancels
+// The user of the next colour chooser also defines these custom colours,
+// which the chooser writes into the table the program passed.
+void define_custom_colours(const std::array<ColourValue, 16>& colours);
 void answer_input_box(std::string text);
 void answer_program_start(int result);
 

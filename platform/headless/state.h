@@ -1,6 +1,7 @@
 #pragma once
 // The headless backend's state, shared by its service files.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -46,6 +47,7 @@ struct State {
     std::deque<MessageAnswer> message_answers;
     std::deque<std::string> file_answers;
     std::deque<std::optional<ColourValue>> colour_answers;
+    std::optional<std::array<ColourValue, 16>> custom_colours_defined;
     std::deque<std::string> input_answers;
     std::deque<int> program_start_answers;
 

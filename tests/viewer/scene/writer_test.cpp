@@ -1,0 +1,489 @@
+// The 3DL writer and the saved views, round-tripped through the reader.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "tests/common/temp_dir.h"
+#include "viewer/scene/allocate_scene.h"
+#include "viewer/scene/builtin_logo.h"
+#include "viewer/scene/model_reader.h"
+#include "viewer/shell/entry_points.h"
+
+namespace viewer {
+namespace {
+
+namespace hl = platform::headless;
+constexpr double pi = std::numbers::pi;
+
+struct Shown {
+    std::string title;
+    std::string text;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const Shown& m) { return out << "[" << m.title << "] " << m.text; }
+
+std::vector<Shown> shown_messages()
+{
+    std::vector<Shown> shown;
+    for (const hl::MessageBoxRecord& box : hl::message_boxes())
+        shown.push_back({box.title, box.text});
+    return shown;
+}
+
+class Writer : public common_test::TempDir {
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        hl::reset();
+        program.view.surface_width = 640;
+        program.view.surface_height = 480;
+    }
+
+    // Saves through the file chooser, answered with `name` in the test directory.
+    void save_as(const std::string& name)
+    {
+        hl::answer_file_chooser(path(name));
+        save_model_file(program);
+    }
+
+    Program program;
+};
+
+// Two points and two polylines with every number form and an empty label of each kind.
+void small_scene(Program& program)
+{
+    allocate_scene(program, 2, 2);
+    Scene& s = program.scene;
+    s.point_count = 2;
+    s.polyline_count = 2;
+    s.object_count = 1;
+    s.points[1] = {.x = 0.5, .y = -2, .z = 0.0000001, .radius = 3, .label = ""};
+    s.points[2] = {.x = 1e12, .y = -0.000001, .z = 123456789.123456789, .radius = 0, .label = "top"};
+    s.polylines[1].vertex_count = 2;
+    s.polylines[1].vertices[1] = 1;
+    s.polylines[1].vertices[2] = 2;
+    s.polylines[2].label = "A/b";
+}
+
+const std::string small_scene_object = "BEGINOBJECT,STANDARD\r\n"
+                                       "BEGINPLOT\r\n"
+                                       ".,0.5,-2,1.0E-007\r\n"
+                                       "top,1.0E+012,-0.000001,123456789.123457\r\n"
+                                       "ENDPLOT\r\n"
+                                       "BEGINLINE\r\n"
+                                       ".,2,1,2\r\n"
+                                       "A/b,0\r\n"
+                                       "ENDLINE\r\n"
+                                       "ENDOBJECT";
+
+TEST_F(Writer, SceneIsWrittenByteForByte)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> saved_views;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"without saved views the file starts with the object", {}, small_scene_object},
+        {"saved views first, as held; the search word is not written",
+         {"front,0,350,-1,0,0,0,10,0,100,5,6", "a,b,1"},
+         "OPTIONS\r\nfront,0,350,-1,0,0,0,10,0,100,5,6\r\na,b,1\r\nENDOPTIONS\r\n" + small_scene_object},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        Program& p = program;
+        small_scene(p);
+        p.saved_views = c.saved_views;
+        p.search_keyword = "front";
+        save_as("small.3DL");
+        EXPECT_EQ(read_bytes("small.3DL"), c.file);
+        EXPECT_EQ(p.current_file_name, path("small.3DL"));
+        EXPECT_EQ(shown_messages(), (std::vector<Shown>{{"Info", "Object(s) saved as " + path("small.3DL") + "."}}));
+        // The "." written for an empty label is the scene's label from now on.
+        EXPECT_EQ(p.scene.points[1].label, ".");
+        EXPECT_EQ(p.scene.polylines[1].label, ".");
+        EXPECT_EQ(p.scene.points[1].radius, 3) << "the scene keeps its radii";
+    }
+}
+
+TEST_F(Writer, LogoSavedAndReloadedKeepsItsPointsAndPolylines)
+{
+    load_builtin_logo(program);
+    const Scene logo = program.scene;
+    save_as("logo.3DL");
+    const std::string bytes = read_bytes("logo.3DL");
+    EXPECT_TRUE(bytes.starts_with("BEGINOBJECT,STANDARD\r\nBEGINPLOT\r\n.,-65,-40,17\r\n"));
+    EXPECT_TRUE(bytes.ends_with("\r\nENDLINE\r\nENDOBJECT")) << "no line end after the last line";
+
+    hl::reset();
+    load_model_file(program, path("logo.3DL"));
+    EXPECT_TRUE(hl::message_boxes().empty());
+    const Scene& read = program.scene;
+    ASSERT_EQ(read.point_count, 53);
+    ASSERT_EQ(read.polyline_count, 22);
+    EXPECT_EQ(read.object_count, 1);
+    for (int i = 1; i <= 53; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read.points[i].x, logo.points[i].x);
+        EXPECT_EQ(read.points[i].y, logo.points[i].y);
+        EXPECT_EQ(read.points[i].z, logo.points[i].z);
+        EXPECT_EQ(read.points[i].label, ".");
+    }
+    const auto label_of = [](int polyline) {
+        return polyline <= 12 ? "STANDARD/Rahmen" : polyline <= 18 ? "STANDARD/3" : polyline == 19 ? "STANDARD/-" : "STANDARD/D";
+    };
+    for (int i = 1; i <= 22; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(read.polylines[i].vertex_count, logo.polylines[i].vertex_count);
+        for (int k = 1; k <= read.polylines[i].vertex_count; ++k)
+            EXPECT_EQ(read.polylines[i].vertices[k], logo.polylines[i].vertices[k]);
+        EXPECT_EQ(read.polylines[i].label, label_of(i));
+    }
+}
+
+TEST_F(Writer, AFindLineOfTheLoadedModelIsNotSavedAgain)
+{
+    write_bytes("find.3DL", "OPTIONS\r\nFIND,front\r\nfront,1,2,3,4,5,6,7,8,9,10,11\r\nENDOPTIONS\r\n"
+                            "BEGINOBJECT,M\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,1,1\r\nENDLINE\r\n"
+                            "ENDOBJECT\r\n");
+    load_model_file(program, path("find.3DL"));
+    ASSERT_EQ(program.search_keyword, "front");
+    save_as("saved.3DL");
+    EXPECT_EQ(read_bytes("saved.3DL"), "OPTIONS\r\nfront,1,2,3,4,5,6,7,8,9,10,11\r\nENDOPTIONS\r\n"
+                                       "BEGINOBJECT,STANDARD\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\n"
+                                       "BEGINLINE\r\nM/l,1,1\r\nENDLINE\r\nENDOBJECT");
+}
+
+TEST_F(Writer, CancelledChooserSavesNothingAndForgetsTheFileName)
+{
+    struct Case {
+        const char* name;
+        bool german;
+        const char* title;
+        const char* filter;
+        Shown message;
+    };
+    const Case cases[] = {
+        {"English", false, "Save object(s)", "*.3DL", {"Info", "Saving stopped. No object saved."}},
+        {"German", true, "Objekte speichern", "*.3D;*.3DL", {"Info", "Speichern abgebrochen. Kein Objekt gespeichert."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        small_scene(program);
+        program.option_flags.set(german, c.german);
+        program.current_file_name = "old.3DL";
+        hl::answer_file_chooser("");
+        save_model_file(program);
+        ASSERT_EQ(hl::file_choosers().size(), 1u);
+        EXPECT_EQ(hl::file_choosers()[0].title, c.title);
+        EXPECT_EQ(hl::file_choosers()[0].filter, c.filter);
+        EXPECT_EQ(hl::file_choosers()[0].proposed_name, "NONAME.3DL");
+        EXPECT_EQ(shown_messages(), std::vector<Shown>{c.message});
+        EXPECT_EQ(program.current_file_name, "");
+        EXPECT_EQ(program.scene.points[1].label, "");
+        EXPECT_TRUE(std::filesystem::is_empty(dir));
+    }
+}
+
+TEST_F(Writer, AFailedSaveChangesNothing)
+{
+    // Names the superuser cannot write either: a directory, a missing
+    // directory, and a name so long that no file can be made beside it.
+    const std::string long_name = std::string(248, 'n') + ".3DL";
+    struct Case {
+        const char* name;
+        bool german;
+        std::string file;
+        int points;  // enough points make the text too long
+        Shown message;
+    };
+    const Case cases[] = {
+        {"a directory", false, "models", 2,
+         {"Error", "The file \"" + path("models") + "\" could not be written. Nothing was saved."}},
+        {"a missing directory", true, "none/x.3DL", 2,
+         {"Fehler", "Die Datei \"" + path("none/x.3DL") + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert."}},
+        {"an existing file that cannot be replaced", false, long_name, 2,
+         {"Error", "The file \"" + path(long_name) + "\" could not be written. Nothing was saved."}},
+        {"longer than the text limit", false, "big.3DL", 4000,
+         {"Error", "The objects cannot be saved as \"" + path("big.3DL") +
+                       "\": the file would be longer than 32760 bytes. Nothing was saved."}},
+        {"longer than the text limit, German", true, "big.3DL", 4000,
+         {"Fehler", "Die Objekte können nicht als \"" + path("big.3DL") +
+                        "\" gespeichert werden: die Datei wäre länger als 32760 Bytes. Es wurde nichts gespeichert."}},
+    };
+    std::filesystem::create_directory(dir / "models");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        write_bytes(long_name, "old");
+        write_bytes("big.3DL", "old");
+        allocate_scene(program, c.points, 1);
+        program.scene.point_count = static_cast<std::int16_t>(c.points);
+        program.scene.polyline_count = 1;
+        program.option_flags.set(german, c.german);
+        program.current_file_name = "before.3DL";
+        save_as(c.file);
+        EXPECT_EQ(shown_messages(), std::vector<Shown>{c.message});
+        EXPECT_EQ(program.current_file_name, "before.3DL");
+        EXPECT_EQ(program.scene.points[1].label, "") << "labels change only with a saved file";
+        EXPECT_EQ(program.scene.polylines[1].label, "");
+        EXPECT_EQ(read_bytes(long_name), "old");
+        EXPECT_EQ(read_bytes("big.3DL"), "old");
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "models"));
+    }
+}
+
+TEST_F(Writer, TheTextLimitCountsFileBytes)
+{
+    // "ä" is two bytes inside the program and one in the file.
+    constexpr int frame_bytes = 86;  // the file of one point and one polyline, without the point label
+    struct Case {
+        const char* name;
+        int label_characters;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"exactly at the limit", 32760 - frame_bytes, true},
+        {"one byte above it", 32761 - frame_bytes, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        std::filesystem::remove(path("limit.3DL"));
+        allocate_scene(program, 1, 1);
+        program.scene.point_count = 1;
+        program.scene.polyline_count = 1;
+        std::string label;
+        for (int i = 0; i < c.label_characters; ++i)
+            label += "ä";
+        program.scene.points[1].label = label;
+        program.scene.polylines[1] = {.vertex_count = 1, .vertices = {0, 1}, .label = "x"};
+        save_as("limit.3DL");
+        EXPECT_EQ(std::filesystem::exists(path("limit.3DL")), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(std::filesystem::file_size(path("limit.3DL")), 32760u);
+        }
+    }
+}
+
+// --- Saved views ---
+
+class SavedViews : public Writer {
+protected:
+    void SetUp() override
+    {
+        Writer::SetUp();
+        ViewState& v = program.view;
+        v.shift_right_left = 12.5;
+        v.distance = 300;
+        v.shift_up_down = -1;
+        v.alpha_rad = pi / 2;
+        v.beta_rad = 0;
+        v.gamma_rad = -pi;
+        v.focal_distance = 10;
+        v.penetration_depth = 0.25;
+        v.object_size = 100;
+    }
+
+    void save_view(const std::string& keyword, int x, int y)
+    {
+        hl::answer_input_box(keyword);
+        save_view_under_keyword(program, x, y);
+    }
+};
+
+const std::string model_body = "BEGINOBJECT,M\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,1,1\r\nENDLINE\r\n"
+                               "ENDOBJECT";
+
+TEST_F(SavedViews, AFileWithoutABlockGetsOneInFrontWithTheEntry)
+{
+    struct Case {
+        const char* name;
+        bool german;
+        const char* title;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"English", false, "Save view", "Keyword to save view parameters / settings  (avoid comma):"},
+        {"German", true, "Ansicht abspeichern", "Bildschirmeinstellung speichern unter (Komma nicht erlaubt!):"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        write_bytes("m.3DL", model_body);
+        program.current_file_name = path("m.3DL");
+        program.option_flags.set(german, c.german);
+        save_view("front", 320, 240);
+        EXPECT_EQ(read_bytes("m.3DL"), "OPTIONS\r\nfront,12.5,300,-1,90,0,-180,10,0.25,100,320,240\r\nENDOPTIONS\r\n" +
+                                           model_body);
+        ASSERT_EQ(hl::input_boxes().size(), 1u);
+        EXPECT_EQ(hl::input_boxes()[0].title, c.title);
+        EXPECT_EQ(hl::input_boxes()[0].prompt, c.prompt);
+        EXPECT_EQ(hl::input_boxes()[0].initial, "");
+        EXPECT_TRUE(hl::message_boxes().empty());
+    }
+}
+
+TEST_F(SavedViews, NewestEntryFirstAndTheOlderOneWinsAfterReloading)
+{
+    write_bytes("m.3DL", model_body);
+    program.current_file_name = path("m.3DL");
+    program.saved_views = {"loaded,1,1,1,1,1,1,1,1,1,1,1"};
+    save_view("front", 10, 20);
+    program.view.distance = 999;
+    program.view.alpha_rad = 0;
+    save_view("front", 30, 40);
+    EXPECT_EQ(read_bytes("m.3DL"), "OPTIONS\r\n"
+                                   "front,12.5,999,-1,0,0,-180,10,0.25,100,30,40\r\n"
+                                   "front,12.5,300,-1,90,0,-180,10,0.25,100,10,20\r\n"
+                                   "ENDOPTIONS\r\n" +
+                                       model_body);
+    EXPECT_EQ(program.saved_views, std::vector<std::string>{"loaded,1,1,1,1,1,1,1,1,1,1,1"})
+        << "the new entries count from the next load on";
+
+    load_model_file(program, path("m.3DL"));
+    program.search_keyword = "front";
+    apply_saved_view(program);
+    EXPECT_EQ(program.view.distance, 300);
+    EXPECT_EQ(program.view.alpha_deg, 90);
+    EXPECT_EQ(program.view.cursor_x, 10);
+    EXPECT_EQ(program.view.cursor_y, 20);
+    EXPECT_EQ(hl::pointer_moves().back(), (platform::Point{11, 40}));
+}
+
+TEST_F(SavedViews, AnOptionsWordInsideAnObjectLineIsNotTheBlock)
+{
+    // The entry went 9 characters after the first "OPTIONS" anywhere,
+    // splitting the object's name line.
+    const std::string body = "BEGINOBJECT,OPTIONSTEST\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,1,1\r\n"
+                             "ENDLINE\r\nENDOBJECT";
+    write_bytes("m.3DL", body);
+    program.current_file_name = path("m.3DL");
+    save_view("front", 1, 2);
+    EXPECT_EQ(read_bytes("m.3DL"),
+              "OPTIONS\r\nfront,12.5,300,-1,90,0,-180,10,0.25,100,1,2\r\nENDOPTIONS\r\n" + body);
+    load_model_file(program, path("m.3DL"));
+    EXPECT_EQ(program.saved_views.size(), 1u);
+    EXPECT_EQ(program.scene.polylines[1].label, "OPTIONSTEST/l");
+}
+
+TEST_F(SavedViews, ApplyingReadsEveryEntryThatBeginsWithTheSearchWord)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> views;
+        std::string keyword;
+        std::optional<double> distance;  // nullopt: nothing applied
+        std::optional<platform::Point> pointer;
+    };
+    const Case cases[] = {
+        {"the last match in block order decides", {"front,1,10,1,1,1,1,1,1,1,5,6", "xfr,1,20", "fresh,1,30,1,1,1,1,1,1,1,7,8"},
+         "fr", 30, platform::Point{8, 28}},
+        {"case counts", {"Front,1,10,1,1,1,1,1,1,1,5,6"}, "fr", std::nullopt, std::nullopt},
+        {"a keyword with a comma", {"a,b,1,40,1,1,1,1,1,1,1,5,6"}, "a,b", 1, platform::Point{2, 25}},
+        {"missing fields repeat the last one", {"short,1,50"}, "short", 50, platform::Point{51, 70}},
+        {"an empty search word applies nothing", {"front,1,10,1,1,1,1,1,1,1,5,6"}, "", std::nullopt, std::nullopt},
+        {"no views", {}, "front", std::nullopt, std::nullopt},
+        {"pointer limited below", {"v,0,60,0,0,0,0,0,0,0,-5,-30"}, "v", 60, platform::Point{0, 0}},
+        {"pointer limited above", {"v,0,70,0,0,0,0,0,0,0,639,479"}, "v", 70, platform::Point{640, 480}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        program.view.distance = 350;
+        program.saved_views = c.views;
+        program.search_keyword = c.keyword;
+        apply_saved_view(program);
+        EXPECT_EQ(program.view.distance, c.distance.value_or(350));
+        if (c.pointer) {
+            ASSERT_FALSE(hl::pointer_moves().empty());
+            EXPECT_EQ(hl::pointer_moves().back(), *c.pointer);
+        } else {
+            EXPECT_TRUE(hl::pointer_moves().empty());
+        }
+    }
+}
+
+TEST_F(SavedViews, EveryFieldGoesToItsViewParameter)
+{
+    program.saved_views = {"k,1.5,2,3,4,5,6,7,8,9,10,11"};
+    program.search_keyword = "k";
+    apply_saved_view(program);
+    const ViewState& v = program.view;
+    EXPECT_EQ(v.shift_right_left, 1.5);
+    EXPECT_EQ(v.distance, 2);
+    EXPECT_EQ(v.shift_up_down, 3);
+    EXPECT_EQ(v.alpha_deg, 4);
+    EXPECT_EQ(v.beta_deg, 5);
+    EXPECT_EQ(v.gamma_deg, 6);
+    EXPECT_EQ(v.focal_distance, 7);
+    EXPECT_EQ(v.penetration_depth, 8);
+    EXPECT_EQ(v.object_size, 9);
+    EXPECT_EQ(v.cursor_x, 10);
+    EXPECT_EQ(v.cursor_y, 11);
+}
+
+TEST_F(SavedViews, AViewThatCannotBeSavedChangesNothing)
+{
+    const std::string long_name = std::string(248, 'n') + ".3DL";
+    const std::string near_limit = model_body + std::string(32760 - model_body.size() - 20, ' ');
+    const std::string over_limit = model_body + std::string(32761 - model_body.size(), ' ');
+    struct Case {
+        const char* name;
+        bool german;
+        std::string file;  // "" for no model file name
+        std::string bytes;
+        Shown message;
+    };
+    const Case cases[] = {
+        {"no model file", false, "", "", {"Error", "There is no model file to save the view in. The view was not saved."}},
+        {"no model file, German", true, "", "",
+         {"Fehler", "Es gibt keine Modelldatei, in der die Ansicht gespeichert werden kann. Die Ansicht wurde "
+                    "nicht gespeichert."}},
+        {"missing file", false, "gone.3DL", "",
+         {"Error", "The model file \"" + path("gone.3DL") + "\" was not found. The view was not saved."}},
+        {"file too long already", false, "big.3DL", over_limit,
+         {"Error", "The model file \"" + path("big.3DL") + "\" is longer than 32760 bytes. The view was not saved."}},
+        {"file too long with the entry", true, "near.3DL", near_limit,
+         {"Fehler", "Mit der Ansicht wäre die Modelldatei \"" + path("near.3DL") +
+                        "\" länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert."}},
+        {"file cannot be replaced", false, long_name, model_body,
+         {"Error", "The view could not be written to the model file \"" + path(long_name) + "\". The file is unchanged."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        if (!c.bytes.empty())
+            write_bytes(c.file, c.bytes);
+        program.current_file_name = c.file.empty() ? "" : path(c.file);
+        program.option_flags.set(german, c.german);
+        program.saved_views = {"old,1"};
+        save_view("front", 1, 2);
+        EXPECT_EQ(shown_messages(), std::vector<Shown>{c.message});
+        if (!c.bytes.empty()) {
+            EXPECT_EQ(read_bytes(c.file), c.bytes);
+        }
+        EXPECT_EQ(program.saved_views, std::vector<std::string>{"old,1"});
+    }
+}
+
+TEST_F(SavedViews, AnEmptyKeywordSavesNothing)
+{
+    write_bytes("m.3DL", model_body);
+    program.current_file_name = path("m.3DL");
+    save_view("", 1, 2);
+    EXPECT_EQ(read_bytes("m.3DL"), model_body);
+    EXPECT_TRUE(hl::message_boxes().empty());
+}
+
+}  // namespace
+}  // namespace viewer

@@ -1,0 +1,129 @@
+// The 3DL writer: the whole scene as one object "STANDARD" in the plain
+// Cartesian form, after the saved views. Reading the file again gives the same
+// points and polylines (radii are not written).
+
+#include <string>
+
+#include "common/cp1252.h"
+#include "common/format_number.h"
+#include "common/text_file.h"
+#include "platform/file_chooser.h"
+#include "viewer/shell/entry_points.h"
+#include "viewer/shell/show_message.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr const char* crlf = "\r\n";
+
+// An empty label would leave the line starting with its comma; "." stands in.
+const std::string& written_label(const std::string& label)
+{
+    static const std::string dot = ".";
+    return label.empty() ? dot : label;
+}
+
+// The file text, byte for byte as the format has it. The last line,
+// "ENDOBJECT", has no line end.
+std::string model_file_text(const Program& program)
+{
+    const Scene& scene = program.scene;
+    std::string text;
+    if (!program.saved_views.empty()) {
+        text += "OPTIONS\r\n";
+        for (const std::string& view : program.saved_views)
+            text.append(view).append(crlf);
+        text += "ENDOPTIONS\r\n";
+    }
+    // Bare headers: the reader counts the lines itself.
+    text += "BEGINOBJECT,STANDARD\r\nBEGINPLOT\r\n";
+    for (int i = 1; i <= scene.point_count && is_point_in_table(scene, i); ++i) {
+        const ScenePoint& p = scene.points[static_cast<std::size_t>(i)];
+        text.append(written_label(p.label))
+            .append(",")
+            .append(common::format_number(p.x))
+            .append(",")
+            .append(common::format_number(p.y))
+            .append(",")
+            .append(common::format_number(p.z))
+            .append(crlf);
+    }
+    text += "ENDPLOT\r\nBEGINLINE\r\n";
+    // One object: global point numbers are also the numbers within it.
+    for (int i = 1; i <= scene.polyline_count && is_polyline_in_table(scene, i); ++i) {
+        const Polyline& line = scene.polylines[static_cast<std::size_t>(i)];
+        text.append(written_label(line.label)).append(",").append(common::format_integer(line.vertex_count));
+        for (int k = 1; k <= line.vertex_count && k <= max_polyline_vertices; ++k)
+            text.append(",").append(common::format_integer(line.vertices[k]));
+        text.append(crlf);
+    }
+    text += "ENDLINE\r\nENDOBJECT";
+    return text;
+}
+
+// The labels as written: from now on the scene carries "." for every empty one.
+void mark_empty_labels(Scene& scene)
+{
+    for (int i = 1; i <= scene.point_count && is_point_in_table(scene, i); ++i)
+        if (scene.points[static_cast<std::size_t>(i)].label.empty())
+            scene.points[static_cast<std::size_t>(i)].label = ".";
+    for (int i = 1; i <= scene.polyline_count && is_polyline_in_table(scene, i); ++i)
+        if (scene.polylines[static_cast<std::size_t>(i)].label.empty())
+            scene.polylines[static_cast<std::size_t>(i)].label = ".";
+}
+
+void report_too_long(Program& program, const std::string& name)
+{
+    show_message_pair(
+        program,
+        "The objects cannot be saved as \"" + name + "\": the file would be longer than 32760 bytes. Nothing was saved.",
+        "Error",
+        "Die Objekte können nicht als \"" + name +
+            "\" gespeichert werden: die Datei wäre länger als 32760 Bytes. Es wurde nichts gespeichert.",
+        "Fehler");
+}
+
+void report_not_written(Program& program, const std::string& name)
+{
+    show_message_pair(program, "The file \"" + name + "\" could not be written. Nothing was saved.", "Error",
+                      "Die Datei \"" + name + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.",
+                      "Fehler");
+}
+
+}  // namespace
+
+void save_model_file(Program& program)
+{
+    const bool german_ui = is_german(program);
+    const std::string previous_name = program.current_file_name;
+    program.current_file_name = platform::choose_file({program.current_output_window,
+                                                       german_ui ? "Objekte speichern" : "Save object(s)",
+                                                       german_ui ? "*.3D;*.3DL" : "*.3DL", "NONAME.3DL"});
+    const std::string& name = program.current_file_name;
+    if (name.empty()) {
+        show_message_pair(program, "Saving stopped. No object saved.", "Info",
+                          "Speichern abgebrochen. Kein Objekt gespeichert.", "Info");
+        return;
+    }
+
+    const std::string text = model_file_text(program);
+    // The limit counts file bytes, and labels may hold characters of two or more UTF-8 bytes.
+    const bool too_long = common::utf8_to_cp1252(text).size() > common::max_text_bytes;
+    // The user's file is replaced only once the new content is complete.
+    if (too_long || !common::write_text_file(name, text, common::WriteMode::ReplaceComplete)) {
+        const std::string chosen = name;
+        // Nothing changes: the model file stays the one it was.
+        program.current_file_name = previous_name;
+        if (too_long)
+            report_too_long(program, chosen);
+        else
+            report_not_written(program, chosen);
+        return;
+    }
+    mark_empty_labels(program.scene);
+    show_message_pair(program, "Object(s) saved as " + name + ".", "Info", "Objekt abgespeichert als " + name + ".",
+                      "Info");
+}
+
+}  // namespace viewer

@@ -1,0 +1,174 @@
+// Saved views: camera settings stored under a keyword in the model file's
+// OPTIONS block, and applied again when the search word selects them.
+
+#include <algorithm>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <string_view>
+
+#include "common/cp1252.h"
+#include "common/file_exists.h"
+#include "common/format_number.h"
+#include "common/parse_number.h"
+#include "common/text_file.h"
+#include "platform/input_box.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "viewer/shell/entry_points.h"
+#include "viewer/shell/show_message.h"
+
+namespace viewer {
+
+namespace {
+
+// The block's first line as the reader finds it. Only this marks the block:
+// a label or a name holding the word must not receive the entry.
+constexpr std::string_view options_line = "OPTIONS\r\n";
+constexpr std::string_view empty_block = "OPTIONS\r\nENDOPTIONS\r\n";
+
+double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+// Field 1 is the keyword, fields 2 to 12 the view; the newest entry goes first.
+std::string view_entry(const Program& program, const std::string& keyword, int cursor_x, int cursor_y)
+{
+    const ViewState& v = program.view;
+    std::string entry = keyword;
+    for (double value : {v.shift_right_left, v.distance, v.shift_up_down, degrees(v.alpha_rad),
+                         degrees(v.beta_rad), degrees(v.gamma_rad), v.focal_distance, v.penetration_depth,
+                         v.object_size})
+        entry.append(",").append(common::format_number(value));
+    entry.append(",").append(common::format_integer(cursor_x));
+    entry.append(",").append(common::format_integer(cursor_y));
+    return entry.append("\r\n");
+}
+
+std::string with_entry(std::string text, const std::string& entry)
+{
+    std::size_t insertion = text.find(options_line);
+    if (insertion == std::string::npos) {
+        text.insert(0, empty_block);
+        insertion = 0;
+    }
+    text.insert(insertion + options_line.size(), entry);
+    return text;
+}
+
+void report(Program& program, const std::string& english_text, const std::string& german_text)
+{
+    show_message_pair(program, english_text, "Error", german_text, "Fehler");
+}
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+std::int16_t to_int16(double value)
+{
+    const long long whole = common::truncate_to_integer(value);
+    return static_cast<std::int16_t>(std::clamp<long long>(whole, INT16_MIN, INT16_MAX));
+}
+
+// The eleven numbers of an entry after its keyword. Each step drops the text
+// up to the next comma; with no comma left, the last field is read again.
+struct EntryNumbers {
+    double values[11] = {};
+};
+
+EntryNumbers entry_numbers(std::string_view entry)
+{
+    EntryNumbers numbers;
+    for (double& value : numbers.values) {
+        const std::size_t comma = entry.find(',');
+        if (comma != std::string_view::npos)
+            entry.remove_prefix(comma + 1);
+        value = common::parse_number(entry);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
+{
+    const bool german_ui = is_german(program);
+    const std::string keyword =
+        german_ui ? platform::input_box(program.current_output_window, "Ansicht abspeichern",
+                                        "Bildschirmeinstellung speichern unter (Komma nicht erlaubt!):", "")
+                  : platform::input_box(program.current_output_window, "Save view",
+                                        "Keyword to save view parameters / settings  (avoid comma):", "");
+    if (keyword.empty())
+        return;
+
+    const std::string& name = program.current_file_name;
+    if (name.empty()) {
+        report(program, "There is no model file to save the view in. The view was not saved.",
+               "Es gibt keine Modelldatei, in der die Ansicht gespeichert werden kann. Die Ansicht wurde nicht "
+               "gespeichert.");
+        return;
+    }
+    if (!common::file_exists(name)) {
+        report(program, "The model file " + quoted(name) + " was not found. The view was not saved.",
+               "Die Modelldatei " + quoted(name) + " wurde nicht gefunden. Die Ansicht wurde nicht gespeichert.");
+        return;
+    }
+    common::TextReadResult read = common::read_text_file(name);
+    if (read.status == common::ReadStatus::TooLong) {
+        report(program, "The model file " + quoted(name) + " is longer than 32760 bytes. The view was not saved.",
+               "Die Modelldatei " + quoted(name) +
+                   " ist länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert.");
+        return;
+    }
+    if (read.status != common::ReadStatus::Ok) {
+        report(program, "The model file " + quoted(name) + " could not be read. The view was not saved.",
+               "Die Modelldatei " + quoted(name) + " konnte nicht gelesen werden. Die Ansicht wurde nicht gespeichert.");
+        return;
+    }
+
+    const std::string text = with_entry(read.text, view_entry(program, keyword, cursor_x, cursor_y));
+    if (common::utf8_to_cp1252(text).size() > common::max_text_bytes) {
+        report(program,
+               "With the view the model file " + quoted(name) +
+                   " would be longer than 32760 bytes. The view was not saved.",
+               "Mit der Ansicht wäre die Modelldatei " + quoted(name) +
+                   " länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert.");
+        return;
+    }
+    // The user's file is replaced only once the new content is complete.
+    if (!common::write_text_file(name, text, common::WriteMode::ReplaceComplete)) {
+        report(program, "The view could not be written to the model file " + quoted(name) + ". The file is unchanged.",
+               "Die Ansicht konnte nicht in die Modelldatei " + quoted(name) +
+                   " geschrieben werden. Die Datei ist unverändert.");
+        return;
+    }
+    // saved_views stays as loaded: the new entry counts from the next load on.
+    program.model_text = std::move(read.text);
+}
+
+void apply_saved_view(Program& program)
+{
+    if (program.saved_views.empty() || program.search_keyword.empty())
+        return;
+    ViewState& v = program.view;
+    // Every matching entry is applied in block order, so the last one decides.
+    for (const std::string& entry : program.saved_views) {
+        if (!entry.starts_with(program.search_keyword))
+            continue;
+        const EntryNumbers n = entry_numbers(entry);
+        v.shift_right_left = n.values[0];
+        v.distance = n.values[1];
+        v.shift_up_down = n.values[2];
+        v.alpha_deg = n.values[3];
+        v.beta_deg = n.values[4];
+        v.gamma_deg = n.values[5];
+        v.focal_distance = n.values[6];
+        v.penetration_depth = n.values[7];
+        v.object_size = n.values[8];
+        v.cursor_x = to_int16(n.values[9]);
+        v.cursor_y = to_int16(n.values[10]);
+        // The view window's client area begins at screen (1, 20).
+        const platform::Size screen = platform::screen_size();
+        platform::move_pointer_to({std::clamp(v.cursor_x + 1, 0, std::max(screen.width, 0)),
+                                   std::clamp(v.cursor_y + 20, 0, std::max(screen.height, 0))});
+    }
+}
+
+}  // namespace viewer

@@ -1,0 +1,39 @@
+// The help file and the model file in the text editor: both run beside the
+// viewer, which neither waits for them nor looks at what they do.
+
+#include <string>
+
+#include "common/format_number.h"
+#include "platform/help_viewer.h"
+#include "platform/program_start.h"
+#include "viewer/shell/entry_points.h"
+#include "viewer/shell/show_message.h"
+
+namespace viewer {
+
+void open_help(Program& program)
+{
+    // No owner: the help viewer lives on its own. Its outcome is not used.
+    platform::start_help_viewer(platform::WindowHandle{}, program.help_file_name, platform::HelpCommand::Contents,
+                                0);
+}
+
+void edit_model_file(Program& program)
+{
+    // The name goes to the editor even when no such file exists: it offers to create it.
+    const int result = platform::start_program("notepad.exe " + program.current_file_name);
+    if (result >= 32)
+        return;
+    const std::string code = common::format_integer(result);
+    show_message_pair(program,
+                      "Could not start 'notepad.exe'. Please edit '.3dl'-files in any texteditor available to you. "
+                      "WinExec Error = " +
+                          code,
+                      "Error",
+                      "Editor 'notepad.exe' konnte nicht gestartet werden. Editieren Sie die '.3dl'-Dateien mit "
+                      "einem beliebigen Texteditor. WinExec Error = " +
+                          code,
+                      "Fehler");
+}
+
+}  // namespace viewer

@@ -1,0 +1,134 @@
+// The Info dialog: the version and info text, printing that text through the
+// text editor, and switching the interface language.
+
+#include "viewer/shell/info_dialog.h"
+
+#include <string>
+
+#include "common/file_exists.h"
+#include "common/format_number.h"
+#include "common/text_file.h"
+#include "platform/message_box.h"
+#include "platform/program_start.h"
+#include "platform/window.h"
+#include "viewer/shell/dialog_layout.h"
+#include "viewer/shell/entry_points.h"
+#include "viewer/shell/run_viewer.h"
+#include "viewer/shell/show_message.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr int info_text_field = 107;
+constexpr int exit_button = 109;
+constexpr int print_button = 110;
+constexpr int english_radio = 113;
+constexpr int german_radio = 114;
+
+// The whole info text file, line ends included. A file that cannot be held
+// (longer than the text limit) or read shows the same text as a missing one.
+std::string info_text(const Program& program)
+{
+    if (common::file_exists(program.info_file_name)) {
+        common::TextReadResult read = common::read_text_file(program.info_file_name);
+        if (read.status == common::ReadStatus::Ok)
+            return std::move(read.text);
+    }
+    return is_german(program) ? "Keine zusätzlichen Informationen verfügbar."
+                              : "No additional information available.";
+}
+
+}  // namespace
+
+void fill_info_dialog(Program& program)
+{
+    const std::string text = info_text(program);
+    show_dialog(program, InfoDialog);
+    platform::set_window_text(dialog_control(program, InfoDialog, info_text_field), text);
+    platform::set_checked(dialog_control(program, InfoDialog, is_german(program) ? german_radio : english_radio),
+                          true);
+}
+
+void print_info_text(Program& program)
+{
+    if (!common::file_exists(program.info_file_name)) {
+        show_message_pair(program, "No infotext available.", "Info", "Kein Infotext verfügbar.", "Information");
+        return;
+    }
+    // Asked directly, not as a message: two buttons, and the pointer is left alone.
+    const char* question =
+        is_german(program)
+            ? "Der Infotext wird an Ihren Texteditor übergeben. Wählen Sie hier im Menü 'Datei' den "
+              "Eintrag 'Print' zum Ausdrucken."
+            : "The information text will be passed to notepad. Select 'File' / 'Print' to print the document.";
+    if (platform::message_box(program.current_output_window, question, "Print",
+                              platform::MessageButtons::OkCancel) != platform::MessageAnswer::Ok)
+        return;
+    const int result = platform::start_program("notepad.exe " + program.info_file_name);
+    if (result < 32) {
+        const std::string code = common::format_integer(result);
+        show_message_pair(program,
+                          "Could not start 'notepad.exe'. Please print text in any texteditor. WinExec Error = " +
+                              code,
+                          "Error",
+                          "Editor 'notepad.exe' konnte nicht gestartet werden. Drucken Sie den Text mit einem "
+                          "Texteditor. WinExec Error = " +
+                              code,
+                          "Fehler");
+    }
+}
+
+void switch_language(Program& program)
+{
+    program.option_flags.set(german, platform::is_checked(dialog_control(program, InfoDialog, german_radio)));
+    save_settings(program);
+    destroy_dialog(program, InfoDialog);
+
+    // The old panel stays until the settings and the model are read again:
+    // the reload fits the model to the output window's client area and owns
+    // its messages by it, so that window must still exist.
+    const platform::WindowHandle old_panel = program.dialogs[ControlPanel];
+    initialise_program(program);
+    const bool panel_was_output = old_panel && program.current_output_window == old_panel;
+    destroy_dialog(program, ControlPanel);
+
+    build_dialog(program, ControlPanel, "");
+    if (panel_was_output)
+        program.current_output_window = program.dialogs[ControlPanel];
+    refresh_panel(program);
+    show_dialog(program, ControlPanel);
+    // The Info dialog is still the active part of the program.
+    disable_panel(program);
+
+    build_dialog(program, InfoDialog, "");
+    fill_info_dialog(program);
+}
+
+void info_command(Program& program)
+{
+    build_dialog(program, InfoDialog, "");
+    fill_info_dialog(program);
+    disable_panel(program);
+    program.quit_requested = false;
+    do {
+        const platform::Event event = next_event(program, platform::Wait::UntilEvent);
+        if (event.kind == platform::EventKind::ControlNotification) {
+            switch (event.control_id) {
+            case exit_button: program.quit_requested = true; break;
+            case print_button: print_info_text(program); break;
+            case english_radio:
+            case german_radio: switch_language(program); break;
+            default: break;
+            }
+        } else if (event.kind == platform::EventKind::CloseRequest) {
+            program.quit_requested = true;
+        }
+    } while (!program.quit_requested);
+    platform::enable_window(program.dialogs[ControlPanel], true);
+    destroy_dialog(program, InfoDialog);
+    // The Info loop's end must not end the main loop as well.
+    program.quit_requested = false;
+}
+
+}  // namespace viewer
