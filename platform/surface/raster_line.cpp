@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 #include "platform/surface/raster_combine.h"
 #include "platform/surface/raster_surface.h"
@@ -25,20 +26,69 @@ using Offset = std::ptrdiff_t;
 // Clipping products reach 2^66 for coordinates at the ends of the int range.
 __extension__ typedef __int128 Wide;
 
-// Walks `count` pixels from buffer offset `at`: one step along the major axis
-// per pixel, one along the minor axis whenever the error term turns
-// non-negative. Offsets are plain integers, so the step after the last pixel
-// never forms a pointer outside the buffer.
+// The raster operation as an x86-64 instruction on a pixel in memory.
+template <class Combine>
+constexpr bool has_machine_walk = false;
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+#define ORBELO_MACHINE_WALK 1
+template <>
+constexpr bool has_machine_walk<raster::CopyPen> = true;
+template <>
+constexpr bool has_machine_walk<raster::MergePen> = true;
+template <>
+constexpr bool has_machine_walk<raster::MaskPen> = true;
+
+// The walk below in nine instructions per pixel: the compiler turns the two
+// selects into a branch, which random slopes mispredict half of the time, or
+// into masks that double the loop. Both outcomes are formed with lea (which
+// leaves the flags alone) and the sign of the new error term picks one.
+#define ORBELO_WALK_LOOP(operation)                                                                          \
+    asm volatile("1:\n\t" operation " %[colour], (%[buffer],%[at],4)\n\t"                                    \
+                 "lea (%[error],%[error_up_down]), %[stepped]\n\t"                                          \
+                 "add %[error_up], %[error]\n\t"                                                             \
+                 "lea (%[at],%[diagonal]), %[diagonal_at]\n\t"                                              \
+                 "lea (%[at],%[major]), %[at]\n\t"                                                           \
+                 "cmovns %[stepped], %[error]\n\t"                                                           \
+                 "cmovns %[diagonal_at], %[at]\n\t"                                                          \
+                 "dec %[count]\n\t"                                                                          \
+                 "jnz 1b"                                                                                    \
+                 : [at] "+r"(at), [error] "+r"(error), [count] "+r"(count), [stepped] "=&r"(stepped),        \
+                   [diagonal_at] "=&r"(diagonal_at), [pixels] "+m"(*reinterpret_cast<Pixel(*)[]>(buffer))     \
+                 : [buffer] "r"(buffer), [colour] "r"(colour), [error_up] "r"(error_up),                     \
+                   [error_up_down] "r"(error_up_down), [diagonal] "r"(diagonal_step), [major] "r"(major_step) \
+                 : "cc")
+#endif
+
+// Walks `count` (at least 1) pixels from buffer offset `at`: one step along
+// the major axis per pixel, or a diagonal step (major plus minor) whenever the
+// error term turns non-negative, which then also falls by the doubled major
+// delta (error_up_down is error_up less that fall). Offsets are plain
+// integers, so the step after the last pixel never forms a pointer outside
+// the buffer.
 template <class Combine>
 inline void walk(Pixel* buffer, Pixel colour, Offset at, std::int64_t count, std::int64_t error,
-                 std::int64_t error_up, std::int64_t error_down, Offset major_step, Offset minor_step)
+                 std::int64_t error_up, std::int64_t error_up_down, Offset major_step, Offset diagonal_step)
 {
+#ifdef ORBELO_MACHINE_WALK
+    if constexpr (has_machine_walk<Combine>) {
+        std::int64_t stepped;
+        Offset diagonal_at;
+        if constexpr (std::is_same_v<Combine, raster::MergePen>)
+            ORBELO_WALK_LOOP("orl");
+        else if constexpr (std::is_same_v<Combine, raster::MaskPen>)
+            ORBELO_WALK_LOOP("andl");
+        else
+            ORBELO_WALK_LOOP("movl");
+        return;
+    }
+#endif
     for (; count > 0; --count) {
         buffer[at] = Combine::apply(buffer[at], colour);
-        error += error_up;
-        const bool minor = error >= 0;
-        at += major_step + (minor ? minor_step : 0);
-        error -= minor ? error_down : 0;
+        const std::int64_t straight = error + error_up;
+        const bool minor = straight >= 0;
+        error = minor ? error + error_up_down : straight;
+        at += minor ? diagonal_step : major_step;
     }
 }
 
@@ -50,7 +100,7 @@ inline void run(Pixel* buffer, Pixel colour, Offset from, Offset to)
 }
 
 template <class Combine>
-inline void step_run(Pixel* buffer, Pixel colour, Offset at, int count, Offset step)
+inline void step_run(Pixel* buffer, Pixel colour, Offset at, Offset count, Offset step)
 {
     for (; count > 0; --count, at += step)
         buffer[at] = Combine::apply(buffer[at], colour);
@@ -62,60 +112,50 @@ std::int64_t ceil_div(Wide numerator, std::int64_t denominator)
     return static_cast<std::int64_t>((numerator + denominator - 1) / denominator);
 }
 
-}  // namespace
+// The buffer and pen of one drawing call.
+struct Target {
+    Pixel* buffer;
+    Offset stride;  // the width
+    Offset height;
+    Pixel colour;
+    const OctantSteps* octants;
+};
 
-void RasterSurface::line_to(int x, int y)
-{
-    const int x0 = position_x_;
-    const int y0 = position_y_;
-    position_x_ = x;
-    position_y_ = y;
-    raster::with_combine(raster_op_, [&](auto combine) { draw_line(x0, y0, x, y, combine); });
-}
-
+// A line with both ends inside the buffer, and so every pixel between them;
+// all values fit an int. The octant's steps come from a table: on random
+// directions a branch on the signs or the major axis would mispredict half of
+// the time.
 template <class Combine>
-void RasterSurface::draw_line(int x0, int y0, int x1, int y1, Combine combine)
+inline void draw_inside_line(Target target, int x0, int y0, int x1, int y1)
 {
-    const auto w = static_cast<unsigned>(width_);
-    const auto h = static_cast<unsigned>(height_);
-    if (static_cast<unsigned>(x0) >= w || static_cast<unsigned>(x1) >= w || static_cast<unsigned>(y0) >= h ||
-        static_cast<unsigned>(y1) >= h) {
-        draw_clipped_line(x0, y0, x1, y1, combine);
+    const Offset dx = x1 - x0;
+    const Offset dy = y1 - y0;
+    const Offset x_sign = dx >> 63;  // 0 or -1
+    const Offset y_sign = dy >> 63;
+    const Offset adx = (dx ^ x_sign) - x_sign;
+    const Offset ady = (dy ^ y_sign) - y_sign;
+    const Offset steep = ady > adx;
+    const Offset major = steep != 0 ? ady : adx;
+    const Offset minor = steep != 0 ? adx : ady;
+    const OctantSteps steps = target.octants[-x_sign + 2 * -y_sign + 4 * steep];
+    const Offset at = static_cast<Offset>(y0) * target.stride + x0;
+    // Horizontal, vertical and diagonal lines need no error term (nor does a
+    // line of length zero, which has no pixel).
+    if (minor == 0 || minor == major) {
+        step_run<Combine>(target.buffer, target.colour, at, major, minor == 0 ? steps.major : steps.diagonal);
         return;
     }
-    // Both ends inside: so is every pixel between them, and all values fit an int.
-    Pixel* buffer = pixels_.data();
-    const Pixel colour = pen_;
-    const Offset stride = width_;
-    const Offset at = static_cast<Offset>(y0) * stride + x0;
-    const int dx = x1 - x0;
-    const int dy = y1 - y0;
-    const int adx = std::abs(dx);
-    const int ady = std::abs(dy);
-    if (dy == 0) {
-        if (dx > 0)
-            run<Combine>(buffer, colour, at, at + dx - 1);
-        else if (dx < 0)
-            run<Combine>(buffer, colour, at + dx + 1, at);
-        return;
-    }
-    const Offset x_step = dx > 0 ? 1 : -1;
-    const Offset y_step = dy > 0 ? stride : -stride;
-    if (dx == 0) {
-        step_run<Combine>(buffer, colour, at, ady, y_step);
-    } else if (adx == ady) {
-        step_run<Combine>(buffer, colour, at, adx, x_step + y_step);
-    } else if (adx > ady) {
-        walk<Combine>(buffer, colour, at, adx, -adx, 2 * std::int64_t{ady}, 2 * std::int64_t{adx}, x_step, y_step);
-    } else {
-        walk<Combine>(buffer, colour, at, ady, -ady, 2 * std::int64_t{adx}, 2 * std::int64_t{ady}, y_step, x_step);
-    }
+    walk<Combine>(target.buffer, target.colour, at, major, -major, 2 * minor, 2 * (minor - major), steps.major,
+                  steps.diagonal);
 }
 
+// A line with an end outside the buffer: the visible pixels of its path.
 template <class Combine>
-void RasterSurface::draw_clipped_line(int x0, int y0, int x1, int y1, Combine)
+[[gnu::noinline]] void draw_clipped_line(Target target, int x0, int y0, int x1, int y1)
 {
-    if (width_ == 0 || height_ == 0)
+    const std::int64_t width = target.stride;
+    const std::int64_t height = target.height;
+    if (width == 0 || height == 0)
         return;
     const std::int64_t dx = std::int64_t{x1} - x0;
     const std::int64_t dy = std::int64_t{y1} - y0;
@@ -124,8 +164,8 @@ void RasterSurface::draw_clipped_line(int x0, int y0, int x1, int y1, Combine)
     const std::int64_t minor_start = x_major ? y0 : x0;
     const std::int64_t major_delta = x_major ? dx : dy;
     const std::int64_t minor_delta = x_major ? dy : dx;
-    const std::int64_t major_size = x_major ? width_ : height_;
-    const std::int64_t minor_size = x_major ? height_ : width_;
+    const std::int64_t major_size = x_major ? width : height;
+    const std::int64_t minor_size = x_major ? height : width;
     const std::int64_t dM = std::llabs(major_delta);
     const std::int64_t dm = std::llabs(minor_delta);
     if (dM == 0)
@@ -171,11 +211,46 @@ void RasterSurface::draw_clipped_line(int x0, int y0, int x1, int y1, Combine)
     const std::int64_t x = x_major ? major_at : minor_at;
     const std::int64_t y = x_major ? minor_at : major_at;
 
-    const Offset stride = width_;
+    const Offset stride = target.stride;
     const Offset x_step = (x_major ? major_up : minor_up) ? 1 : -1;
     const Offset y_step = (x_major ? minor_up : major_up) ? stride : -stride;
-    walk<Combine>(pixels_.data(), pen_, static_cast<Offset>(y) * stride + static_cast<Offset>(x), last - first + 1,
-                  error, 2 * dm, 2 * dM, x_major ? x_step : y_step, x_major ? y_step : x_step);
+    walk<Combine>(target.buffer, target.colour, static_cast<Offset>(y) * stride + static_cast<Offset>(x),
+                  last - first + 1, error, 2 * dm, 2 * (dm - dM), x_major ? x_step : y_step, x_step + y_step);
+}
+
+template <class Combine>
+void draw_segments_with(Target target, const Segment* segments, std::size_t count)
+{
+    const auto w = static_cast<unsigned>(target.stride);
+    const auto h = static_cast<unsigned>(target.height);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Segment s = segments[i];
+        if (std::max(static_cast<unsigned>(s.x0), static_cast<unsigned>(s.x1)) < w &&
+            std::max(static_cast<unsigned>(s.y0), static_cast<unsigned>(s.y1)) < h)
+            draw_inside_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
+        else
+            draw_clipped_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
+    }
+}
+
+}  // namespace
+
+void RasterSurface::line_to(int x, int y)
+{
+    const Segment segment{position_x_, position_y_, x, y};
+    draw_segments(&segment, 1);
+}
+
+void RasterSurface::draw_segments(const Segment* segments, std::size_t count)
+{
+    if (count == 0)
+        return;
+    const Target target{pixels_.data(), width_, height_, pen_, octants_.data()};
+    raster::with_combine(raster_op_, [&](auto combine) {
+        draw_segments_with<decltype(combine)>(target, segments, count);
+    });
+    position_x_ = segments[count - 1].x1;
+    position_y_ = segments[count - 1].y1;
 }
 
 }  // namespace platform

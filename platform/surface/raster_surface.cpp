@@ -8,6 +8,11 @@ RasterSurface::RasterSurface(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0)
 {
+    for (unsigned octant = 0; octant < octants_.size(); ++octant) {
+        const std::ptrdiff_t x_step = (octant & 1) != 0 ? -1 : 1;
+        const std::ptrdiff_t y_step = (octant & 2) != 0 ? -std::ptrdiff_t{width_} : width_;
+        octants_[octant] = {(octant & 4) != 0 ? y_step : x_step, x_step + y_step};
+    }
 }
 
 Pixel RasterSurface::pixel(int x, int y) const

@@ -8,6 +8,7 @@
 // selected raster operation; nothing is ever written outside the buffer, and
 // clipping never loses a pixel of the visible part of a line.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -24,6 +25,18 @@ constexpr Pixel pixel_from_colour(ColourValue colour)
 {
     return ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
 }
+
+// A segment from (x0, y0) to (x1, y1).
+struct Segment {
+    int x0, y0, x1, y1;
+};
+
+// Buffer offsets of one step along a line's major axis, and of one along
+// both axes.
+struct OctantSteps {
+    std::ptrdiff_t major = 0;
+    std::ptrdiff_t diagonal = 0;
+};
 
 class RasterSurface final : public DrawingSurface {
 public:
@@ -61,20 +74,24 @@ public:
     void line_to(int x, int y) override;
     void ellipse(int left, int top, int right, int bottom) override;
 
+    // Draws each segment exactly as move_to(x0, y0) and line_to(x1, y1) would,
+    // in order, with one call for all of them: for a renderer that issues
+    // millions of short segments.
+    void draw_segments(const Segment* segments, std::size_t count);
+
     RasterOp raster_op() const { return raster_op_; }
     BackgroundMode background_mode() const { return background_mode_; }
 
 private:
-    template <class Combine>
-    void draw_line(int x0, int y0, int x1, int y1, Combine combine);
-    template <class Combine>
-    void draw_clipped_line(int x0, int y0, int x1, int y1, Combine combine);
     template <class Combine>
     void draw_ellipse(int left, int top, int right, int bottom, Combine combine);
 
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;
+    // By octant: bit 0 set when x falls, bit 1 when y falls, bit 2 when y is
+    // the major axis.
+    std::array<OctantSteps, 8> octants_{};
 
     RasterOp raster_op_ = RasterOp::CopyPen;
     BackgroundMode background_mode_ = BackgroundMode::Opaque;

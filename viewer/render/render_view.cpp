@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/surface/drawing_surface.h"
+#include "platform/surface/raster_surface.h"
 
 namespace viewer {
 
@@ -29,13 +33,14 @@ constexpr ColourValue black_value = 0;
 // so larger radii are drawn as this one and box coordinates cannot overflow.
 constexpr std::int64_t largest_radius = std::int64_t{1} << 29;
 
-// What the polyline pass needs of a segment end, packed per entry of the
-// point table so that the pass reads one small record per vertex.
-struct SegmentEnd {
+// What the polyline pass needs of a segment end, per entry of the point
+// table, in small dense arrays: a screen position and two flags.
+struct ScreenPosition {
     std::int32_t x = 0;
     std::int32_t y = 0;
-    std::uint8_t flags = 0;
 };
+static_assert(sizeof(ScreenPosition) == 2 * sizeof(int) && offsetof(platform::Segment, y0) == sizeof(int) &&
+              offsetof(platform::Segment, y1) == 3 * sizeof(int));
 constexpr std::uint8_t within_bounds = 1;  // -W <= x <= 2W and -H <= y <= 2H
 constexpr std::uint8_t drawable_end = 2;   // within the bounds and deeper than the penetration depth
 
@@ -43,9 +48,10 @@ class Renderer {
 public:
     Renderer(Program& program, DrawingSurface& surface)
         : program_(program), scene_(program.scene), view_(program.view), surface_(surface),
-          values_(per_render_values(program.view)), width_(program.view.surface_width),
+          raster_(dynamic_cast<platform::RasterSurface*>(&surface)), values_(per_render_values(program.view)), width_(program.view.surface_width),
           height_(program.view.surface_height), black_(program.option_flags.has(black_background)),
-          radii_(program.option_flags.has(show_radii)), ends_(scene_.points.size())
+          radii_(program.option_flags.has(show_radii)), positions_(scene_.points.size() + 1),
+          flags_(scene_.points.size() + 1, 0)
     {
     }
 
@@ -115,20 +121,22 @@ private:
 
     // Segment ends of every table entry, from the stored projection: entries
     // the passes do not project (point 0, entries beyond point_count) keep
-    // whatever they hold.
+    // whatever they hold. One more entry, never drawable, stands for every
+    // vertex number outside the table.
     void collect_ends()
     {
         const std::int64_t w = width_;
         const std::int64_t h = height_;
         const double penetration = view_.penetration_depth;
-        for (std::size_t p = 0; p < ends_.size(); ++p) {
+        const std::size_t count = scene_.points.size();
+        for (std::size_t p = 0; p < count; ++p) {
             const ScenePoint& point = scene_.points[p];
             const std::int64_t x = point.screen_x;
             const std::int64_t y = point.screen_y;
             const bool within = x >= -w && x <= 2 * w && y >= -h && y <= 2 * h;
             const bool deep = point.depth > penetration;
-            ends_[p] = {point.screen_x, point.screen_y,
-                        static_cast<std::uint8_t>((within ? within_bounds : 0) | (within && deep ? drawable_end : 0))};
+            positions_[p] = {point.screen_x, point.screen_y};
+            flags_[p] = static_cast<std::uint8_t>((within ? within_bounds : 0) | (within && deep ? drawable_end : 0));
         }
     }
 
@@ -168,36 +176,63 @@ private:
                                                           std::numeric_limits<int>::max()));
     }
 
-    SegmentEnd end_of(std::int32_t vertex) const
-    {
-        // A number outside the table is no drawable end.
-        if (vertex < 0 || static_cast<std::size_t>(vertex) >= ends_.size())
-            return {};
-        return ends_[static_cast<std::size_t>(vertex)];
-    }
-
     void polyline_pass(ColourValue colour, ColourValue hit_colour)
     {
+        // The same calls either way; on the raster surface they are direct,
+        // which matters at a million segments per eye image.
+        if (raster_ != nullptr)
+            draw_polylines(*raster_, colour, hit_colour);
+        else
+            draw_polylines(surface_, colour, hit_colour);
+    }
+
+    template <class Surface>
+    void draw_polylines(Surface& surface, ColourValue colour, ColourValue hit_colour)
+    {
+        constexpr bool batched = std::is_same_v<Surface, platform::RasterSurface>;
         const std::string& keyword = program_.search_keyword;
+        const ScreenPosition* const positions = positions_.data();
+        const std::uint8_t* const flags = flags_.data();
+        const auto outside = static_cast<std::uint32_t>(positions_.size() - 1);
         const int last = std::min<int>(scene_.polyline_count, static_cast<int>(scene_.polylines.size()) - 1);
         for (int i = 1; i <= last; ++i) {
             const Polyline& line = scene_.polylines[static_cast<std::size_t>(i)];
             // An empty search word is never found.
             const bool hit = !keyword.empty() && line.label.find(keyword) != std::string::npos;
-            set_pen(hit ? hit_colour : colour);
+            const ColourValue pen = hit ? hit_colour : colour;
+            surface.select_pen(pen);
+            surface.set_text_colour(pen);
             const int count = std::clamp<int>(line.vertex_count, 0, max_polyline_vertices);
             if (count == 0)
                 continue;
-            SegmentEnd start = end_of(line.vertices[1]);
-            for (int k = 1; k <= count; ++k) {
-                const SegmentEnd end = end_of(line.vertices[k]);
+            // The raster surface takes a polyline's segments in one call; the
+            // array has room for one written past the last drawn.
+            [[maybe_unused]] platform::Segment segments[max_polyline_vertices + 1];
+            [[maybe_unused]] std::size_t segment_count = 0;
+            // A vertex number outside the point table is no drawable end.
+            const auto entry = [&](std::int32_t vertex) {
+                return static_cast<std::uint32_t>(vertex) < outside ? static_cast<std::uint32_t>(vertex) : outside;
+            };
+            std::uint32_t start = entry(line.vertices[1]);
+            // The first segment runs from vertex 1 to itself: the raster
+            // surface would draw nothing for it, a recorder records it.
+            for (int k = batched ? 2 : 1; k <= count; ++k) {
+                const std::uint32_t end = entry(line.vertices[k]);
                 // Only the second vertex's depth counts.
-                if ((start.flags & within_bounds) != 0 && (end.flags & drawable_end) != 0) {
-                    surface_.move_to(start.x, start.y);
-                    surface_.line_to(end.x, end.y);
+                const bool draw = (flags[start] & within_bounds) != 0 && (flags[end] & drawable_end) != 0;
+                if constexpr (batched) {
+                    // Each end is one 8-byte move: (x, y) lies in a segment as in a position.
+                    std::memcpy(&segments[segment_count].x0, &positions[start], sizeof(ScreenPosition));
+                    std::memcpy(&segments[segment_count].x1, &positions[end], sizeof(ScreenPosition));
+                    segment_count += draw ? 1 : 0;
+                } else if (draw) {
+                    surface.move_to(positions[start].x, positions[start].y);
+                    surface.line_to(positions[end].x, positions[end].y);
                 }
                 start = end;
             }
+            if constexpr (batched)
+                surface.draw_segments(segments, segment_count);
         }
     }
 
@@ -205,13 +240,15 @@ private:
     Scene& scene_;
     const ViewState& view_;
     DrawingSurface& surface_;
+    platform::RasterSurface* const raster_;
     const PerRenderValues values_;
     const int width_;
     const int height_;
     const bool black_;
     const bool radii_;
     RotationTrig trig_;
-    std::vector<SegmentEnd> ends_;
+    std::vector<ScreenPosition> positions_;
+    std::vector<std::uint8_t> flags_;
 };
 
 }  // namespace
