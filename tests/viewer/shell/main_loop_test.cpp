@@ -198,9 +198,11 @@ TEST_F(MainLoop, ViewCommandKeepsThePanelDisabledUntilTheViewIsClosed)
     hl::click(ControlPanel, 104);
     run_viewer(program_);
     EXPECT_EQ(panel_enabled, (std::vector<bool>{false, true}));
-    for (const hl::WindowState& w : hl::window_history())
-        if (w.number == ViewWindowNumber)
+    for (const hl::WindowState& w : hl::window_history()) {
+        if (w.number == ViewWindowNumber) {
             EXPECT_EQ(w.outer, (platform::Rect{0, 0, 640, 480}));
+        }
+    }
 }
 
 TEST_F(MainLoop, ButtonsOfADisabledPanelDoNothing)
