@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <map>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -196,6 +198,38 @@ TEST(RasterLine, EverySegmentOfAGridAroundTheBufferMatchesThePath)
                 ADD_FAILURE() << "(" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1 << ")";
             }
     EXPECT_EQ(mismatches, 0);
+}
+
+// The batch call draws what move_to and line_to pairs draw, and leaves the
+// current position at the last end.
+TEST(RasterLine, SegmentBatchesDrawWhatMoveAndLinePairsDraw)
+{
+    const std::vector<platform::Segment> segments = {
+        {1, 1, 9, 4}, {9, 4, 9, 4}, {-5, 2, 20, 3}, {3, 7, 3, -9}, {8, 0, 0, 8}, {INT_MIN, 5, INT_MAX, 6}, {2, 6, 5, 6},
+    };
+    for (const RasterOp op : {RasterOp::CopyPen, RasterOp::MergePen, RasterOp::MaskPen}) {
+        RasterSurface pairs(10, 8);
+        RasterSurface batch(10, 8);
+        for (RasterSurface* surface : {&pairs, &batch}) {
+            surface->fill_background(op == RasterOp::MaskPen ? platform::BackgroundFill::White
+                                                             : platform::BackgroundFill::Black,
+                                     10, 8);
+            surface->set_raster_op(op);
+            surface->select_pen(0x123456);
+        }
+        for (const platform::Segment& s : segments) {
+            pairs.move_to(s.x0, s.y0);
+            pairs.line_to(s.x1, s.y1);
+        }
+        batch.draw_segments(segments.data(), segments.size());
+        batch.draw_segments(segments.data(), 0);
+        pairs.line_to(0, 0);
+        batch.line_to(0, 0);
+        const std::map<platform::Pixel, char> legend = {{0xFFFFFFu, 'W'}, {0x563412u, 'p'}};
+        const auto expected = surface_test::picture(pairs, legend);
+        EXPECT_EQ(surface_test::picture(batch, legend), expected) << static_cast<int>(op);
+        EXPECT_GE(std::count(expected[4].begin(), expected[4].end(), 'p'), 3) << "the pen shows";
+    }
 }
 
 }  // namespace
