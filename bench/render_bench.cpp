@@ -1,0 +1,273 @@
+// The render benchmark: Orbelo's raster renderer against QPainter and against
+// the floor of clearing and copying a frame. Every pair of cases runs in the
+// same process, alternating round by round (the order flipped every other
+// round), and the medians of the rounds give the ratios printed at the end:
+//
+//   ratio dense-black-vs-qpainter: 6.4
+//
+// A "-vs-qpainter" ratio is QPainter's time divided by Orbelo's, "sparse-vs-floor"
+// is Orbelo's time divided by the floor's, "dense-ns-per-segment" the dense
+// frame's time over its segments that have a length. Lines starting "info"
+// are figures without a goal. Options besides Google Benchmark's:
+//   --rounds=N      rounds per case (default 9)
+//   --once=CASE     set up CASE, draw it once outside any measurement and
+//                   once inside measured_frame(), then exit (for callgrind);
+//                   CASE is dense-black-orbelo or dense-black-qpainter
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_scenes.h"
+#include "bench/qpainter_peer.h"
+#include "platform/surface/raster_surface.h"
+#include "viewer/render/render_view.h"
+
+namespace {
+
+using bench::Background;
+
+// One thing that is timed: a frame, or a batch of segments.
+struct Case {
+    std::string name;
+    int iterations = 1;  // per round, so that a round takes some tens of milliseconds
+    std::function<void()> run;
+};
+
+struct DenseCase {
+    viewer::Program program;
+    platform::RasterSurface surface{bench::frame_width, bench::frame_height};
+    bench::RecordedFrame recorded;
+    bench::QPainterFrame qpainter;
+
+    enum class Order { AsGenerated, Shuffled };
+
+    explicit DenseCase(Background background, Order order = Order::AsGenerated)
+    {
+        bench::make_dense_scene(program, background);
+        if (order == Order::Shuffled)
+            bench::shuffle_polylines(program.scene, 99);
+        recorded = bench::record_frame(program);
+        qpainter = bench::make_qpainter_frame(recorded, background);
+        program.current_surface = &surface;
+    }
+    void orbelo()
+    {
+        viewer::render_view(program);
+        benchmark::DoNotOptimize(surface.pixels());
+        benchmark::ClobberMemory();
+    }
+    void peer()
+    {
+        bench::draw_qpainter_frame(qpainter);
+        benchmark::DoNotOptimize(qpainter.image.constBits());
+        benchmark::ClobberMemory();
+    }
+};
+
+struct SparseCase {
+    viewer::Program program;
+    platform::RasterSurface surface{bench::frame_width, bench::frame_height};
+    std::vector<platform::Pixel> window;  // where a frame is presented
+
+    SparseCase() : window(static_cast<std::size_t>(bench::frame_width) * bench::frame_height)
+    {
+        bench::make_logo_scene(program);
+        program.current_surface = &surface;
+    }
+    void present()
+    {
+        std::memcpy(window.data(), surface.pixels(), window.size() * sizeof(platform::Pixel));
+        benchmark::DoNotOptimize(window.data());
+        benchmark::ClobberMemory();
+    }
+    void orbelo()
+    {
+        viewer::render_view(program);
+        present();
+    }
+    void floor()
+    {
+        surface.fill_background(platform::BackgroundFill::Black, bench::frame_width, bench::frame_height);
+        present();
+    }
+};
+
+struct SegmentCase {
+    std::vector<int> coordinates;
+    std::vector<QLine> lines;
+    platform::RasterSurface surface{bench::frame_width, bench::frame_height};
+    QImage image{bench::frame_width, bench::frame_height, QImage::Format_RGB32};
+    static constexpr platform::ColourValue colour = 0x402000;  // red 0, green 32, blue 64
+
+    SegmentCase(int count, double length, std::uint64_t seed)
+        : coordinates(bench::make_segments(count, length, seed)), lines(bench::qlines(coordinates))
+    {
+        surface.set_raster_op(platform::RasterOp::MergePen);
+        surface.select_pen(colour);
+        image.fill(0xFF000000u);
+    }
+    void orbelo()
+    {
+        // Through the interface, as the renderer draws.
+        platform::DrawingSurface& target = surface;
+        for (std::size_t i = 0; i + 3 < coordinates.size(); i += 4) {
+            target.move_to(coordinates[i], coordinates[i + 1]);
+            target.line_to(coordinates[i + 2], coordinates[i + 3]);
+        }
+        benchmark::DoNotOptimize(surface.pixels());
+        benchmark::ClobberMemory();
+    }
+    void peer()
+    {
+        bench::draw_qpainter_segments(image, lines, bench::qcolor_from_value(colour));
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+};
+
+// Seconds per iteration of each run, by case name.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, std::vector<double>> seconds;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.iterations <= 0)
+                continue;
+            const std::string name = run.benchmark_name();
+            seconds[name.substr(0, name.find("/round:"))].push_back(run.real_accumulated_time /
+                                                                   static_cast<double>(run.iterations));
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Kept out of line, apart (no identical-code folding) and named plainly, so
+// that callgrind can collect exactly one frame (--toggle-collect=measured_frame).
+extern "C" [[gnu::noipa]] void measured_frame(const std::function<void()>* run) { (*run)(); }
+extern "C" [[gnu::noipa]] void warm_up_frame(const std::function<void()>* run) { (*run)(); }
+
+int run_once(const std::string& name)
+{
+    DenseCase dense(Background::Black);
+    std::function<void()> run;
+    if (name == "dense-black-orbelo")
+        run = [&] { dense.orbelo(); };
+    else if (name == "dense-black-qpainter")
+        run = [&] { dense.peer(); };
+    else {
+        std::fprintf(stderr, "unknown case %s (dense-black-orbelo or dense-black-qpainter)\n", name.c_str());
+        return 2;
+    }
+    warm_up_frame(&run);
+    measured_frame(&run);
+    std::printf("segments %s: %lld drawn of %lld\n", name.c_str(), dense.recorded.drawn_segments,
+                dense.recorded.segments);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int rounds = 9;
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--rounds=", 0) == 0)
+            rounds = std::max(1, std::atoi(argument.c_str() + 9));
+        else if (argument.rfind("--once=", 0) == 0)
+            return run_once(argument.substr(7));
+        else
+            arguments.push_back(argv[i]);
+    }
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+
+    std::printf("setting up the scenes...\n");
+    std::fflush(stdout);
+    DenseCase black(Background::Black);
+    DenseCase white(Background::White);
+    DenseCase shuffled(Background::Black, DenseCase::Order::Shuffled);
+    SparseCase sparse;
+    SegmentCase segments50(1000, 50, 7);
+    SegmentCase segments5(1000000, 5, 11);
+
+    const std::vector<std::pair<Case, Case>> pairs = {
+        {{"dense-black-orbelo", 1, [&] { black.orbelo(); }}, {"dense-black-qpainter", 1, [&] { black.peer(); }}},
+        {{"dense-white-orbelo", 1, [&] { white.orbelo(); }}, {"dense-white-qpainter", 1, [&] { white.peer(); }}},
+        {{"dense-shuffled-orbelo", 1, [&] { shuffled.orbelo(); }},
+         {"dense-shuffled-qpainter", 1, [&] { shuffled.peer(); }}},
+        {{"sparse-orbelo", 20, [&] { sparse.orbelo(); }}, {"sparse-floor", 20, [&] { sparse.floor(); }}},
+        {{"segments50-orbelo", 2000, [&] { segments50.orbelo(); }},
+         {"segments50-qpainter", 200, [&] { segments50.peer(); }}},
+        {{"segments5-orbelo", 4, [&] { segments5.orbelo(); }}, {"segments5-qpainter", 1, [&] { segments5.peer(); }}},
+    };
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto& [ours, theirs] : pairs) {
+            const Case* order[2] = {&ours, &theirs};
+            if (round % 2 == 1)
+                std::swap(order[0], order[1]);
+            for (const Case* c : order) {
+                const std::function<void()>* run = &c->run;
+                benchmark::RegisterBenchmark((c->name + "/round:" + std::to_string(round)).c_str(),
+                                             [run](benchmark::State& state) {
+                                                 for (auto _ : state)
+                                                     (*run)();
+                                             })
+                    ->Iterations(c->iterations)
+                    ->UseRealTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
+    }
+
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto ms = [&](const std::string& name) { return median(reporter.seconds[name]) * 1e3; };
+    std::printf("\nmedians of %d alternated rounds (milliseconds per frame or batch):\n", rounds);
+    for (const auto& [ours, theirs] : pairs)
+        std::printf("median %s: %.4f\nmedian %s: %.4f\n", ours.name.c_str(), ms(ours.name), theirs.name.c_str(),
+                    ms(theirs.name));
+    std::printf("dense frame: %lld segments issued, %lld with a length, both eye images\n",
+                black.recorded.segments, black.recorded.drawn_segments);
+
+    // One line per figure, the goals last; a figure whose cases were filtered
+    // out is left out.
+    const auto print = [&](const char* kind, const char* name, double numerator, double denominator) {
+        if (numerator > 0 && denominator > 0)
+            std::printf("%s %s: %.2f\n", kind, name, numerator / denominator);
+    };
+    const auto drawn = [](const DenseCase& dense) { return static_cast<double>(dense.recorded.drawn_segments); };
+    print("info", "dense-shuffled-vs-qpainter", ms("dense-shuffled-qpainter"), ms("dense-shuffled-orbelo"));
+    print("info", "dense-shuffled-ns-per-segment", ms("dense-shuffled-orbelo") * 1e6, drawn(shuffled));
+    print("ratio", "dense-black-vs-qpainter", ms("dense-black-qpainter"), ms("dense-black-orbelo"));
+    print("ratio", "dense-white-vs-qpainter", ms("dense-white-qpainter"), ms("dense-white-orbelo"));
+    print("ratio", "sparse-vs-floor", ms("sparse-orbelo"), ms("sparse-floor"));
+    print("ratio", "segments50-vs-qpainter", ms("segments50-qpainter"), ms("segments50-orbelo"));
+    print("ratio", "segments5-vs-qpainter", ms("segments5-qpainter"), ms("segments5-orbelo"));
+    // The slower of the two backgrounds.
+    print("ratio", "dense-ns-per-segment", std::max(ms("dense-black-orbelo"), ms("dense-white-orbelo")) * 1e6,
+          drawn(black));
+    return 0;
+}
