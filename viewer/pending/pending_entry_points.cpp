@@ -10,6 +10,5 @@
 
 namespace viewer {
 
-ORBELO_PENDING void view_menu(Program&, int, int) {}
 
 }  // namespace viewer

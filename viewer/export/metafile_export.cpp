@@ -1,0 +1,81 @@
+// The metafile export: the renderer runs once more with a metafile recorder
+// as its drawing surface, so the file holds the frame's lines, circles and
+// colour changes rather than its pixels.
+
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "platform/surface/metafile_surface.h"
+#include "viewer/export/export.h"
+#include "viewer/render/render_view.h"
+#include "viewer/shell/show_message.h"
+
+namespace viewer {
+
+namespace {
+
+std::string three_digits(int number)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", number);
+    return text;
+}
+
+// The error's own line of the report, naming its number in three digits.
+std::string error_line(int number, bool german)
+{
+    const std::string code = three_digits(number);
+    switch (number) {
+    case metafile_error_not_created:
+        return german ? "Fehler " + code + ": Die Datei konnte nicht angelegt werden."
+                      : "Error " + code + ": the file could not be created.";
+    case metafile_error_not_written:
+        return german ? "Fehler " + code + ": Die Datei konnte nicht vollständig geschrieben werden."
+                      : "Error " + code + ": the file could not be written completely.";
+    case metafile_error_out_of_memory:
+        return german ? "Fehler " + code + ": Nicht genügend Speicher." : "Error " + code + ": out of memory.";
+    default:
+        return german ? "Fehler " + code : "Error " + code;
+    }
+}
+
+// Records the frame into the file; 0 or the number of the error met.
+int record_metafile(Program& program, const std::string& path)
+{
+    const std::unique_ptr<platform::MetafileRecorder> recorder = platform::create_metafile(path);
+    if (!recorder)
+        return metafile_error_not_created;
+
+    // The current output window stays the view window, so the picture keeps
+    // the view's surface size.
+    platform::DrawingSurface* const frame_surface = program.current_surface;
+    program.current_surface = &recorder->surface;
+    int error = 0;
+    try {
+        render_view(program);
+    } catch (const std::bad_alloc&) {
+        error = metafile_error_out_of_memory;
+    }
+    program.current_surface = frame_surface;
+    if (error != 0)
+        return error;  // the recorder goes without writing anything
+    return platform::close_metafile(*recorder) ? 0 : metafile_error_not_written;
+}
+
+}  // namespace
+
+void export_metafile(Program& program, const std::string& path)
+{
+    const int error = record_metafile(program, path);
+    if (error == 0) {
+        show_message_pair(program, "Metafile saved.", "Information", "Metafile abgespeichert. Kein Fehler aufgetreten.",
+                          "Information");
+        return;
+    }
+    show_message_pair(program, "Error while saving metafile.\r\n" + error_line(error, false), "Error",
+                      "Fehler beim Abspeichern des Metafiles:\r\n" + error_line(error, true), "Fehler");
+}
+
+}  // namespace viewer
