@@ -30,7 +30,18 @@ __extension__ typedef __int128 Wide;
 template <class Combine>
 constexpr bool has_machine_walk = false;
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+// Not under AddressSanitizer, which does not see into assembly: there the
+// portable loop below runs, so that its checks cover every pixel write.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORBELO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ORBELO_ADDRESS_SANITIZER 1
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(ORBELO_ADDRESS_SANITIZER)
 #define ORBELO_MACHINE_WALK 1
 template <>
 constexpr bool has_machine_walk<raster::CopyPen> = true;
