@@ -31,15 +31,25 @@ void reset();
 void set_screen_size(Size size);
 
 // --- User actions, in script order. `window` is the window number. ---
+// An action on a window or control the user cannot reach at that moment
+// (hidden, disabled, destroyed) does nothing, as it would on the desktop; an
+// action no user could take (typing into a button, choosing an item a list
+// does not hold) stops the test.
 void click(int window, int control_id);               // push button, radio, owner-drawn button
-void type_text(int window, int control_id, std::string_view text);  // focus, then one change per character
+// Edits and combos: focus (by a click, so nothing is selected), then one
+// change per character. Text selected by the Tab key is replaced by the first
+// character typed.
+void type_text(int window, int control_id, std::string_view text);
 void replace_text(int window, int control_id, std::string_view text);  // focus, select all, type (one change for the deletion)
 void choose_item(int window, int control_id, std::string_view item);   // combo: drop down, select, close up
 void select_list_item(int window, int control_id, int index);          // list box: one click on an item
-void press_tab(bool shift = false);
+void press_tab(bool shift = false);                   // selects the whole text of an edit or combo it reaches
 void press_mnemonic(char letter);                     // Alt + letter on the active dialog
 void close_box(int window);                           // the close box of a top-level window
-void move_mouse(int window, Point client_position, MouseButtons held = {});  // one mouse message
+// One mouse message, for the window unless the point lies on one of its
+// controls other than a static (the control takes it); none for a hidden or
+// disabled window. The pointer moves and the buttons change in every case.
+void move_mouse(int window, Point client_position, MouseButtons held = {});
 // The mouse stays in this state for `frames` presented frames, then the
 // buttons are released. When the program waits for an event meanwhile (a
 // dialog opened by the click), the hold ends there.
@@ -49,7 +59,8 @@ void run_step(std::function<void()> step);
 
 // --- Answers to modal questions, each queue in order. ---
 // Without a scripted answer a box answers its first button (OK or Yes), a
-// chooser or input box cancels, a program start succeeds.
+// chooser or input box cancels, a program start succeeds. An answer the box
+// does not offer (Cancel to an OK box) stops the test.
 void answer_message_box(MessageAnswer answer);
 void answer_file_chooser(std::string path);      // "" cancels
 void answer_colour_chooser(std::optional<ColourValue> colour);  // nullopt cancels
@@ -115,6 +126,7 @@ struct ControlState {
     bool visible = true;
     bool enabled = true;
     bool checked = false;
+    bool text_selected = false;  // the whole text, so the next key typed replaces it
     std::vector<std::string> items;
     std::vector<bool> selected;
 };

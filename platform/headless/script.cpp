@@ -1,7 +1,9 @@
 // The script of user actions and the message queue it feeds.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/headless/state.h"
 #include "platform/message_queue.h"
@@ -62,15 +64,20 @@ void click_control(WindowState& window, ControlState& control)
     case ControlKind::Combo:
     case ControlKind::ListBox:
         move_focus(control.handle);
+        control.text_selected = false;  // the click places the caret
         break;
     default:
         break;
     }
 }
 
-// One change notification per character typed, as an edit control sends.
+// One change notification per character typed, as an edit control sends; the
+// first one also replaces a selected text.
 void type_into(WindowState& window, ControlState& control, std::string_view text)
 {
+    if (control.text_selected && !text.empty())
+        control.text.clear();
+    control.text_selected = false;
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t n = 1;
@@ -97,6 +104,63 @@ void on_control(int window, int control_id, Act act)
         act(*w, *c);
 }
 
+void expect_typing(const char* action, const ControlState& control)
+{
+    if (!takes_typing(control.spec.kind))
+        stop_test(std::string(action) + ": control " + std::to_string(control.spec.id) + " takes no typing");
+}
+
+// The letter after the first single "&" of a caption ("&&" is a plain "&"), or 0.
+char mnemonic_of(const std::string& caption)
+{
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return caption[i + 1];
+        ++i;
+    }
+    return 0;
+}
+
+// Only captions have mnemonics; what the user typed into a field has none.
+bool has_mnemonics(ControlKind kind)
+{
+    return is_static(kind) || kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
+           kind == ControlKind::Radio || kind == ControlKind::OwnerDrawnButton;
+}
+
+// Where the focus lands by the keyboard (Tab, a label's mnemonic), the whole
+// text of an edit or combo is selected.
+void focus_by_keyboard(ControlState& control)
+{
+    move_focus(control.handle);
+    control.text_selected = takes_typing(control.spec.kind);
+}
+
+bool lies_in(Point p, const Rect& r)
+{
+    return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height;
+}
+
+// A closed combo box covers its edit field only; the height given includes the list.
+constexpr int closed_combo_height = 23;
+
+// The control under a point of the client area that takes the mouse itself.
+const ControlState* control_taking_mouse(const WindowState& window, Point client_position)
+{
+    for (const ControlState& c : window.controls) {
+        if (!c.visible || is_static(c.spec.kind))
+            continue;
+        Rect r = c.spec.rect;
+        if (c.spec.kind == ControlKind::Combo)
+            r.height = std::min(r.height, closed_combo_height);
+        if (lies_in(client_position, r))
+            return &c;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 }  // namespace platform::headless::detail
@@ -118,8 +182,11 @@ Event next_event(Wait wait)
             return e;
         }
         if (s.hold) {
-            if (wait == Wait::No)
+            if (wait == Wait::No) {
+                if (++s.idle_polls > max_idle_polls)
+                    stop_test("the program polls without presenting frames while the mouse is held");
                 return {};
+            }
             // A dialog opened while the mouse was held: the hold ends here.
             s.hold.reset();
             s.buttons = {};
@@ -172,7 +239,9 @@ void type_text(int window, int control_id, std::string_view text)
 {
     push([=, text = std::string(text)] {
         on_control(window, control_id, [&](WindowState& w, ControlState& c) {
-            move_focus(c.handle);
+            expect_typing("type_text", c);
+            if (state().focus != c.handle)
+                click_control(w, c);
             type_into(w, c, text);
         });
     });
@@ -182,7 +251,8 @@ void replace_text(int window, int control_id, std::string_view text)
 {
     push([=, text = std::string(text)] {
         on_control(window, control_id, [&](WindowState& w, ControlState& c) {
-            move_focus(c.handle);
+            expect_typing("replace_text", c);
+            click_control(w, c);
             if (!c.text.empty()) {
                 c.text.clear();
                 post(EventKind::ControlNotification, w, control_id);
@@ -197,18 +267,17 @@ void choose_item(int window, int control_id, std::string_view item)
     push([=, item = std::string(item)] {
         on_control(window, control_id, [&](WindowState& w, ControlState& c) {
             if (c.spec.kind != ControlKind::Combo)
-                return;
+                stop_test("choose_item: control " + std::to_string(control_id) + " is no combo box");
+            const auto at = std::find(c.items.begin(), c.items.end(), item);
+            if (at == c.items.end())
+                stop_test("choose_item: combo box " + std::to_string(control_id) + " holds no item \"" + item + "\"");
+            const auto index = static_cast<std::size_t>(at - c.items.begin());
             move_focus(c.handle);
             post(EventKind::ControlNotification, w, control_id);  // the list drops down
-            for (std::size_t i = 0; i < c.items.size(); ++i) {
-                if (c.items[i] == item) {
-                    for (std::size_t j = 0; j < c.selected.size(); ++j)
-                        c.selected[j] = j == i;
-                    c.text = item;
-                    post(EventKind::MenuOrSelection, w, control_id);  // selection change
-                    break;
-                }
-            }
+            for (std::size_t j = 0; j < c.selected.size(); ++j)
+                c.selected[j] = j == index;
+            c.text = item;
+            post(EventKind::MenuOrSelection, w, control_id);      // selection change
             post(EventKind::ControlNotification, w, control_id);  // the list closes
         });
     });
@@ -218,8 +287,11 @@ void select_list_item(int window, int control_id, int index)
 {
     push([=] {
         on_control(window, control_id, [&](WindowState& w, ControlState& c) {
+            if (c.spec.kind != ControlKind::ListBox)
+                stop_test("select_list_item: control " + std::to_string(control_id) + " is no list box");
             if (index < 0 || index >= static_cast<int>(c.items.size()))
-                return;
+                stop_test("select_list_item: list box " + std::to_string(control_id) + " has no item " +
+                          std::to_string(index));
             move_focus(c.handle);
             for (std::size_t j = 0; j < c.selected.size(); ++j)
                 c.selected[j] = static_cast<int>(j) == index;
@@ -241,9 +313,9 @@ void press_tab(bool shift)
             ++me;
         for (int step = 1; step <= n; ++step) {
             const int i = ((shift ? me - step : me + step) % n + n) % n;
-            const ControlState& c = all[static_cast<std::size_t>(i)];
-            if (c.spec.tab_stop && c.visible && c.enabled) {
-                move_focus(c.handle);
+            ControlState& c = all[static_cast<std::size_t>(i)];
+            if (c.spec.tab_stop && can_focus(c)) {
+                focus_by_keyboard(c);
                 return;
             }
         }
@@ -260,15 +332,14 @@ void press_mnemonic(char letter)
         const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
         for (std::size_t i = 0; i < w->controls.size(); ++i) {
             ControlState& c = w->controls[i];
-            const std::size_t amp = c.text.find('&');
-            if (amp == std::string::npos || amp + 1 >= c.text.size() ||
-                lower(c.text[amp + 1]) != lower(letter) || !c.visible || !c.enabled)
+            const char mnemonic = has_mnemonics(c.spec.kind) ? mnemonic_of(c.text) : 0;
+            if (mnemonic == 0 || lower(mnemonic) != lower(letter) || !c.visible || !c.enabled)
                 continue;
-            if (c.spec.kind == ControlKind::Text || c.spec.kind == ControlKind::GroupBox) {
+            if (is_static(c.spec.kind)) {
                 // A label's mnemonic moves on to the next control that takes the focus.
                 for (std::size_t j = i + 1; j < w->controls.size(); ++j)
-                    if (w->controls[j].spec.tab_stop && w->controls[j].visible && w->controls[j].enabled) {
-                        move_focus(w->controls[j].handle);
+                    if (w->controls[j].spec.tab_stop && can_focus(w->controls[j])) {
+                        focus_by_keyboard(w->controls[j]);
                         return;
                     }
                 return;
@@ -297,6 +368,8 @@ void move_mouse(int window, Point client_position, MouseButtons held)
         const FrameInsets f = frame_insets(w->style);
         state().pointer = {w->outer.x + f.left + client_position.x, w->outer.y + f.top + client_position.y};
         state().buttons = held;
+        if (!accepts_input(w, nullptr) || control_taking_mouse(*w, client_position))
+            return;
         Event e;
         e.kind = EventKind::MouseEvent;
         e.dialog = w->number;

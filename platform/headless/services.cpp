@@ -34,6 +34,16 @@ std::vector<int> disabled_windows()
     return numbers;
 }
 
+bool offers(MessageButtons buttons, MessageAnswer answer)
+{
+    switch (buttons) {
+    case MessageButtons::Ok: return answer == MessageAnswer::Ok;
+    case MessageButtons::OkCancel: return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
+    case MessageButtons::YesNo: return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
+    }
+    return false;
+}
+
 template <typename T>
 std::optional<T> take(std::deque<T>& answers)
 {
@@ -52,9 +62,12 @@ MessageAnswer message_box(WindowHandle owner, std::string_view text, std::string
     State& s = state();
     s.message_boxes.push_back(
         {owner, std::string(text), std::string(title), buttons, s.pointer_shape, disabled_windows()});
-    if (auto answer = take(s.message_answers))
-        return *answer;
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    const std::optional<MessageAnswer> answer = take(s.message_answers);
+    if (!answer)
+        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    if (!offers(buttons, *answer))
+        stop_test("a message box \"" + std::string(title) + "\" was answered with a button it does not have");
+    return *answer;
 }
 
 std::string input_box(WindowHandle owner, std::string_view title, std::string_view prompt,
@@ -118,6 +131,7 @@ void present_frame(WindowHandle, const RasterSurface& frame)
 {
     State& s = state();
     ++s.frames;
+    s.idle_polls = 0;
     s.clock += s.frame_interval;
     if (!s.last_frame || s.last_frame->width() != frame.width() || s.last_frame->height() != frame.height())
         s.last_frame = std::make_unique<RasterSurface>(frame.width(), frame.height());

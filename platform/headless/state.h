@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/event.h"
@@ -40,6 +41,10 @@ struct State {
     long long idle_frames = 0;
 
     WindowHandle focus;
+    // Top-level windows, the most recently active last, and the control each
+    // had the focus on, which it gets back when it is active again.
+    std::vector<WindowHandle> activation_order;
+    std::unordered_map<int, WindowHandle> last_focus;
     MouseButtons buttons;
     Point pointer;  // screen position
     PointerShape pointer_shape = PointerShape::Arrow;
@@ -80,6 +85,15 @@ void post(EventKind kind, const WindowState& window, int control_id);
 // Moves the keyboard focus, with the notifications edits and combos send.
 void move_focus(WindowHandle to);
 bool takes_focus_notifications(ControlKind kind);
+bool takes_typing(ControlKind kind);
+// Statics (texts, frames, group boxes): no focus, no mnemonic of their own
+// for a click, and the mouse passes through them.
+bool is_static(ControlKind kind);
+bool can_focus(const ControlState& control);  // visible, enabled, not a static
+// Makes a window the active one, as the desktop does when it is shown, brought
+// to the top or left as the next one: the focus goes back to the control it
+// last had, else to its first tab stop, else to the window itself.
+void activate(WindowState& window);
 
 [[noreturn]] void stop_test(const std::string& why);
 

@@ -69,18 +69,101 @@ bool takes_focus_notifications(ControlKind kind)
            kind == ControlKind::ListBox;
 }
 
+bool takes_typing(ControlKind kind)
+{
+    return kind == ControlKind::Edit || kind == ControlKind::InfoEdit || kind == ControlKind::Combo;
+}
+
+bool is_static(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Text:
+    case ControlKind::TextCentred:
+    case ControlKind::TextRight:
+    case ControlKind::BlackFrame:
+    case ControlKind::WhiteFrame:
+    case ControlKind::BlackRect:
+    case ControlKind::GroupBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool can_focus(const ControlState& control)
+{
+    return control.visible && control.enabled && !is_static(control.spec.kind);
+}
+
+namespace {
+
+void note_active(const WindowState& window)
+{
+    auto& order = state().activation_order;
+    std::erase(order, window.handle);
+    order.push_back(window.handle);
+}
+
+// The desktop hands the activation on to the window used most recently that
+// can still take it; with none left, nothing has the focus.
+void activate_next()
+{
+    State& s = state();
+    for (std::size_t i = s.activation_order.size(); i-- > 0;) {
+        const Location at = locate(s.activation_order[i]);
+        if (at.window && !at.control && at.window->visible && at.window->enabled) {
+            activate(*at.window);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void move_focus(WindowHandle to)
 {
     State& s = state();
     if (s.focus == to)
         return;
     const Location from = locate(s.focus);
-    if (from.control && takes_focus_notifications(from.control->spec.kind))
-        post(EventKind::ControlNotification, *from.window, from.control->spec.id);
+    if (from.control) {
+        from.control->text_selected = false;
+        if (takes_focus_notifications(from.control->spec.kind))
+            post(EventKind::ControlNotification, *from.window, from.control->spec.id);
+    }
     s.focus = to;
     const Location now = locate(to);
-    if (now.control && takes_focus_notifications(now.control->spec.kind))
+    if (!now.window)
+        return;
+    note_active(*now.window);
+    if (!now.control)
+        return;
+    s.last_focus[now.window->handle.value] = to;
+    if (takes_focus_notifications(now.control->spec.kind))
         post(EventKind::ControlNotification, *now.window, now.control->spec.id);
+}
+
+void activate(WindowState& window)
+{
+    State& s = state();
+    if (locate(s.focus).window == &window) {
+        note_active(window);
+        return;
+    }
+    WindowHandle target = window.handle;
+    const auto remembered = s.last_focus.find(window.handle.value);
+    const Location last = remembered == s.last_focus.end() ? Location{} : locate(remembered->second);
+    if (last.window == &window && last.control && can_focus(*last.control)) {
+        target = last.control->handle;
+    } else {
+        for (const ControlState& c : window.controls) {
+            if (c.spec.tab_stop && can_focus(c)) {
+                target = c.handle;
+                break;
+            }
+        }
+    }
+    move_focus(target);
 }
 
 }  // namespace platform::headless::detail
@@ -103,6 +186,8 @@ WindowHandle create_window(int number, WindowStyle style, std::string_view title
     w.visible = style == WindowStyle::ViewWindow;
     s.windows.push_back(std::move(w));
     s.alive.push_back(true);
+    if (style == WindowStyle::ViewWindow)
+        activate(s.windows.back());
     return s.windows.back().handle;
 }
 
@@ -121,10 +206,15 @@ void destroy_window(WindowHandle window)
                        controls.end());
         return;
     }
-    const Location focused = locate(s.focus);
-    if (focused.window == at.window)
-        s.focus = {};
+    const bool had_focus = locate(s.focus).window == at.window;
     s.alive[static_cast<std::size_t>(at.window - s.windows.data())] = false;
+    s.last_focus.erase(window.value);
+    std::erase(s.activation_order, window);
+    if (had_focus) {
+        // What the window's controls report as they go is not the user's doing.
+        s.focus = {};
+        activate_next();
+    }
 }
 
 bool window_exists(WindowHandle window) { return locate(window).window != nullptr; }
@@ -140,14 +230,19 @@ void show_window(WindowHandle window, bool visible)
     }
     const bool was_visible = at.window->visible;
     at.window->visible = visible;
-    if (visible && !was_visible && at.window->style == WindowStyle::Dialog) {
-        for (const headless::ControlState& c : at.window->controls) {
-            if (c.spec.tab_stop && c.visible && c.enabled) {
-                move_focus(c.handle);
-                break;
-            }
+    if (!visible) {
+        if (was_visible && locate(state().focus).window == at.window) {
+            state().focus = {};
+            activate_next();
         }
+        return;
     }
+    if (was_visible)
+        return;
+    // A dialog newly shown gives the focus to its first tab stop.
+    if (at.window->style == WindowStyle::Dialog)
+        state().last_focus.erase(window.value);
+    activate(*at.window);
 }
 
 void show_control(WindowHandle control, bool visible) { show_window(control, visible); }
@@ -169,7 +264,12 @@ bool is_window_enabled(WindowHandle window)
     return at.window && at.window->enabled;
 }
 
-void bring_to_top(WindowHandle) {}
+void bring_to_top(WindowHandle window)
+{
+    const Location at = locate(window);
+    if (at.window && !at.control && at.window->visible && at.window->enabled)
+        activate(*at.window);
+}
 
 Size client_size(WindowHandle window)
 {

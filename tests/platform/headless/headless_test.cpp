@@ -12,6 +12,8 @@ namespace hl = headless;
 
 constexpr int dialog_number = 7;
 
+WindowHandle find_window() { return hl::window(dialog_number)->handle; }
+
 // A dialog with two radio groups, an edit, a combo, a button and a label.
 WindowHandle make_dialog()
 {
@@ -83,6 +85,20 @@ TEST_F(Headless, UserActionsGiveTheEventsOfARealUser)
              hl::replace_text(dialog_number, 2, "yz");
          }, {{note, 2}, {note, 2}, {note, 2}, {note, 2}}},
         {"mnemonic of a button clicks it", [] { hl::press_mnemonic('g'); }, {{note, 2}, {note, 8}}},
+        {"mnemonic of a label focuses the next tab stop", [] {
+             hl::click(dialog_number, 8);
+             hl::press_mnemonic('N');
+         }, {{note, 2}, {note, 8}, {note, 2}}},
+        // Regression: the "&" of a typed "&H1F" was taken for a mnemonic and focused the edit.
+        {"text typed into an edit has no mnemonic", [] {
+             hl::type_text(dialog_number, 2, "&x");
+             hl::click(dialog_number, 8);
+             hl::press_mnemonic('x');
+         }, {{note, 2}, {note, 2}, {note, 2}, {note, 8}}},
+        {"a doubled ampersand is a plain one", [] {
+             hl::run_step([] { set_window_text(find_control(find_window(), 8), "Save && &Go"); });
+             hl::press_mnemonic('g');
+         }, {{note, 2}, {note, 8}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,11 +171,97 @@ TEST_F(Headless, ADisabledOrHiddenWindowTakesNoInput)
     EXPECT_TRUE(drain().empty());
 }
 
+TEST_F(Headless, TabSelectsTheTextAndTheFirstKeyReplacesIt)
+{
+    hl::type_text(dialog_number, 2, "12");
+    hl::press_tab();
+    hl::press_tab(true);
+    hl::type_text(dialog_number, 2, "9");
+    hl::run_step([&] { EXPECT_EQ(window_text(find_control(dialog_, 2)), "9") << "Tab selected 12"; });
+    hl::click(dialog_number, 2);
+    hl::type_text(dialog_number, 2, "8");
+    drain();
+    EXPECT_EQ(window_text(find_control(dialog_, 2)), "98") << "a click selects nothing";
+}
+
+// Regression: moving the mouse over a disabled window or over a button gave
+// the window a mouse message, which ends the wait after the paint program starts.
+TEST_F(Headless, MouseMessagesGoToTheWindowUnderThePointerOnly)
+{
+    struct Case {
+        const char* name;
+        Point position;
+        bool window_enabled;
+        bool message;
+    };
+    const Case cases[] = {
+        {"free client area", {200, 20}, true, true},
+        {"over a label: statics let the mouse through", {10, 10}, true, true},
+        {"over the button", {10, 150}, true, false},
+        {"over the edit", {60, 5}, true, false},
+        {"below a closed combo box, inside its list's height", {10, 180}, true, true},
+        {"disabled window", {200, 20}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        dialog_ = make_dialog();
+        drain();
+        enable_window(dialog_, c.window_enabled);
+        hl::move_mouse(dialog_number, c.position, {true, false, false});
+        std::vector<Seen> expected;
+        if (c.message)
+            expected.push_back({EventKind::MouseEvent, 0});
+        EXPECT_EQ(drain(), expected);
+        EXPECT_EQ(pointer_position(dialog_), c.position) << "the pointer moves all the same";
+        EXPECT_TRUE(mouse_buttons().left);
+    }
+}
+
+// Regression: the focus was lost for good when the window holding it closed,
+// so Tab and mnemonics did nothing in the panel after a command's dialog.
+TEST_F(Headless, TheFocusReturnsToTheWindowActiveBefore)
+{
+    struct Case {
+        const char* name;
+        bool disabled_while_closing;
+    };
+    const Case cases[] = {
+        {"the window below is enabled: it is active at once", false},
+        {"the window below is disabled: active once it is brought to the top", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        dialog_ = make_dialog();
+        hl::type_text(dialog_number, 2, "4");
+        drain();
+        const WindowHandle second = create_window(8, WindowStyle::Dialog, "Second", {0, 0, 100, 100});
+        create_control(second, {1, ControlKind::PushButton, {0, 0, 50, 20}, "OK", true, false});
+        show_window(second, true);
+        EXPECT_EQ(drain(), (std::vector<Seen>{{note, 2}})) << "the edit lost the focus";
+        enable_window(dialog_, !c.disabled_while_closing);
+        destroy_window(second);
+        if (c.disabled_while_closing) {
+            EXPECT_EQ(hl::focused(), WindowHandle{});
+            enable_window(dialog_, true);
+            bring_to_top(dialog_);
+        }
+        EXPECT_EQ(hl::focused(), find_control(dialog_, 2));
+        EXPECT_EQ(drain(), (std::vector<Seen>{{note, 2}})) << "the edit got the focus back";
+        hl::press_tab();
+        drain();
+        EXPECT_EQ(hl::focused(), find_control(dialog_, 3)) << "Tab goes on from there";
+    }
+}
+
 TEST_F(Headless, HeldMouseLastsItsFramesAndPointerIsInClientCoordinates)
 {
     drain();
     const WindowHandle view = create_window(1, WindowStyle::ViewWindow, "View", {0, 0, 642, 501});
     EXPECT_EQ(client_size(view), (Size{640, 480}));
+    EXPECT_EQ(hl::focused(), view) << "the view window opens active";
+    EXPECT_EQ(next_event(Wait::No).control_id, 2) << "the edit tells it lost the focus";
     RasterSurface frame(4, 4);
     hl::hold_mouse(1, {100, 50}, {true, false, false}, 2);
     std::vector<bool> left;
@@ -183,6 +285,42 @@ TEST_F(Headless, UnansweredQuestionsTakeTheFirstButtonOrCancel)
     EXPECT_EQ(message_box(dialog_, "t", "T", MessageButtons::OkCancel), MessageAnswer::Cancel);
     ASSERT_EQ(hl::message_boxes().size(), 2u);
     EXPECT_EQ(hl::message_boxes()[1].owner, dialog_);
+}
+
+// Regression: typing into a label changed its caption, and answers and items
+// that do not exist were taken silently, so a wrong test could pass.
+TEST(HeadlessDeathTest, ActionsNoUserCouldTakeStopTheTest)
+{
+    struct Case {
+        const char* name;
+        void (*act)();
+        const char* message;
+    };
+    const Case cases[] = {
+        {"typing into a label", [] { hl::type_text(dialog_number, 1, "x"); }, "takes no typing"},
+        {"typing into a button", [] { hl::replace_text(dialog_number, 8, "x"); }, "takes no typing"},
+        {"an item the combo box does not hold", [] { hl::choose_item(dialog_number, 7, "gamma"); }, "holds no item"},
+        {"a list item in a combo box", [] { hl::select_list_item(dialog_number, 7, 0); }, "is no list box"},
+        {"Cancel to an OK box", [] {
+             hl::answer_message_box(MessageAnswer::Cancel);
+             hl::run_step([] { message_box({}, "t", "T", MessageButtons::Ok); });
+         }, "does not have"},
+        {"No to an OK/Cancel box", [] {
+             hl::answer_message_box(MessageAnswer::No);
+             hl::run_step([] { message_box({}, "t", "T", MessageButtons::OkCancel); });
+         }, "does not have"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DEATH(
+            {
+                hl::reset();
+                make_dialog();
+                c.act();
+                drain();
+            },
+            c.message);
+    }
 }
 
 TEST(HeadlessDeathTest, WaitingWithTheScriptUsedUpStopsTheTest)
