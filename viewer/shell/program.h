@@ -37,8 +37,9 @@ struct Program {
     ViewState view;
     NavigationState navigation;
 
-    // Owns message boxes and limits the shift fields; none until the first
-    // view, load or save, when it is the screen.
+    // Owns message boxes and limits the shift fields: none at start (the
+    // screen limits them then), the view window during a view, the panel from
+    // the end of the first view, load or save on.
     platform::WindowHandle current_output_window;
     std::array<platform::WindowHandle, dialog_slot_count> dialogs{};  // by DialogKind
     platform::WindowHandle view_window;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "platform/headless/headless.h"
+#include "tests/viewer/shell/fresh_directory.h"
 #include "viewer/shell/dialog_layout.h"
+#include "viewer/shell/entry_points.h"
 #include "viewer/shell/run_viewer.h"
 
 namespace viewer {
@@ -11,31 +16,12 @@ namespace {
 
 namespace hl = platform::headless;
 
-class MainLoop : public ::testing::Test {
+class MainLoop : public InFreshDirectory {
 protected:
-    void SetUp() override
-    {
-        hl::reset();
-        // Start-up looks for its files in the current directory: use an empty one.
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("orbelo-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(directory_);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(directory_);
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(directory_);
-    }
-
     Program program_;
-    std::filesystem::path directory_;
-    std::filesystem::path previous_;
 };
 
-TEST_F(MainLoop, QuitButtonAndCloseBoxBothEndTheProgram)
+TEST_F(MainLoop, QuitButtonAndCloseBoxBothEndTheProgramAndSaveTheSettings)
 {
     struct Case {
         const char* name;
@@ -45,15 +31,22 @@ TEST_F(MainLoop, QuitButtonAndCloseBoxBothEndTheProgram)
         {"quit button", [] { hl::click(ControlPanel, 104); }},
         {"close box", [] { hl::close_box(ControlPanel); }},
     };
+    std::vector<std::string> saved;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hl::reset();
+        std::filesystem::remove("3d_ini.dat");
         Program program;
+        hl::replace_text(ControlPanel, 110, "25");
         c.ending();
         run_viewer(program);
         EXPECT_TRUE(program.quit_requested);
         EXPECT_EQ(hl::window(ControlPanel), nullptr) << "the panel is destroyed at the end";
+        std::ifstream file("3d_ini.dat", std::ios::binary);
+        saved.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
+    EXPECT_NE(saved[0].find("\r\n25\r\n"), std::string::npos) << "the settings as they were at the end";
+    EXPECT_EQ(saved[0], saved[1]);
 }
 
 TEST_F(MainLoop, StartUpShowsThePanelWithTheOrbeloButtonFocused)
@@ -107,6 +100,155 @@ TEST_F(MainLoop, RadioPairsSetAndClearTheirFlag)
         EXPECT_FALSE(after_clear);
         EXPECT_FALSE(hl::window_history().empty());
     }
+}
+
+// What each command of the table leaves behind, seen from the user's side:
+// the questions it asked (with the windows disabled meanwhile), whether it
+// rewrote the panel (a typed "abc" in the penetration field stays until a
+// refresh shows the stored 0) and whether the panel owns the messages after it.
+TEST_F(MainLoop, EachButtonRunsItsCommand)
+{
+    struct Inside {
+        bool panel_enabled = true;
+        std::string dialog_title;
+    };
+    struct Case {
+        const char* name;
+        int id;
+        int dialog;  // a dialog of the command's own, closed by its close box, or -1
+        bool refreshed;
+        bool panel_is_output;
+        std::function<void(const Program&, const Inside&)> check;
+    };
+    const Case cases[] = {
+        {"load asks for a file with the panel disabled", 101, -1, true, true,
+         [](const Program&, const Inside&) {
+             ASSERT_EQ(hl::file_choosers().size(), 1u);
+             EXPECT_EQ(hl::file_choosers()[0].title, "Load objects");
+             EXPECT_EQ(hl::file_choosers()[0].disabled_windows, std::vector<int>{ControlPanel});
+         }},
+        {"save asks for a file with the panel disabled", 102, -1, false, true,
+         [](const Program&, const Inside&) {
+             ASSERT_EQ(hl::file_choosers().size(), 1u);
+             EXPECT_EQ(hl::file_choosers()[0].title, "Save object(s)");
+             EXPECT_EQ(hl::file_choosers()[0].disabled_windows, std::vector<int>{ControlPanel});
+         }},
+        {"help opens the help file at its contents", 103, -1, false, false,
+         [](const Program&, const Inside&) {
+             ASSERT_EQ(hl::help_calls().size(), 1u);
+             EXPECT_EQ(hl::help_calls()[0].owner, platform::WindowHandle{});
+             EXPECT_EQ(hl::help_calls()[0].file, "Vuvidiv.avu");
+             EXPECT_EQ(hl::help_calls()[0].command, platform::HelpCommand::Contents);
+             EXPECT_EQ(hl::help_calls()[0].data, 0u);
+         }},
+        {"info opens its dialog with the panel disabled", 105, InfoDialog, false, false,
+         [](const Program&, const Inside& inside) {
+             EXPECT_FALSE(inside.panel_enabled);
+             EXPECT_EQ(inside.dialog_title, "Orbelo");
+         }},
+        {"palette chooses the presentation colour of the background", 133, -1, true, false,
+         [](const Program& program, const Inside&) {
+             ASSERT_EQ(hl::colour_choosers().size(), 1u);
+             EXPECT_EQ(hl::colour_choosers()[0].initial, 0x00FFFFu) << "yellow on black";
+             EXPECT_EQ(program.colours.presentation_colour_black, (Rgb{3, 2, 1}));
+         }},
+        {"second palette chooses the search colour", 145, -1, true, false,
+         [](const Program& program, const Inside&) {
+             ASSERT_EQ(hl::colour_choosers().size(), 1u);
+             EXPECT_EQ(hl::colour_choosers()[0].initial, 0x800080u);
+             EXPECT_EQ(program.colours.search_colour, (Rgb{3, 2, 1}));
+         }},
+        {"edit hands the model file to the editor", 148, -1, false, false,
+         [](const Program&, const Inside&) {
+             EXPECT_EQ(hl::program_starts(), std::vector<std::string>{"notepad.exe 3DLOGO.3DL"});
+         }},
+        {"tune opens the dialog of the glasses in use with the panel disabled", 161, TuneDialog, true, false,
+         [](const Program&, const Inside& inside) {
+             EXPECT_FALSE(inside.panel_enabled);
+             EXPECT_EQ(inside.dialog_title, "Tune red/green");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        std::filesystem::remove("3d_ini.dat");  // the previous case's end saved one
+        Program program;
+        Inside inside;
+        std::string field_after;
+        bool enabled_after = false;
+        bool output_after = false;
+        hl::replace_text(ControlPanel, 163, "abc");
+        hl::answer_file_chooser("");
+        hl::answer_colour_chooser(0x010203);
+        hl::click(ControlPanel, c.id);
+        if (c.dialog >= 0) {
+            hl::run_step([&] {
+                inside.panel_enabled = platform::is_window_enabled(program.dialogs[ControlPanel]);
+                if (const hl::WindowState* d = hl::window(c.dialog))
+                    inside.dialog_title = d->title;
+            });
+            hl::close_box(c.dialog);
+        }
+        hl::run_step([&] {
+            field_after = hl::control(ControlPanel, 163)->text;
+            enabled_after = platform::is_window_enabled(program.dialogs[ControlPanel]);
+            output_after = program.current_output_window == program.dialogs[ControlPanel];
+        });
+        hl::click(ControlPanel, 104);
+        run_viewer(program);
+        EXPECT_EQ(field_after, c.refreshed ? "0" : "abc");
+        EXPECT_TRUE(enabled_after);
+        EXPECT_EQ(output_after, c.panel_is_output);
+        c.check(program, inside);
+    }
+}
+
+TEST_F(MainLoop, SelectionChangesRunNoCommand)
+{
+    build_dialog(program_, ControlPanel, "");
+    show_dialog(program_, ControlPanel);
+    // A list box whose identifier is that of "&Quit", already focused.
+    const platform::WindowHandle other = platform::create_window(9, platform::WindowStyle::Dialog, "", {0, 0, 99, 99});
+    platform::create_control(other, {104, platform::ControlKind::ListBox, {0, 0, 50, 50}, "", true, false});
+    platform::show_window(other, true);
+    platform::add_item(platform::find_control(other, 104), "item");
+    while (next_event(program_, platform::Wait::No).kind != platform::EventKind::None) {
+    }
+    bool went_on = false;
+    hl::select_list_item(9, 104, 0);
+    hl::run_step([&] { went_on = true; });
+    hl::close_box(ControlPanel);
+    main_loop(program_);
+    EXPECT_TRUE(went_on) << "the selection change did not quit";
+}
+
+TEST_F(MainLoop, AWordChosenFromTheSearchListSelectsItsSavedView)
+{
+    program_.saved_views = {"far,0,999,0,0,0,0,10,0,100,10,20", "near,0,50,0,0,0,0,10,0,100,10,20"};
+    build_dialog(program_, ControlPanel, "");
+    refresh_panel(program_);
+    show_dialog(program_, ControlPanel);
+    hl::choose_item(ControlPanel, 149, "far");
+    hl::click(ControlPanel, 100);
+    hl::close_box(ViewWindowNumber);
+    hl::click(ControlPanel, 104);
+    main_loop(program_);
+    EXPECT_EQ(program_.search_keyword, "far");
+    EXPECT_EQ(program_.view.distance, 999);
+    EXPECT_EQ(hl::control(ControlPanel, 116)->text, "999") << "the panel shows what the view left";
+}
+
+TEST_F(MainLoop, StartUpSizesTheSurfaceByTheOutputWindow)
+{
+    hl::set_screen_size({800, 600});
+    initialise_program(program_);
+    EXPECT_EQ(program_.view.surface_width, 800);
+    EXPECT_EQ(program_.view.surface_height, 600);
+    build_dialog(program_, ControlPanel, "");
+    program_.current_output_window = program_.dialogs[ControlPanel];
+    initialise_program(program_);
+    EXPECT_EQ(program_.view.surface_width, 586) << "after a view, load or save: the panel's client area";
+    EXPECT_EQ(program_.view.surface_height, 403);
 }
 
 TEST_F(MainLoop, RadioCommandReadsTheCheckStateNotTheSender)

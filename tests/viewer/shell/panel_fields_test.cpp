@@ -131,17 +131,21 @@ TEST(PanelFields, ShiftLimitFollowsTheOutputWindow)
     EXPECT_EQ(program.view.shift_up_down, -403);
 }
 
-TEST(PanelFields, SearchWordIsTakenWhenTheListClosesNotOnSelectionChange)
+TEST(PanelFields, SearchWordIsTheComboTextWhenTypedOrWhenTheListCloses)
 {
     hl::reset();
     Program program;
+    std::string after_typing;
     run_panel(program, [&] {
         hl::run_step([&] {
             platform::add_item(dialog_control(program, ControlPanel, 149), "Rahmen");
             platform::add_item(dialog_control(program, ControlPanel, 149), "D");
         });
+        hl::type_text(ControlPanel, 149, "Ra");
+        hl::run_step([&] { after_typing = program.search_keyword; });
         hl::choose_item(ControlPanel, 149, "Rahmen");
     });
+    EXPECT_EQ(after_typing, "Ra");
     EXPECT_EQ(program.search_keyword, "Rahmen");
 }
 

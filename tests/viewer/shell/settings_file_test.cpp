@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/headless/headless.h"
+#include "tests/viewer/shell/fresh_directory.h"
 #include "viewer/shell/entry_points.h"
 #include "viewer/shell/run_viewer.h"
 #include "viewer/shell/settings_file.h"
@@ -15,23 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace hl = platform::headless;
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public InFreshDirectory {
 protected:
-    void SetUp() override
-    {
-        hl::reset();
-        dir_ = fs::temp_directory_path() /
-               ("orbelo-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        previous_ = fs::current_path();
-        fs::current_path(dir_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
     static std::string read_bytes(const char* name)
     {
         std::ifstream in(name, std::ios::binary);
@@ -43,8 +29,6 @@ protected:
     {
         std::ofstream(name, std::ios::binary) << bytes;
     }
-    fs::path dir_;
-    fs::path previous_;
 };
 
 TEST_F(SettingsFile, FirstRunWithoutFilesWritesTheDefaultsAndTheLogoDistance)
