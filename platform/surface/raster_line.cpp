@@ -103,13 +103,7 @@ inline void walk(Pixel* buffer, Pixel colour, Offset at, std::int64_t count, std
     }
 }
 
-template <class Combine>
-inline void run(Pixel* buffer, Pixel colour, Offset from, Offset to)
-{
-    for (Offset at = from; at <= to; ++at)
-        buffer[at] = Combine::apply(buffer[at], colour);
-}
-
+// The fast path of horizontal, vertical and diagonal lines: a fixed step.
 template <class Combine>
 inline void step_run(Pixel* buffer, Pixel colour, Offset at, Offset count, Offset step)
 {
@@ -132,8 +126,8 @@ struct Target {
     const OctantSteps* octants;
 };
 
-// A line with both ends inside the buffer, and so every pixel between them;
-// all values fit an int. The octant's steps come from a table: on random
+// A line with both ends inside the buffer, and so every pixel between them,
+// without any clipping or division. The octant's steps come from a table: on random
 // directions a branch on the signs or the major axis would mispredict half of
 // the time.
 template <class Combine>
