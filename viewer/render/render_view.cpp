@@ -48,8 +48,9 @@ class Renderer {
 public:
     Renderer(Program& program, DrawingSurface& surface)
         : program_(program), scene_(program.scene), view_(program.view), surface_(surface),
-          raster_(dynamic_cast<platform::RasterSurface*>(&surface)), values_(per_render_values(program.view)), width_(program.view.surface_width),
-          height_(program.view.surface_height), black_(program.option_flags.has(black_background)),
+          raster_(dynamic_cast<platform::RasterSurface*>(&surface)), values_(per_render_values(program.view)),
+          width_(program.view.surface_width), height_(program.view.surface_height),
+          black_(program.option_flags.has(black_background)),
           radii_(program.option_flags.has(show_radii)), positions_(scene_.points.size() + 1),
           flags_(scene_.points.size() + 1, 0)
     {
@@ -105,15 +106,10 @@ private:
                                  height_);
     }
 
-    void set_pen(ColourValue colour)
+    void set_pen_and_background(ColourValue colour)
     {
         surface_.select_pen(colour);
         surface_.set_text_colour(colour);
-    }
-
-    void set_pen_and_background(ColourValue colour)
-    {
-        set_pen(colour);
         surface_.set_background_colour(colour);
     }
 
