@@ -264,19 +264,24 @@ TEST_F(MainLoop, RadioCommandReadsTheCheckStateNotTheSender)
 TEST_F(MainLoop, IdentifiersOutsideTheTableAreIgnored)
 {
     build_dialog(program_, ControlPanel, "");
-    const Program before_flags_and_view = [&] {
-        Program copy;
-        copy.option_flags = program_.option_flags;
-        copy.view = program_.view;
-        return copy;
-    }();
+    const std::int32_t flags = program_.option_flags.value;
+    const ViewState view = program_.view;
+    const std::size_t windows = hl::window_history().size();
     for (int id : {99, 106, 107, 137, 150, 151, 158, 162, 200, -1}) {
         dispatch_panel_command(program_, id);
-        EXPECT_EQ(program_.option_flags.value, before_flags_and_view.option_flags.value) << id;
-        EXPECT_EQ(program_.view.distance, before_flags_and_view.view.distance) << id;
+        EXPECT_EQ(program_.option_flags.value, flags) << id;
+        EXPECT_EQ(program_.view.object_size, view.object_size) << id;
+        EXPECT_EQ(program_.view.distance, view.distance) << id;
+        EXPECT_EQ(program_.search_keyword, "") << id;
         EXPECT_FALSE(program_.quit_requested) << id;
     }
+    EXPECT_EQ(hl::window_history().size(), windows) << "no dialog opened";
     EXPECT_TRUE(hl::message_boxes().empty());
+    EXPECT_TRUE(hl::file_choosers().empty());
+    EXPECT_TRUE(hl::colour_choosers().empty());
+    EXPECT_TRUE(hl::help_calls().empty());
+    EXPECT_TRUE(hl::program_starts().empty());
+    EXPECT_TRUE(platform::is_window_enabled(program_.dialogs[ControlPanel]));
 }
 
 TEST_F(MainLoop, ViewCommandChoosesAngleAndColoursForEveryBackgroundAndGlasses)
