@@ -285,10 +285,12 @@ Size client_size(WindowHandle window)
 void set_window_text(WindowHandle window, std::string_view text)
 {
     const Location at = locate(window);
-    if (at.control)
+    if (at.control) {
         at.control->text = std::string(text);
-    else if (at.window)
+        at.control->text_selected = false;  // a new text comes without a selection
+    } else if (at.window) {
         at.window->title = std::string(text);
+    }
 }
 
 std::string window_text(WindowHandle window)

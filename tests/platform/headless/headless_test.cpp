@@ -180,8 +180,13 @@ TEST_F(Headless, TabSelectsTheTextAndTheFirstKeyReplacesIt)
     hl::run_step([&] { EXPECT_EQ(window_text(find_control(dialog_, 2)), "9") << "Tab selected 12"; });
     hl::click(dialog_number, 2);
     hl::type_text(dialog_number, 2, "8");
+    hl::run_step([&] { EXPECT_EQ(window_text(find_control(dialog_, 2)), "98") << "a click selects nothing"; });
+    hl::press_tab();
+    hl::press_tab(true);
+    hl::run_step([&] { set_window_text(find_control(dialog_, 2), "5"); });
+    hl::type_text(dialog_number, 2, "6");
     drain();
-    EXPECT_EQ(window_text(find_control(dialog_, 2)), "98") << "a click selects nothing";
+    EXPECT_EQ(window_text(find_control(dialog_, 2)), "56") << "a new text comes without a selection";
 }
 
 // Regression: moving the mouse over a disabled window or over a button gave
