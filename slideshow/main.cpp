@@ -1,2 +1,3 @@
-// The help slide-show launcher comes in its own change; until then it ends at once.
-int main() { return 0; }
+#include "slideshow/run_slideshow.h"
+
+int main() { return slideshow::run_slideshow(); }
