@@ -12,7 +12,12 @@ set -euo pipefail
 program=$(realpath "$1")
 timeout_seconds=20
 
-command -v Xvfb >/dev/null || { echo "panel e2e: Xvfb is not installed, skipped"; exit 77; }
+if ! command -v Xvfb >/dev/null; then
+    # On a continuous-integration machine the X server is part of the set-up: its absence is a failure.
+    [ -n "${CI:-}" ] && { echo "panel e2e: Xvfb is not installed"; exit 1; }
+    echo "panel e2e: Xvfb is not installed, skipped"
+    exit 77
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orbelo-panel-e2e.XXXXXX")
 xvfb_pid=
