@@ -1,0 +1,104 @@
+// The help window on Qt's offscreen platform: the topic list, the page shown
+// and stepping through a slide show with Back and Next.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include "platform/help_program/help_file.h"
+#include "platform/help_program/help_window.h"
+
+namespace help {
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "help_window_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return new QApplication(argc, argv);
+    }();
+    return *application;
+}
+
+constexpr const char* help_text =
+    "#TITLE Orbelo help\n"
+    "#TOPIC 1 Contents\nAll topics.\n"
+    "#TOPIC 13 Slide show\n#PAGE One\nFirst.\n#PAGE Two\nSecond.\n#PAGE Three\nThird.\n";
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app();
+        HelpParseResult read = parse_help_text(help_text);
+        ASSERT_TRUE(read.document) << read.error;
+        window_ = std::make_unique<HelpWindow>(std::move(*read.document));
+        window_->show();
+    }
+    template <typename T>
+    T* part(const char* name) const
+    {
+        return window_->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString heading() const { return part<QLabel>("heading")->text(); }
+    QString text() const { return part<QTextBrowser>("text")->toPlainText(); }
+
+    std::unique_ptr<HelpWindow> window_;
+};
+
+TEST_F(HelpWindowTest, OpensAtTheContentsWithoutStepper)
+{
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Orbelo help"));
+    EXPECT_EQ(heading(), QStringLiteral("Contents"));
+    EXPECT_EQ(text(), QStringLiteral("All topics."));
+    EXPECT_EQ(part<QListWidget>("topics")->count(), 2);
+    EXPECT_EQ(part<QListWidget>("topics")->currentRow(), 0);
+    EXPECT_FALSE(part<QPushButton>("next")->isVisibleTo(window_.get()));
+}
+
+TEST_F(HelpWindowTest, StepsThroughTheSlideShow)
+{
+    window_->show_topic(1);
+    QPushButton* back = part<QPushButton>("back");
+    QPushButton* next = part<QPushButton>("next");
+    EXPECT_EQ(part<QListWidget>("topics")->currentRow(), 1);
+    EXPECT_TRUE(next->isVisibleTo(window_.get()));
+    EXPECT_EQ(heading(), QStringLiteral("One"));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_EQ(part<QLabel>("page-number")->text(), QStringLiteral("Page 1 / 3"));
+
+    next->click();
+    next->click();
+    EXPECT_EQ(heading(), QStringLiteral("Three"));
+    EXPECT_EQ(text(), QStringLiteral("Third."));
+    EXPECT_FALSE(next->isEnabled());
+    window_->next_page();  // past the end: stays
+    EXPECT_EQ(window_->current_page(), 2u);
+
+    back->click();
+    EXPECT_EQ(heading(), QStringLiteral("Two"));
+    EXPECT_TRUE(next->isEnabled());
+}
+
+TEST_F(HelpWindowTest, ChoosingATopicInTheListShowsItsFirstPage)
+{
+    window_->show_topic(1);
+    window_->next_page();
+    part<QListWidget>("topics")->setCurrentRow(0);
+    EXPECT_EQ(window_->current_topic(), 0u);
+    part<QListWidget>("topics")->setCurrentRow(1);
+    EXPECT_EQ(window_->current_page(), 0u);
+    EXPECT_EQ(heading(), QStringLiteral("One"));
+}
+
+}  // namespace
+}  // namespace help
