@@ -278,6 +278,54 @@ HelpParseResult read_help_file(const std::filesystem::path& path)
     return parse_help_text(decode_help_bytes(bytes));
 }
 
+std::string page_html(std::string_view text)
+{
+    enum class Block { None, Paragraph, Fixed };
+    std::string html;
+    Block block = Block::None;
+    const auto close = [&] {
+        if (block == Block::Paragraph)
+            html += "</p>";
+        else if (block == Block::Fixed)
+            html += "</pre>";
+        block = Block::None;
+    };
+    const auto escape = [&](std::string_view line) {
+        for (const char c : line) {
+            switch (c) {
+            case '&': html += "&amp;"; break;
+            case '<': html += "&lt;"; break;
+            case '>': html += "&gt;"; break;
+            case '"': html += "&quot;"; break;
+            default: html += c;
+            }
+        }
+    };
+    while (!text.empty() || block != Block::None) {
+        if (text.empty()) {
+            close();
+            break;
+        }
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (trim_blanks(line).empty()) {
+            close();
+            continue;
+        }
+        const Block wanted = line.front() == ' ' || line.front() == '\t' ? Block::Fixed : Block::Paragraph;
+        if (wanted != block) {
+            close();
+            html += wanted == Block::Fixed ? "<pre>" : "<p>";
+            block = wanted;
+        } else {
+            html += wanted == Block::Fixed ? "\n" : " ";
+        }
+        escape(line);
+    }
+    return html;
+}
+
 std::optional<std::size_t> find_topic(const HelpDocument& document, unsigned long number)
 {
     for (std::size_t i = 0; i < document.topics.size(); ++i)

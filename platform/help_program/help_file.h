@@ -68,6 +68,12 @@ std::string decode_help_bytes(std::string_view bytes);
 // larger than max_help_file_bytes is an error of no line.
 HelpParseResult read_help_file(const std::filesystem::path& path);
 
+// A page's text as HTML for the window: lines that follow one another make a
+// paragraph, reflowed to the window's width; blank lines separate paragraphs;
+// lines that begin with a blank keep their layout in a fixed-pitch block
+// (tables, examples). Every character of the text is shown as written.
+std::string page_html(std::string_view text);
+
 // The index of the topic with this context number, if the document has it.
 std::optional<std::size_t> find_topic(const HelpDocument& document, unsigned long number);
 

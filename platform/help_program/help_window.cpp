@@ -136,7 +136,7 @@ void HelpWindow::refresh()
         topics_->setCurrentRow(static_cast<int>(topic_));
     }
     heading_->setText(to_qt(page.heading));
-    text_->setPlainText(to_qt(page.text));
+    text_->setHtml(to_qt(page_html(page.text)));
     const std::size_t count = topic.pages.size();
     stepper_->setVisible(count > 1);
     back_->setEnabled(page_ > 0);

@@ -143,6 +143,29 @@ TEST(HelpFile, DecodesUtf8OrWindows1252)
     }
 }
 
+struct HtmlCase {
+    const char* name;
+    const char* text;
+    const char* html;
+};
+
+TEST(HelpFile, PageHtmlReflowsParagraphsAndKeepsIndentedBlocks)
+{
+    const HtmlCase cases[] = {
+        {"empty", "", ""},
+        {"one_paragraph", "Move the\npointer.", "<p>Move the pointer.</p>"},
+        {"two_paragraphs", "A\n\n\nB", "<p>A</p><p>B</p>"},
+        {"indented_block", "Keys:\n  Orbelo   view\n  Load     read\nEnd.",
+         "<p>Keys:</p><pre>  Orbelo   view\n  Load     read</pre><p>End.</p>"},
+        {"markup_is_text", "a <b> & \"c\"", "<p>a &lt;b&gt; &amp; &quot;c&quot;</p>"},
+        {"blank_only_line_ends_block", "  x\n   \n  y", "<pre>  x</pre><pre>  y</pre>"},
+    };
+    for (const HtmlCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(page_html(c.text), c.html);
+    }
+}
+
 struct ArgumentCase {
     const char* name;
     std::vector<std::string> arguments;
