@@ -19,59 +19,13 @@ if ! command -v Xvfb >/dev/null; then
     exit 77
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/orbelo-panel-e2e.XXXXXX")
-xvfb_pid=
-wm_pid=
-orbelo_pid=
-cleanup() {
-    for pid in $orbelo_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in $orbelo_pid $wm_pid $xvfb_pid; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "panel e2e: FAIL: $*" >&2
-    [ -s "$work/orbelo.log" ] && sed 's/^/  Orbelo: /' "$work/orbelo.log" >&2
-    exit 1
-}
-step() { echo "panel e2e: $*"; }
-
-# Runs a command until it succeeds, every 0.1 s, for at most timeout_seconds.
-wait_for() {
-    local what=$1; shift
-    local tries=$((timeout_seconds * 10))
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
-
-for tool in openbox xdotool wmctrl; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-# An X server of its own on a free display, and a window manager.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for "the X server" test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-wait_for "the X server to answer" xdotool getdisplaygeometry
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for "the window manager" wmctrl -m
+e2e_name="panel e2e"
+# shellcheck source=x_session.sh
+. "$(dirname "$0")/x_session.sh"
+start_x_session
 
 step "starting Orbelo in an empty directory"
-mkdir "$work/run"
-(cd "$work/run" && exec "$program") >"$work/orbelo.log" 2>&1 &
-orbelo_pid=$!
+start_orbelo
 
 step "waiting for the window titled Orbelo"
 panel_shown() { xdotool search --onlyvisible --name '^Orbelo$' | grep -q .; }

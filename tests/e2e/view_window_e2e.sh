@@ -17,66 +17,17 @@ program=$(realpath "$1")
 artifacts=$(realpath -m "${2:-view_window_screenshots}")
 timeout_seconds=20
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/orbelo-view-e2e.XXXXXX")
 mkdir -p "$artifacts"
 rm -f "$artifacts"/*.png
 
-xvfb_pid=
-wm_pid=
-orbelo_pid=
-cleanup() {
-    for pid in $orbelo_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in $orbelo_pid $wm_pid $xvfb_pid; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "view window e2e: FAIL: $*" >&2
-    if [ -s "$work/orbelo.log" ]; then
-        echo "--- the program's output:" >&2
-        cat "$work/orbelo.log" >&2
-    fi
-    echo "screenshots: $artifacts" >&2
-    exit 1
-}
-step() { echo "view window e2e: $*"; }
-
-# Runs a command until it succeeds, every 0.1 s, for at most timeout_seconds.
-wait_for() {
-    local what=$1; shift
-    local tries=$((timeout_seconds * 10))
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
-
-# --- An X server of its own on a free display, and a window manager. ---
-for tool in Xvfb openbox xdotool xwininfo wmctrl import convert; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for "the X server" test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-wait_for "the X server to answer" xdotool getdisplaygeometry
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for "the window manager" wmctrl -m
+e2e_name="view window e2e"
+on_fail() { echo "screenshots: $artifacts" >&2; }
+# shellcheck source=x_session.sh
+. "$(dirname "$0")/x_session.sh"
+start_x_session xwininfo import convert
 
 # --- The program, started from an empty directory. ---
-mkdir "$work/run"
-(cd "$work/run" && exec "$program") >"$work/orbelo.log" 2>&1 &
-orbelo_pid=$!
+start_orbelo
 
 find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 window_title() { xdotool getwindowname "$1" 2>/dev/null; }

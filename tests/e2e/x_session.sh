@@ -1,0 +1,71 @@
+# The X session the end-to-end tests share: a work directory, an X server of
+# their own on a free display (Xvfb), a window manager (openbox), the program
+# started from an empty directory, and clean-up on every exit.
+#
+# Before sourcing, set: e2e_name (for messages), program (path of Orbelo) and
+# timeout_seconds. A test may define on_fail() to add to a failure report.
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/orbelo-e2e.XXXXXX")
+xvfb_pid=
+wm_pid=
+orbelo_pid=
+
+cleanup() {
+    for pid in $orbelo_pid $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in $orbelo_pid $wm_pid $xvfb_pid; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "$e2e_name: FAIL: $*" >&2
+    if [ -s "$work/orbelo.log" ]; then
+        echo "--- the program's output:" >&2
+        cat "$work/orbelo.log" >&2
+    fi
+    if declare -F on_fail >/dev/null; then
+        on_fail
+    fi
+    exit 1
+}
+
+step() { echo "$e2e_name: $*"; }
+
+# Runs a command until it succeeds, every 0.1 s, for at most timeout_seconds.
+wait_for() {
+    local what=$1; shift
+    local tries=$((timeout_seconds * 10))
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+# start_x_session TOOL...: checks the tools, starts the X server and the window manager.
+start_x_session() {
+    for tool in Xvfb openbox xdotool wmctrl "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_for "the X server" test -s "$work/display"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    wait_for "the X server to answer" xdotool getdisplaygeometry
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_for "the window manager" wmctrl -m
+}
+
+# Starts the program from an empty directory ($work/run); no settings, no model.
+start_orbelo() {
+    mkdir -p "$work/run"
+    (cd "$work/run" && exec "$program") >"$work/orbelo.log" 2>&1 &
+    orbelo_pid=$!
+}
