@@ -1,2 +1,6 @@
-// The installer comes in its own change; until then it ends at once.
-int main() { return 0; }
+// The installer: copies the distribution into a directory of the user's
+// choice and adds its menu entries.
+
+#include "setup/setup_flow.h"
+
+int main() { return setup::run_setup(); }

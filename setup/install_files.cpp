@@ -1,0 +1,300 @@
+// Step 3: install.inf read whole, line by line: language filter, destination
+// mapping, the version question for an existing file, progress, and the copy.
+
+#include "setup/install_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "common/cp1252.h"
+#include "common/file_exists.h"
+#include "common/parse_number.h"
+#include "common/text_file.h"
+#include "platform/file_services.h"
+#include "setup/setup_dialogs.h"
+
+namespace setup {
+
+namespace {
+
+constexpr const char* install_list_name = "install.inf";
+// 36 clock ticks of 55 ms.
+constexpr std::int64_t closing_pause_microseconds = 36 * 55'000;
+
+std::string_view strip_blanks(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string digits(unsigned value, std::size_t width)
+{
+    std::string text = std::to_string(value);
+    if (text.size() < width)
+        text.insert(0, width - text.size(), '0');
+    return text.substr(text.size() - width);
+}
+
+// "What went wrong (error N)", N being the system's error number.
+std::string error_description(std::string_view what, const std::string& path, int number)
+{
+    return std::string(what) + " " + path + ": " + std::strerror(number) + " (error " + std::to_string(number) + ")";
+}
+
+class File {
+public:
+    File(const std::string& path, const char* mode) : file_(std::fopen(path.c_str(), mode)) {}
+    ~File()
+    {
+        if (file_)
+            std::fclose(file_);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    std::FILE* get() const { return file_; }
+    // Closes the file; false when the last buffered bytes could not be written.
+    bool close()
+    {
+        std::FILE* f = file_;
+        file_ = nullptr;
+        return std::fclose(f) == 0;
+    }
+
+private:
+    std::FILE* file_;
+};
+
+// Writes `bytes` to a new or truncated file; the error description on failure.
+std::optional<std::string> write_file(const std::string& path, std::string_view bytes)
+{
+    File out(path, "wb");
+    if (!out.get())
+        return error_description("Cannot create", path, errno);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size())
+        return error_description("Cannot write", path, errno);
+    if (!out.close())
+        return error_description("Cannot write", path, errno);
+    return std::nullopt;
+}
+
+std::optional<std::string> copy_file(const std::string& source, const std::string& destination)
+{
+    namespace fs = std::filesystem;
+    std::error_code same_error;
+    // Copying a file onto itself would truncate it first and lose it.
+    if (fs::equivalent(source, destination, same_error))
+        return std::nullopt;
+
+    File in(source, "rb");
+    if (!in.get())
+        return error_description("Cannot open", source, errno);
+    File out(destination, "wb");
+    if (!out.get())
+        return error_description("Cannot create", destination, errno);
+    char buffer[16384];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, in.get());
+        if (got > 0 && std::fwrite(buffer, 1, got, out.get()) != got)
+            return error_description("Cannot write", destination, errno);
+        if (got < sizeof buffer) {
+            if (std::ferror(in.get()))
+                return error_description("Cannot read", source, errno);
+            break;
+        }
+    }
+    if (!out.close())
+        return error_description("Cannot write", destination, errno);
+    // The programs must stay programs: the copy keeps the source's permission
+    // bits, and stays writable by its owner so a later setup can replace it.
+    std::error_code ignored;
+    const fs::perms perms = fs::status(source, ignored).permissions();
+    if (perms != fs::perms::unknown)
+        fs::permissions(destination, perms | fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::replace, ignored);
+    return std::nullopt;
+}
+
+std::string version_question(std::uint8_t language, const std::string& source_stamp,
+                             const std::string& destination_stamp, const std::string& destination)
+{
+    const bool english = language == language_english;
+    const int order = source_stamp.compare(destination_stamp);
+    if (order > 0)
+        return english ? "Former release of file\r\n" + destination + "\r\nexists. Update?"
+                       : "Ältere Version der Datei\r\n" + destination + "\r\nexistiert. Datei aktualisieren?";
+    if (order == 0)
+        return english ? "Probably identical release of file\r\n" + destination + "\r\nexists. Overwrite?"
+                       : "Wahrscheinlich identische Version der Datei\r\n" + destination + "\r\nexistiert. Überschreiben?";
+    return english ? "More recent release of file\r\n" + destination + "\r\nalready exists. Overwrite?"
+                   : "Neuere Version der Datei\r\n" + destination + "\r\nexistiert bereits. Dennoch überschreiben?";
+}
+
+void report_failure(SetupState& state, std::uint8_t language, const std::string& description)
+{
+    if (language == language_english)
+        setup_message(state, "Unknown problem during installation. Disk full or write protected?\r\n" + description,
+                      "Error");
+    else
+        setup_message(state, "Installationsproblem. Diskette voll oder schreibgeschützt?\r\n" + description, "Error");
+    state.abort_requested = true;
+}
+
+void closing_sequence(SetupState& state, std::uint8_t language, const std::string& title)
+{
+    const bool english = language == language_english;
+    if (state.missing_files) {
+        show_progress(state, title, english ? "Setup finished." : "Setup abgeschlossen.", 100);
+        platform::pause_with_messages(closing_pause_microseconds);
+        setup_message(state,
+                      english ? "Missing files may endanger Orbelo operations."
+                              : "Fehlende Dateien könnten korrekte Funktion von Orbelo gefährden.",
+                      "Information");
+        state.abort_requested = true;
+    } else {
+        show_progress(state, title, english ? "Setup successful finished." : "Setup erfolgreich abgeschlossen.", 100);
+        platform::pause_with_messages(closing_pause_microseconds);
+    }
+    show_progress(state, "", "", 101);
+}
+
+}  // namespace
+
+InstallEntry parse_install_line(const SetupState& state, std::string_view line)
+{
+    InstallEntry entry;
+    const std::size_t comma = line.find(',');
+    const std::string_view name = line.substr(0, comma);
+    const std::string_view destination = comma == std::string_view::npos ? line : line.substr(comma + 1);
+    if (!line.empty() && line.front() == '"') {
+        entry.is_literal = true;
+        // The text ends one character before the comma, which is taken to be
+        // the closing quote; the source keeps the opening one.
+        entry.source = std::string(name.substr(0, name.size() > 1 ? name.size() - 1 : name.size()));
+        entry.destination = std::string(destination);
+        return entry;
+    }
+    entry.source = state.source_dir + std::string(name);
+    entry.destination = std::string(destination);
+    return entry;
+}
+
+std::string map_destination(const SetupState& state, std::string_view destination)
+{
+    if (destination.starts_with("@W/"))
+        return state.windows_dir + separator + std::string(destination.substr(3));
+    if (destination.starts_with("@S/"))
+        return state.system_dir + separator + std::string(destination.substr(3));
+    return state.install_dir + std::string(destination);
+}
+
+bool passes_language_filter(std::string_view source, std::uint8_t language)
+{
+    if (source.find('.') == std::string_view::npos || source.size() < 3)
+        return true;
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    if (upper(source[source.size() - 2]) != 'L' || upper(source[source.size() - 1]) != 'G')
+        return true;
+    return common::parse_number(source.substr(source.size() - 3)) == language;
+}
+
+std::string file_stamp(const std::string& path)
+{
+    const std::optional<platform::FileStamp> stamp = platform::last_write_stamp(path);
+    if (!stamp)
+        return {};
+    const unsigned date = stamp->date;
+    const unsigned time = stamp->time;
+    return digits((date >> 9) + 1980, 4) + "/" + digits((date >> 5) & 15, 2) + "/" + digits(date & 31, 2) + " " +
+           digits(time >> 11, 2) + "." + digits((time >> 5) & 63, 2) + digits((time & 31) * 2, 2);
+}
+
+void install_files(SetupState& state, std::uint8_t language)
+{
+    const bool english = language == language_english;
+    const std::string title = english ? "Installing" : "Installation";
+    state.missing_files = false;
+    ensure_trailing_separator(state.source_dir);
+    ensure_trailing_separator(state.install_dir);
+    state.windows_dir = platform::windows_directory();
+    state.system_dir = platform::system_directory();
+
+    const std::string list_path = state.source_dir + install_list_name;
+    if (!common::file_exists(list_path)) {
+        if (english)
+            setup_message(state, "Installation file\r\n" + list_path + "\r\nnot found.", "Error");
+        else
+            setup_message(state, "Installationsdatei\r\n" + list_path + "\r\nnicht gefunden.", "Error");
+        state.abort_requested = true;
+        closing_sequence(state, language, title);
+        return;
+    }
+
+    const common::TextReadResult list = common::read_text_file(list_path);
+    if (list.status != common::ReadStatus::Ok) {
+        report_failure(state, language,
+                       list.status == common::ReadStatus::TooLong
+                           ? list_path + " is longer than 32760 bytes (error 1)"
+                           : error_description("Cannot read", list_path, EIO));
+        return;
+    }
+    std::string text = list.text;
+    if (!text.ends_with("\r\n"))
+        text += "\r\n";
+    const double total = static_cast<double>(text.size());
+    std::string_view unread = text;
+
+    for (;;) {
+        unread = strip_blanks(unread);
+        if (unread.empty())
+            break;
+        const std::size_t end = unread.find("\r\n");
+        const std::string_view line = unread.substr(0, end);
+        unread = end == std::string_view::npos ? std::string_view{} : unread.substr(end + 2);
+
+        const InstallEntry entry = parse_install_line(state, line);
+        if (!entry.is_literal && !common::file_exists(entry.source)) {
+            if (english)
+                setup_message(state, "File\r\n" + entry.source + "\r\nnot found.", "Error");
+            else
+                setup_message(state, "Datei\r\n" + entry.source + "\r\nnicht gefunden.", "Error");
+            state.missing_files = true;
+            continue;
+        }
+        if (!passes_language_filter(entry.source, language))
+            continue;
+        if (entry.destination.empty())
+            continue;
+        const std::string destination = map_destination(state, entry.destination);
+
+        if (common::file_exists(destination)) {
+            const std::string source_stamp = entry.is_literal ? std::string() : file_stamp(entry.source);
+            const std::string question =
+                version_question(language, source_stamp, file_stamp(destination), destination);
+            if (setup_message(state, question, "Info", platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
+                continue;
+        }
+
+        const auto percent = static_cast<std::int16_t>((total - static_cast<double>(unread.size())) / total * 100.0);
+        const std::string progress = english ? "Source: " + entry.source + "\r\nDestination: " + destination
+                                             : "Quelle: " + entry.source + "\r\nZiel: " + destination;
+        show_progress(state, title, progress, percent);
+
+        const std::optional<std::string> failure =
+            entry.is_literal ? write_file(destination, common::utf8_to_cp1252(entry.source.substr(1)) + "\r\n")
+                             : copy_file(entry.source, destination);
+        if (failure) {
+            report_failure(state, language, *failure);
+            return;
+        }
+    }
+    closing_sequence(state, language, title);
+}
+
+}  // namespace setup

@@ -1,0 +1,272 @@
+// The installer's dialogs: the list choice, the target path, the abort
+// question, the progress window, and the painted background of the main window.
+
+#include "setup/setup_dialogs.h"
+
+#include <algorithm>
+
+#include "platform/file_services.h"
+#include "platform/input_box.h"
+#include "platform/message_queue.h"
+#include "platform/screen.h"
+#include "setup/text_chars.h"
+
+namespace setup {
+
+namespace {
+
+constexpr int list_box_id = 100;
+constexpr int cancel_button_id = 101;
+constexpr int ok_button_id = 102;
+
+constexpr int progress_frame_id = 100;
+constexpr int progress_text_id = 101;
+constexpr int progress_segment_count = 32;
+constexpr int progress_client_width = 379;
+constexpr int progress_client_height = 163;
+constexpr int progress_message_passes = 5000;
+
+constexpr std::size_t max_path_characters = 249;
+constexpr std::size_t progress_line_characters = 43;
+
+platform::ControlSpec control(int id, platform::ControlKind kind, platform::Rect rect, std::string caption = {},
+                              bool tab_stop = false)
+{
+    platform::ControlSpec spec;
+    spec.id = id;
+    spec.kind = kind;
+    spec.rect = rect;
+    spec.caption = std::move(caption);
+    spec.tab_stop = tab_stop;
+    return spec;
+}
+
+std::string_view strip_blanks(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string default_install_dir()
+{
+    std::string home = platform::home_directory();
+    ensure_trailing_separator(home);
+    return home + "3d";
+}
+
+}  // namespace
+
+platform::MessageAnswer setup_message(const SetupState& state, std::string_view text, std::string_view caption,
+                                      platform::MessageButtons buttons)
+{
+    return platform::message_box(state.main_window, text, caption, buttons);
+}
+
+void choose_from_list(SetupState& state, std::string_view title, const std::vector<std::string>& items,
+                      std::uint8_t& choice)
+{
+    const int count = std::min<int>(choice, static_cast<int>(items.size()));
+    std::size_t longest = character_count(title);
+    for (int i = 0; i < count; ++i)
+        longest = std::max(longest, character_count(items[static_cast<std::size_t>(i)]));
+    const int w = std::clamp(8 * static_cast<int>(std::min<std::size_t>(longest, 1000)) + 26, 240, 620);
+    const int h = std::clamp(16 * count + 64, 200, 424);
+    const platform::Size screen = platform::screen_size();
+    const platform::Rect outer{(screen.width - w) / 2, (screen.height - h) / 2, w, h};
+
+    using platform::ControlKind;
+    const platform::WindowHandle dialog =
+        platform::create_window(list_dialog_number, platform::WindowStyle::Dialog, title, outer);
+    const platform::WindowHandle list =
+        platform::create_control(dialog, control(list_box_id, ControlKind::ListBox, {5, 5, w - 21, h - 64}, {}, true));
+    platform::create_control(dialog, control(cancel_button_id, ControlKind::PushButton, {w - 201, h - 59, 185, 25},
+                                             "&Cancel/Abbrechen", true));
+    platform::create_control(dialog,
+                             control(ok_button_id, ControlKind::PushButton, {w - 301, h - 59, 95, 25}, "&OK", true));
+    for (int i = 0; i < count; ++i)
+        platform::add_item(list, items[static_cast<std::size_t>(i)]);
+    platform::set_parent(dialog, state.main_window);
+    platform::show_window(dialog);
+
+    int result = 0;
+    for (;;) {
+        const platform::Event event = platform::next_event(platform::Wait::UntilEvent);
+        if (event.window != dialog)
+            continue;
+        if (event.kind == platform::EventKind::CloseRequest) {
+            result = 0;
+            break;
+        }
+        if (event.kind != platform::EventKind::ControlNotification)
+            continue;
+        if (event.control_id == cancel_button_id) {
+            result = 0;
+            break;
+        }
+        if (event.control_id == ok_button_id) {
+            result = count + 1;
+            for (int i = 0; i < count; ++i)
+                if (platform::is_item_selected(list, i)) {
+                    result = i + 1;
+                    break;
+                }
+            break;
+        }
+    }
+    platform::destroy_window(dialog);
+    choice = static_cast<std::uint8_t>(result);
+}
+
+void choose_install_path(SetupState& state, std::uint8_t language)
+{
+    const bool english = language == language_english;
+    state.source_dir = platform::current_directory();
+    state.install_dir = default_install_dir();
+
+    const std::string title = english ? "Select path for " + state.product_name : "Verzeichnis auswählen";
+    const std::string prompt = english ? std::string("Please enter/edit correct pathname:")
+                                       : "In welchem Verzeichnis soll " + state.product_name + " installiert werden?";
+    platform::enable_window(state.main_window, false);
+    std::string typed = platform::input_box(state.main_window, title, prompt, state.install_dir);
+    platform::enable_window(state.main_window, true);
+    typed.resize(prefix_bytes(typed, max_path_characters));
+    state.install_dir = typed;
+
+    if (state.install_dir.empty()) {
+        state.abort_requested = true;
+        return;
+    }
+
+    using platform::MessageButtons;
+    const std::optional<unsigned> attributes = platform::file_attributes(state.install_dir);
+    if (!attributes) {
+        const char* question = english ? "Path doesn't exist. Create it?" : "Pfad existiert nicht. Einrichten?";
+        if (setup_message(state, question, "Information", MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
+            --state.setup_step;
+            return;
+        }
+        if (!platform::create_directory(state.install_dir)) {
+            // The whole step runs again with the default path offered anew.
+            if (english)
+                setup_message(state, "Wrong Pathname\r\n" + state.install_dir, "Error");
+            else
+                setup_message(state, "Falscher Pfadname\r\n" + state.install_dir, "Fehler");
+            --state.setup_step;
+        }
+        return;
+    }
+    if (*attributes == platform::attribute_directory)
+        return;
+    setup_message(state, "Wrong pathname \r\n" + state.install_dir, "Error");
+    --state.setup_step;
+}
+
+bool confirm_abort(const SetupState& state, std::uint8_t language)
+{
+    const char* text = "Abort setup?\r\nSetup vorzeitig beenden?";
+    const char* caption = "Cancel/Abbruch";
+    if (language == language_english) {
+        text = "Abort setup?";
+        caption = "Cancel";
+    } else if (language == language_german) {
+        text = "Setup vorzeitig beenden?";
+        caption = "Abbruch";
+    }
+    return setup_message(state, text, caption, platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
+}
+
+std::string wrap_progress_text(std::string_view text)
+{
+    std::string wrapped;
+    while (!text.empty()) {
+        const std::size_t end = text.find("\r\n");
+        const std::string_view line = text.substr(0, end);
+        if (character_count(line) > progress_line_characters) {
+            // The rest of an overlong line is the next line, blanks and all.
+            const std::size_t cut = prefix_bytes(line, progress_line_characters);
+            wrapped.append(line.substr(0, cut)).append("\r\n");
+            text.remove_prefix(cut);
+            continue;
+        }
+        wrapped.append(line).append("\r\n");
+        text = end == std::string_view::npos ? std::string_view{} : strip_blanks(text.substr(end + 2));
+    }
+    if (wrapped.size() >= 2)
+        wrapped.resize(wrapped.size() - 2);
+    return wrapped;
+}
+
+int progress_segments(std::int16_t percent)
+{
+    const double filled = percent * static_cast<double>(progress_segment_count) / 100.0;
+    int shown = 0;
+    for (int k = 1; k <= progress_segment_count; ++k)
+        if (k <= filled)
+            shown = k;
+    return shown;
+}
+
+void show_progress(SetupState& state, std::string_view title, std::string_view text, std::int16_t percent)
+{
+    using platform::ControlKind;
+    if (!platform::window_exists(state.progress_window)) {
+        // The first call only opens the window with its caption.
+        const platform::Size screen = platform::screen_size();
+        const int x = (screen.width - progress_client_width) / 2;
+        const int y = std::max(0, static_cast<int>((screen.height - 263) * 0.5));
+        const platform::FrameInsets f = platform::dialog_frame;
+        const platform::Rect outer{x, y, progress_client_width + f.left + f.right,
+                                   progress_client_height + f.top + f.bottom};
+        const platform::WindowHandle window =
+            platform::create_window(progress_window_number, platform::WindowStyle::Dialog, title, outer);
+        platform::create_control(window, control(progress_frame_id, ControlKind::BlackFrame, {10, 54, 350, 72}));
+        const platform::WindowHandle field =
+            platform::create_control(window, control(progress_text_id, ControlKind::Text, {10, 5, 350, 45}));
+        platform::show_control(field, false);
+        for (int k = 1; k <= progress_segment_count; ++k) {
+            const platform::WindowHandle segment = platform::create_control(
+                window, control(progress_text_id + k, ControlKind::BlackRect, {15 + 10 * k, 72, 10, 36}));
+            platform::show_control(segment, false);
+        }
+        platform::set_parent(window, state.main_window);
+        platform::show_window(window);
+        state.progress_window = window;
+        return;
+    }
+    if (percent > 100) {
+        platform::destroy_window(state.progress_window);
+        state.progress_window = {};
+        return;
+    }
+    const platform::WindowHandle window = state.progress_window;
+    const platform::WindowHandle field = platform::find_control(window, progress_text_id);
+    platform::set_window_text(field, wrap_progress_text(text));
+    platform::set_window_text(window, title);
+    platform::show_control(field, true);
+    const int shown = progress_segments(percent);
+    for (int k = 1; k <= progress_segment_count; ++k)
+        platform::show_control(platform::find_control(window, progress_text_id + k), k <= shown);
+    // Lets the window repaint and the desktop stay responsive between files.
+    for (int pass = 0; pass < progress_message_passes; ++pass)
+        platform::next_event(platform::Wait::No);
+}
+
+void paint_background(const SetupState& state, platform::SetupPainter& painter, platform::Size client)
+{
+    const std::int32_t w = client.width;
+    const std::int32_t h = client.height;
+    // A window without height has no gradient to draw (and nothing to divide by).
+    if (h > 0) {
+        for (std::int32_t y = h; y >= -4; y -= 4) {
+            const std::int32_t blue = (((h - y) * 255) / h) & 0xFF;
+            painter.line({0, y}, {w, y}, static_cast<platform::ColourValue>(blue) << 16, 4);
+        }
+    }
+    painter.title_text({15, 15}, state.product_name, 0x000000);
+    painter.title_text({10, 10}, state.product_name, 0xFFFFFF);
+}
+
+}  // namespace setup

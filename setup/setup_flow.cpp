@@ -1,0 +1,94 @@
+// The installer's frame: the painted main window, the four steps with the
+// abort question between them, and the final message.
+
+#include "setup/setup_flow.h"
+
+#include "platform/message_queue.h"
+#include "platform/screen.h"
+#include "setup/install_files.h"
+#include "setup/program_group.h"
+#include "setup/setup_dialogs.h"
+
+namespace setup {
+
+void choose_language(SetupState& state)
+{
+    for (;;) {
+        std::uint8_t choice = static_cast<std::uint8_t>(state.languages.size());
+        choose_from_list(state, "Select language / Sprache auswählen", state.languages, choice);
+        ++state.setup_step;
+        if (choice == 0) {
+            state.abort_requested = true;
+        } else if (choice > state.languages.size()) {
+            --state.setup_step;
+            setup_message(state, "Missing selection.\r\nKeine Auswahl.", "Error/Fehler");
+            continue;
+        }
+        state.setup_language = choice;
+        return;
+    }
+}
+
+void run_steps(SetupState& state)
+{
+    state.abort_requested = false;
+    state.setup_step = static_cast<std::int16_t>(SetupStep::ChooseLanguage);
+    while (!state.abort_requested) {
+        const platform::Event event = platform::next_event(platform::Wait::No);
+        if (event.kind == platform::EventKind::CloseRequest && event.window == state.main_window)
+            state.abort_requested = true;
+
+        switch (static_cast<SetupStep>(state.setup_step)) {
+        case SetupStep::ChooseLanguage:
+            choose_language(state);
+            break;
+        case SetupStep::ChoosePath:
+            choose_install_path(state, state.setup_language);
+            ++state.setup_step;
+            break;
+        case SetupStep::InstallFiles:
+            install_files(state, state.setup_language);
+            ++state.setup_step;
+            break;
+        case SetupStep::CreateProgramGroup:
+            create_program_group(state, state.setup_language);
+            ++state.setup_step;
+            break;
+        default:
+            state.abort_requested = true;
+            break;
+        }
+
+        if (state.setup_step < static_cast<std::int16_t>(SetupStep::Finished) && state.abort_requested) {
+            const std::uint8_t language =
+                state.setup_language == language_english || state.setup_language == language_german
+                    ? state.setup_language
+                    : language_none;
+            if (!confirm_abort(state, language)) {
+                state.abort_requested = false;
+                --state.setup_step;
+            }
+        }
+    }
+}
+
+int run_setup()
+{
+    SetupState state;
+    state.languages = {"English", "Deutsch"};
+    const platform::Size screen = platform::screen_size();
+    state.main_window = platform::create_setup_window(
+        main_window_number, state.product_name + " - Setup", {0, 0, screen.width, screen.height},
+        [&state](platform::SetupPainter& painter, platform::Size client) { paint_background(state, painter, client); });
+
+    run_steps(state);
+
+    setup_message(state, state.setup_language == language_english ? "Setup ready." : "Setup beendet.",
+                  state.product_name);
+    if (platform::window_exists(state.progress_window))
+        platform::destroy_window(state.progress_window);
+    platform::destroy_window(state.main_window);
+    return 0;
+}
+
+}  // namespace setup

@@ -1,0 +1,397 @@
+// Step 3 on the headless backend: install.inf read line by line, the language
+// filter, destination mapping, version questions, progress and the copies.
+
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <ctime>
+#include <functional>
+#include <vector>
+
+#include "setup/install_files.h"
+#include "setup/setup_dialogs.h"
+#include "tests/setup/setup_fixture.h"
+
+namespace setup_test {
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+
+class InstallFiles : public SetupTest {
+protected:
+    void SetUp() override
+    {
+        SetupTest::SetUp();
+        target = root / "target";
+        fs::create_directories(target);
+        state.source_dir = source.string();
+        state.install_dir = target.string();
+    }
+
+    void run(std::uint8_t language = setup::language_english) { setup::install_files(state, language); }
+
+    std::vector<std::string> message_texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : hl::message_boxes())
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    static void set_time(const fs::path& path, int year, int month, int day, int hour, int minute, int second)
+    {
+        std::tm local{};
+        local.tm_year = year - 1900;
+        local.tm_mon = month - 1;
+        local.tm_mday = day;
+        local.tm_hour = hour;
+        local.tm_min = minute;
+        local.tm_sec = second;
+        local.tm_isdst = -1;
+        const std::time_t when = std::mktime(&local);
+        utimbuf times{when, when};
+        ASSERT_EQ(::utime(path.c_str(), &times), 0);
+    }
+
+    fs::path target;
+    setup::SetupState state;
+};
+
+TEST_F(InstallFiles, LastLineWithoutLineEndIsInstalled)
+{
+    write(source / "a.txt", "A");
+    write(source / "b.txt", "B");
+    write(source / "install.inf", "a.txt\r\nb.txt");
+    run();
+    EXPECT_EQ(read(target / "a.txt"), "A");
+    EXPECT_EQ(read(target / "b.txt"), "B");
+    EXPECT_TRUE(hl::message_boxes().empty());
+    EXPECT_FALSE(state.abort_requested);
+    EXPECT_FALSE(platform::window_exists(state.progress_window)) << "the closing sequence closes the progress window";
+    ASSERT_EQ(hl::pauses().size(), 1u);
+    EXPECT_EQ(hl::pauses()[0], 36 * 55'000);
+}
+
+TEST_F(InstallFiles, LanguageFilter)
+{
+    struct Case {
+        const char* name;
+        const char* line;
+        std::uint8_t language;
+        bool installed;
+    };
+    const Case cases[] = {
+        {"English file, English chosen", "README.1LG,README.TXT", setup::language_english, true},
+        {"English file, German chosen", "README.1LG,README.TXT", setup::language_german, false},
+        {"German file, German chosen", "README.2LG,README.TXT", setup::language_german, true},
+        {"lower-case mark", "readme.2lg,README.TXT", setup::language_english, false},
+        {"no language number", "README.LG,README.TXT", setup::language_english, false},
+        {"mark without a dot is a plain name", "README1LG,README.TXT", setup::language_german, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        fs::remove(target / "README.TXT");
+        const std::string name = std::string(c.line).substr(0, std::string(c.line).find(','));
+        write(source / name, "text");
+        write(source / "install.inf", std::string(c.line) + "\r\n");
+        state.abort_requested = false;
+        run(c.language);
+        EXPECT_EQ(fs::exists(target / "README.TXT"), c.installed);
+        EXPECT_TRUE(hl::message_boxes().empty()) << "a skipped entry goes without a word";
+        fs::remove(source / name);
+    }
+}
+
+TEST_F(InstallFiles, MissingSourceOfTheOtherLanguageIsStillReported)
+{
+    write(source / "install.inf", "HELP.2LG,HELP.TXT\r\n");
+    run(setup::language_english);
+    const std::string missing = dir_text(source) + "HELP.2LG";
+    ASSERT_EQ(hl::message_boxes().size(), 2u);
+    EXPECT_EQ(hl::message_boxes()[0].text, "File\r\n" + missing + "\r\nnot found.");
+    EXPECT_EQ(hl::message_boxes()[0].title, "Error");
+    EXPECT_EQ(hl::message_boxes()[1].text, "Missing files may endanger Orbelo operations.");
+    EXPECT_EQ(hl::message_boxes()[1].title, "Information");
+    EXPECT_TRUE(state.missing_files);
+    EXPECT_TRUE(state.abort_requested);
+}
+
+TEST_F(InstallFiles, MissingSourceInGerman)
+{
+    write(source / "install.inf", "gone.txt\r\n");
+    run(setup::language_german);
+    ASSERT_EQ(hl::message_boxes().size(), 2u);
+    EXPECT_EQ(hl::message_boxes()[0].text, "Datei\r\n" + dir_text(source) + "gone.txt\r\nnicht gefunden.");
+    EXPECT_EQ(hl::message_boxes()[1].text, "Fehlende Dateien könnten korrekte Funktion von Orbelo gefährden.");
+}
+
+TEST_F(InstallFiles, VersionQuestions)
+{
+    struct Case {
+        const char* name;
+        int source_year;
+        int destination_year;
+        std::uint8_t language;
+        const char* first_line;
+        const char* last_line;
+    };
+    const Case cases[] = {
+        {"installed file older", 1996, 1995, setup::language_english, "Former release of file", "exists. Update?"},
+        {"same stamp", 1995, 1995, setup::language_english, "Probably identical release of file",
+         "exists. Overwrite?"},
+        {"installed file newer", 1995, 1996, setup::language_english, "More recent release of file",
+         "already exists. Overwrite?"},
+        {"older, German", 1996, 1995, setup::language_german, "Ältere Version der Datei",
+         "existiert. Datei aktualisieren?"},
+        {"same, German", 1995, 1995, setup::language_german, "Wahrscheinlich identische Version der Datei",
+         "existiert. Überschreiben?"},
+        {"newer, German", 1995, 1996, setup::language_german, "Neuere Version der Datei",
+         "existiert bereits. Dennoch überschreiben?"},
+    };
+    for (const Case& c : cases) {
+        for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == MessageAnswer::Yes ? ", Yes" : ", No"));
+            hl::reset();
+            write(source / "f.dat", "new");
+            write(target / "f.dat", "old");
+            set_time(source / "f.dat", c.source_year, 6, 30, 14, 30, 22);
+            set_time(target / "f.dat", c.destination_year, 6, 30, 14, 30, 22);
+            write(source / "install.inf", "f.dat\r\n");
+            hl::answer_message_box(answer);
+            run(c.language);
+            ASSERT_GE(hl::message_boxes().size(), 1u);
+            const auto& box = hl::message_boxes()[0];
+            EXPECT_EQ(box.text, std::string(c.first_line) + "\r\n" + dir_text(target) + "f.dat\r\n" + c.last_line);
+            EXPECT_EQ(box.title, "Info");
+            EXPECT_EQ(box.buttons, MessageButtons::YesNo);
+            EXPECT_EQ(read(target / "f.dat"), answer == MessageAnswer::Yes ? "new" : "old");
+        }
+    }
+}
+
+TEST_F(InstallFiles, DeclinedReplacementShowsNoProgressForIt)
+{
+    write(source / "a.txt", "A");
+    write(source / "b.txt", "B");
+    write(target / "b.txt", "kept");
+    write(source / "install.inf", "a.txt\r\nb.txt\r\n");
+    hl::answer_message_box(MessageAnswer::No);
+    // The first entry opens the window; a later update would show its text.
+    std::vector<std::string> texts;
+    hl::run_step([&] { texts.push_back(platform::window_text(platform::find_control(state.progress_window, 101))); });
+    run();
+    EXPECT_EQ(read(target / "b.txt"), "kept");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "Setup successful finished.") << "b.txt showed progress although it was skipped";
+}
+
+TEST_F(InstallFiles, DestinationMapping)
+{
+    fs::create_directories(target / "sub");
+    write(source / "a.txt", "A");
+    write(source / "install.inf", "a.txt,@W/win.txt\r\na.txt,@S/sys.txt\r\na.txt,sub/deep.txt\r\na.txt,  spaced.txt\r\n");
+    fs::create_directories(home / ".local" / "lib");
+    run();
+    EXPECT_EQ(read(config / "win.txt"), "A");
+    EXPECT_EQ(read(home / ".local" / "lib" / "sys.txt"), "A");
+    EXPECT_EQ(read(target / "sub" / "deep.txt"), "A");
+    EXPECT_EQ(read(target / "  spaced.txt"), "A") << "everything after the comma is the destination";
+    EXPECT_TRUE(hl::message_boxes().empty());
+}
+
+TEST_F(InstallFiles, LowerCaseWindowsPrefixIsAPathBelowTheTarget)
+{
+    write(source / "a.txt", "A");
+    write(source / "b.txt", "B");
+    write(source / "install.inf", "a.txt,@w/win.txt\r\nb.txt\r\n");
+    run();
+    EXPECT_FALSE(fs::exists(config / "win.txt"));
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    const std::string text = hl::message_boxes()[0].text;
+    EXPECT_TRUE(text.starts_with("Unknown problem during installation. Disk full or write protected?\r\n")) << text;
+    EXPECT_NE(text.find(dir_text(target) + "@w/win.txt"), std::string::npos) << text;
+    EXPECT_NE(text.find("(error "), std::string::npos) << text;
+    EXPECT_EQ(hl::message_boxes()[0].title, "Error");
+    EXPECT_TRUE(state.abort_requested);
+    EXPECT_FALSE(fs::exists(target / "b.txt")) << "the step ends at the failure";
+    EXPECT_TRUE(platform::window_exists(state.progress_window)) << "a failed run leaves the window for the next";
+}
+
+TEST_F(InstallFiles, FailureInGerman)
+{
+    write(source / "a.txt", "A");
+    write(source / "install.inf", "a.txt,missing/a.txt\r\n");
+    run(setup::language_german);
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_TRUE(hl::message_boxes()[0].text.starts_with(
+        "Installationsproblem. Diskette voll oder schreibgeschützt?\r\n"));
+    EXPECT_EQ(hl::message_boxes()[0].title, "Error");
+}
+
+TEST_F(InstallFiles, LiteralTextLine)
+{
+    write(source / "install.inf", "\"C:\\PATH\",PATH.TXT\r\n\"Gr\xF6\xDF" "e\",SIZE.TXT\r\n");
+    run();
+    EXPECT_EQ(read(target / "PATH.TXT"), "C:\\PATH\r\n");
+    EXPECT_EQ(read(target / "SIZE.TXT"), "Gr\xF6\xDF" "e\r\n") << "the Windows code page on both sides";
+    EXPECT_TRUE(hl::message_boxes().empty());
+}
+
+TEST_F(InstallFiles, ExistingLiteralDestinationGetsTheNewerQuestion)
+{
+    write(target / "PATH.TXT", "old");
+    write(source / "install.inf", "\"C:\\PATH\",PATH.TXT\r\n");
+    hl::answer_message_box(MessageAnswer::No);
+    run();
+    ASSERT_GE(hl::message_boxes().size(), 1u);
+    EXPECT_TRUE(hl::message_boxes()[0].text.starts_with("More recent release of file\r\n"));
+}
+
+TEST_F(InstallFiles, EveryByteIsCopied)
+{
+    const std::string bytes("ab\r\n\x1a\0cd\x1a", 9);
+    write(source / "bin.dat", bytes);
+    write(source / "install.inf", "bin.dat\r\n");
+    run();
+    EXPECT_EQ(read(target / "bin.dat"), bytes);
+}
+
+TEST_F(InstallFiles, ProgramsStayExecutable)
+{
+    write(source / "prog", "#!/bin/sh\n");
+    fs::permissions(source / "prog", fs::perms::owner_all, fs::perm_options::replace);
+    write(source / "install.inf", "prog\r\n");
+    run();
+    EXPECT_NE(fs::status(target / "prog").permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+TEST_F(InstallFiles, InstallingIntoTheSourceDirectoryKeepsTheFiles)
+{
+    // Regression: the copy truncated its own source when both were the same file.
+    write(source / "a.txt", "content");
+    write(source / "install.inf", "a.txt\r\n");
+    state.install_dir = source.string();
+    run();
+    EXPECT_EQ(read(source / "a.txt"), "content");
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_TRUE(hl::message_boxes()[0].text.starts_with("Probably identical release of file"));
+}
+
+TEST_F(InstallFiles, PercentFollowsTheBytesOfTheList)
+{
+    // Three lines of 10 bytes each with their CR LF: 33, 66 and 100 percent.
+    for (const char* name : {"one.txt", "two.txt", "six.txt"})
+        write(source / name, "x");
+    write(source / "install.inf", "one.txt,a\r\ntwo.txt,b\r\nsix.txt,c\r\n");
+    struct Seen {
+        std::string text;
+        int segments = 0;
+    };
+    std::vector<Seen> seen;
+    // The progress window handles its messages itself: a look at it, ended by
+    // an event, runs at every pass and notes each new state once.
+    const platform::WindowHandle other =
+        platform::create_window(9, platform::WindowStyle::ViewWindow, "other", {0, 0, 100, 100});
+    ASSERT_TRUE(other);
+    std::function<void()> look = [&] {
+        Seen s;
+        s.text = platform::window_text(platform::find_control(state.progress_window, 101));
+        for (int k = 1; k <= 32; ++k)
+            if (hl::control(setup::progress_window_number, 101 + k)->visible)
+                ++s.segments;
+        if (!s.text.empty() && (seen.empty() || seen.back().text != s.text || seen.back().segments != s.segments))
+            seen.push_back(s);
+        hl::run_step(look);
+        hl::move_mouse(9, {1, 1});
+    };
+    hl::run_step(look);
+    hl::move_mouse(9, {1, 1});
+    run();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].text, setup::wrap_progress_text("Source: " + dir_text(source) + "two.txt\r\nDestination: " +
+                                                      dir_text(target) + "b"));
+    EXPECT_EQ(seen[0].segments, 21);  // 66 %
+    EXPECT_EQ(seen[1].segments, 32);  // 100 %, the last entry
+    EXPECT_EQ(seen[2].text, "Setup successful finished.");
+}
+
+TEST_F(InstallFiles, EmptyLineIsAMissingSource)
+{
+    write(source / "a.txt", "A");
+    write(source / "install.inf", "a.txt\r\n   \r\na.txt,b.txt\r\n");
+    run();
+    ASSERT_EQ(hl::message_boxes().size(), 2u);
+    EXPECT_EQ(hl::message_boxes()[0].text, "File\r\n" + dir_text(source) + "\r\nnot found.");
+    EXPECT_EQ(hl::message_boxes()[1].text, "Missing files may endanger Orbelo operations.");
+    EXPECT_EQ(read(target / "b.txt"), "A") << "the loop goes on after a missing source";
+}
+
+TEST_F(InstallFiles, MissingListOrListTooLong)
+{
+    run();
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_EQ(hl::message_boxes()[0].text, "Installation file\r\n" + dir_text(source) + "install.inf\r\nnot found.");
+    EXPECT_EQ(hl::message_boxes()[0].title, "Error");
+    EXPECT_TRUE(state.abort_requested);
+    EXPECT_FALSE(platform::window_exists(state.progress_window));
+
+    hl::reset();
+    state.abort_requested = false;
+    write(source / "install.inf", std::string(32761, 'a'));
+    run(setup::language_german);
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_TRUE(hl::message_boxes()[0].text.starts_with("Installationsproblem."));
+    EXPECT_TRUE(state.abort_requested);
+}
+
+TEST_F(InstallFiles, MissingListInGerman)
+{
+    run(setup::language_german);
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_EQ(hl::message_boxes()[0].text,
+              "Installationsdatei\r\n" + dir_text(source) + "install.inf\r\nnicht gefunden.");
+}
+
+TEST_F(InstallFiles, FileStamp)
+{
+    write(source / "f", "");
+    set_time(source / "f", 1995, 6, 30, 14, 30, 22);
+    EXPECT_EQ(setup::file_stamp((source / "f").string()), "1995/06/30 14.3022");
+    set_time(source / "f", 2001, 1, 2, 3, 4, 5);
+    EXPECT_EQ(setup::file_stamp((source / "f").string()), "2001/01/02 03.0404") << "seconds in steps of two";
+    EXPECT_EQ(setup::file_stamp((source / "none").string()), "");
+}
+
+TEST_F(InstallFiles, LineParts)
+{
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* source;
+        const char* destination;
+        bool literal;
+    };
+    const Case cases[] = {
+        {"name and destination", "a.txt,b.txt", "S/a.txt", "b.txt", false},
+        {"name only", "a.txt", "S/a.txt", "a.txt", false},
+        {"split at the first comma", "a,b,c", "S/a", "b,c", false},
+        {"blanks before the line end stay", "a.txt ", "S/a.txt ", "a.txt ", false},
+        {"literal", "\"text\",t.txt", "\"text", "t.txt", true},
+        {"literal: the character before the comma is dropped", "\"text!,t.txt", "\"text", "t.txt", true},
+        {"empty destination", "a.txt,", "S/a.txt", "", false},
+    };
+    setup::SetupState s;
+    s.source_dir = "S/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const setup::InstallEntry e = setup::parse_install_line(s, c.line);
+        EXPECT_EQ(e.source, c.source);
+        EXPECT_EQ(e.destination, c.destination);
+        EXPECT_EQ(e.is_literal, c.literal);
+    }
+}
+
+}  // namespace
+}  // namespace setup_test
