@@ -14,6 +14,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/headless/setup_script.h"
+#include "platform/setup_window.h"
 
 namespace setup_test {
 

@@ -1,0 +1,149 @@
+// Step 4 on the headless backend: the markers of pm_ini.inf, the conversation
+// with the program manager and its two failure messages.
+
+#include "setup/program_group.h"
+#include "tests/setup/setup_fixture.h"
+
+namespace setup_test {
+namespace {
+
+TEST(GroupMarkers, AppliedInOrder)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::uint8_t language;
+        std::string commands;
+    };
+    const std::string dir = "/home/u/3d/";
+    const Case cases[] = {
+        {"line of the other language disappears", "[A]\r\n@#2@[B]\r\n[C]", 1, "[A][C]"},
+        {"line of the chosen language loses its marker", "[A]\r\n@#2@[B]\r\n[C]", 2, "[A][B][C]"},
+        {"marker on the last line, other language", "[A]\r\n@#2@[B]", 1, "[A]"},
+        {"text before the marker stays", "[A]@#1 [B]\r\n[C]", 2, "[A][C]"},
+        {"two markers on one line", "@#1@@#2@[B]\r\n[C]", 2, "[C]"},
+        {"directory before a file name", "[AddItem(@@Orbelo)]", 1, "[AddItem(/home/u/3d/Orbelo)]"},
+        {"every directory mark", "@@a,@@b", 1, "/home/u/3d/a,/home/u/3d/b"},
+        {"two blank marks", "a@/@b@/@c", 1, "a b c" + std::string(10, ' ')},
+        {"only CR LF joins lines", "a\r\nb\nc\rd", 1, "ab\nc\rd"},
+        {"empty file", "", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(setup::apply_group_markers(c.text, dir, c.language), c.commands);
+    }
+}
+
+TEST(GroupMarkers, InsertedDirectoryIsNotSearchedAgain)
+{
+    EXPECT_EQ(setup::apply_group_markers("[X(@@f)]", "/tmp/a@@b/", 1), "[X(/tmp/a@@b/f)]");
+}
+
+class ProgramGroup : public SetupTest {
+protected:
+    void SetUp() override
+    {
+        SetupTest::SetUp();
+        state.main_window =
+            platform::create_setup_window(setup::main_window_number, "Orbelo - Setup", {0, 0, 640, 480}, nullptr);
+        state.source_dir = dir_text(source);
+        state.install_dir = "/opt/orbelo/";
+    }
+    // The client window of the conversation, as it was when it went.
+    const hl::WindowState* client_window() const
+    {
+        static std::vector<hl::WindowState> history;
+        history = hl::window_history();
+        for (const hl::WindowState& w : history)
+            if (w.number == setup::dde_client_window_number)
+                return &w;
+        return nullptr;
+    }
+    setup::SetupState state;
+};
+
+TEST_F(ProgramGroup, CommandsReachTheProgramManager)
+{
+    write(source / "pm_ini.inf", "[CreateGroup(Orbelo)]\r\n@#2@[AddItem(@@Orbelo,Betrachter)]\r\n"
+                                 "@#1@[AddItem(@@Orbelo,Viewer)]\r\n[ShowGroup(Orbelo,1)]\r\n");
+    setup::create_program_group(state, setup::language_english);
+    EXPECT_FALSE(state.abort_requested);
+    EXPECT_TRUE(hl::message_boxes().empty());
+    const hl::ProgramManagerRecord& pm = hl::program_manager();
+    ASSERT_EQ(pm.executed.size(), 1u);
+    EXPECT_EQ(pm.executed[0], "[CreateGroup(Orbelo)][AddItem(/opt/orbelo/Orbelo,Viewer)][ShowGroup(Orbelo,1)]");
+    EXPECT_EQ(pm.terminates, 1);
+    EXPECT_FALSE(pm.connected);
+    const hl::WindowState* client = client_window();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->outer, (platform::Rect{0, 0, 319, 114})) << "half the width, a quarter of the height";
+    EXPECT_EQ(hl::window(setup::dde_client_window_number), nullptr) << "the client window is closed";
+}
+
+TEST_F(ProgramGroup, NoProgramManager)
+{
+    struct Case {
+        std::uint8_t language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {setup::language_english, "PROGMAN.EXE not found. Cannot create program-group."},
+        {setup::language_german, "PROGMAN.EXE nicht gefunden.\r\nProgrammgruppe kann nicht erzeugt werden."},
+    };
+    write(source / "pm_ini.inf", "[CreateGroup(Orbelo)]\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        hl::reset_setup_services();
+        hl::set_program_manager_answers(false);
+        const std::size_t before = hl::message_boxes().size();
+        state.abort_requested = false;
+        setup::create_program_group(state, c.language);
+        EXPECT_TRUE(state.abort_requested);
+        ASSERT_EQ(hl::message_boxes().size(), before + 1);
+        EXPECT_EQ(hl::message_boxes().back().text, c.text);
+        EXPECT_EQ(hl::message_boxes().back().title, "Error");
+        EXPECT_TRUE(hl::program_manager().executed.empty());
+        EXPECT_EQ(hl::window(setup::dde_client_window_number), nullptr);
+    }
+}
+
+TEST_F(ProgramGroup, MissingGroupFile)
+{
+    struct Case {
+        std::uint8_t language;
+        std::string text;
+    };
+    const std::string path = dir_text(source) + "pm_ini.inf";
+    const Case cases[] = {
+        {setup::language_english, "Installation file\r\n" + path + "\r\nnot found. Cannot create Progman-Group."},
+        {setup::language_german,
+         "Installationsdatei\r\n" + path + "\r\nnicht gefunden. Programmgruppe kann\r\nnicht erstellt werden."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        hl::reset_setup_services();
+        const std::size_t before = hl::message_boxes().size();
+        state.abort_requested = false;
+        setup::create_program_group(state, c.language);
+        EXPECT_TRUE(state.abort_requested);
+        ASSERT_EQ(hl::message_boxes().size(), before + 1);
+        EXPECT_EQ(hl::message_boxes().back().text, c.text);
+        EXPECT_EQ(hl::message_boxes().back().title, "Error");
+        EXPECT_TRUE(hl::program_manager().executed.empty());
+        EXPECT_EQ(hl::program_manager().terminates, 1) << "the conversation is still ended";
+        EXPECT_EQ(hl::window(setup::dde_client_window_number), nullptr);
+    }
+}
+
+TEST_F(ProgramGroup, OverlongGroupFileSendsNothing)
+{
+    write(source / "pm_ini.inf", std::string(32761, 'x'));
+    setup::create_program_group(state, setup::language_english);
+    EXPECT_TRUE(state.abort_requested);
+    EXPECT_TRUE(hl::program_manager().executed.empty());
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_NE(hl::message_boxes()[0].text.find("longer than 32760 bytes"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace setup_test
