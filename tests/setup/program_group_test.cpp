@@ -145,5 +145,16 @@ TEST_F(ProgramGroup, OverlongGroupFileSendsNothing)
     EXPECT_NE(hl::message_boxes()[0].text.find("longer than 32760 bytes"), std::string::npos);
 }
 
+TEST_F(ProgramGroup, ShippedGroupFile)
+{
+    const fs::path shipped = fs::path(ORBELO_FIXTURES).parent_path().parent_path() / "dist" / "pm_ini.inf";
+    fs::copy_file(shipped, source / "pm_ini.inf");
+    setup::create_program_group(state, setup::language_german);
+    ASSERT_EQ(hl::program_manager().executed.size(), 1u);
+    EXPECT_EQ(hl::program_manager().executed[0],
+              "[CreateGroup(Orbelo)][AddItem(/opt/orbelo/Orbelo,Orbelo,,0,-1,-1,/opt/orbelo/)]"
+              "[AddItem(/opt/orbelo/slideshow,Orbelo Diaschau,,0,-1,-1,/opt/orbelo/)][ShowGroup(Orbelo,1)]");
+}
+
 }  // namespace
 }  // namespace setup_test
