@@ -94,7 +94,11 @@ void choose_from_list(SetupState& state, std::string_view title, const std::vect
     int result = 0;
     for (;;) {
         const platform::Event event = platform::next_event(platform::Wait::UntilEvent);
-        if (event.window != dialog)
+        // Closing the main window while the list is open is taken as Cancel,
+        // so the user is asked whether to end instead of being ignored.
+        const bool main_closed =
+            event.kind == platform::EventKind::CloseRequest && event.window == state.main_window && state.main_window;
+        if (event.window != dialog && !main_closed)
             continue;
         if (event.kind == platform::EventKind::CloseRequest) {
             result = 0;

@@ -159,6 +159,15 @@ TEST_F(Dialogs, ListResults)
     const Case cases[] = {
         {"cancel", [] { hl::click(setup::list_dialog_number, 101); }, 0},
         {"close box", [] { hl::close_box(setup::list_dialog_number); }, 0},
+        {"close box of the main window", [] { hl::close_box(setup::main_window_number); }, 0},
+        {"other windows are not the list's business",
+         [] {
+             hl::close_box(9);
+             hl::click(9, 102);
+             hl::select_list_item(setup::list_dialog_number, 100, 0);
+             hl::click(setup::list_dialog_number, 102);
+         },
+         1},
         {"OK without a selection", [] { hl::click(setup::list_dialog_number, 102); }, 3},
         {"second item",
          [] {
@@ -173,6 +182,14 @@ TEST_F(Dialogs, ListResults)
          },
          0},
     };
+    const platform::WindowHandle other =
+        platform::create_window(9, platform::WindowStyle::Dialog, "other", {0, 0, 200, 100});
+    platform::ControlSpec button;
+    button.id = 102;
+    button.kind = platform::ControlKind::PushButton;
+    button.rect = {10, 10, 50, 20};
+    platform::create_control(other, button);
+    platform::show_window(other);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.script();
