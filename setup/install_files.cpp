@@ -16,6 +16,7 @@
 #include "common/text_file.h"
 #include "platform/file_services.h"
 #include "setup/setup_dialogs.h"
+#include "setup/text_chars.h"
 
 namespace setup {
 
@@ -247,7 +248,9 @@ void install_files(SetupState& state, std::uint8_t language)
     std::string text = list.text;
     if (!text.ends_with("\r\n"))
         text += "\r\n";
-    const double total = static_cast<double>(text.size());
+    // Every byte of the file is one character of the decoded text: the
+    // percentages count the file's bytes.
+    const double total = static_cast<double>(character_count(text));
     std::string_view unread = text;
 
     for (;;) {
@@ -281,7 +284,8 @@ void install_files(SetupState& state, std::uint8_t language)
                 continue;
         }
 
-        const auto percent = static_cast<std::int16_t>((total - static_cast<double>(unread.size())) / total * 100.0);
+        const auto percent =
+            static_cast<std::int16_t>((total - static_cast<double>(character_count(unread))) / total * 100.0);
         const std::string progress = english ? "Source: " + entry.source + "\r\nDestination: " + destination
                                              : "Quelle: " + entry.source + "\r\nZiel: " + destination;
         show_progress(state, title, progress, percent);

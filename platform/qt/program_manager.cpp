@@ -6,6 +6,7 @@
 // a file, so names are reduced to safe file names and nothing in an item's
 // command line can leave the entry's Exec key.
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -281,10 +281,12 @@ TEST_F(InstallFiles, InstallingIntoTheSourceDirectoryKeepsTheFiles)
 
 TEST_F(InstallFiles, PercentFollowsTheBytesOfTheList)
 {
-    // Three lines of 10 bytes each with their CR LF: 33, 66 and 100 percent.
-    for (const char* name : {"one.txt", "two.txt", "six.txt"})
+    // Three lines of 11 bytes each with their CR LF: 33, 66 and 100 percent.
+    // The last one holds a byte that takes two in the decoded text, which
+    // must not move the percentages.
+    for (const char* name : {"one.txt", "two.txt", "s\u00F6x.txt"})
         write(source / name, "x");
-    write(source / "install.inf", "one.txt,a\r\ntwo.txt,b\r\nsix.txt,c\r\n");
+    write(source / "install.inf", "one.txt,a\r\ntwo.txt,b\r\ns\xF6x.txt,c\r\n");
     struct Seen {
         std::string text;
         int segments = 0;
