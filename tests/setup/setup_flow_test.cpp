@@ -295,5 +295,16 @@ TEST_F(Flow, CloseBoxOfTheMainWindowAsksToAbort)
     expect_final("Setup ready.");
 }
 
+TEST_F(Flow, TypedPathIsLimitedTo249Characters)
+{
+    choose_item(0);
+    hl::answer_input_box(std::string(300, 'a'));
+    hl::answer_message_box(MessageAnswer::Yes);
+    setup::run_setup();
+    EXPECT_TRUE(fs::is_directory(source / std::string(249, 'a')));
+    std::error_code too_long;
+    EXPECT_FALSE(fs::exists(source / std::string(300, 'a'), too_long));
+}
+
 }  // namespace
 }  // namespace setup_test
