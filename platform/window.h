@@ -70,7 +70,7 @@ struct ControlSpec {
 };
 
 // Controls are created in tab order; a control exists and is visible at once.
-WindowHandle create_control(WindowHandle parent, const ControlSpec& spec);
+WindowHandle create_control(WindowHandle parent, const ControlSpec& definition);
 // The control with `id` in `parent`, or no window.
 WindowHandle find_control(WindowHandle parent, int id);
 void show_control(WindowHandle control, bool visible);

@@ -32,13 +32,13 @@ constexpr std::size_t progress_line_characters = 43;
 platform::ControlSpec control(int id, platform::ControlKind kind, platform::Rect rect, std::string caption = {},
                               bool tab_stop = false)
 {
-    platform::ControlSpec spec;
-    spec.id = id;
-    spec.kind = kind;
-    spec.rect = rect;
-    spec.caption = std::move(caption);
-    spec.tab_stop = tab_stop;
-    return spec;
+    platform::ControlSpec definition;
+    definition.id = id;
+    definition.kind = kind;
+    definition.rect = rect;
+    definition.caption = std::move(caption);
+    definition.tab_stop = tab_stop;
+    return definition;
 }
 
 std::string_view strip_blanks(std::string_view text)

@@ -121,7 +121,7 @@ PointerShape pointer_shape();
 // --- Inspection. ---
 struct ControlState {
     WindowHandle handle;
-    ControlSpec spec;
+    ControlSpec definition;
     std::string text;
     bool visible = true;
     bool enabled = true;

@@ -34,12 +34,12 @@ bool accepts_input(const WindowState* window, const ControlState* control)
 
 void click_control(WindowState& window, ControlState& control)
 {
-    switch (control.spec.kind) {
+    switch (control.definition.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton:
     case ControlKind::OwnerDrawnButton:
         move_focus(control.handle);
-        post(EventKind::ControlNotification, window, control.spec.id);
+        post(EventKind::ControlNotification, window, control.definition.id);
         break;
     case ControlKind::Radio: {
         move_focus(control.handle);
@@ -49,14 +49,14 @@ void click_control(WindowState& window, ControlState& control)
         while (all[me].handle != control.handle)
             ++me;
         std::size_t first = me;
-        while (first > 0 && !all[first].spec.group_start && all[first - 1].spec.kind == ControlKind::Radio)
+        while (first > 0 && !all[first].definition.group_start && all[first - 1].definition.kind == ControlKind::Radio)
             --first;
-        for (std::size_t i = first; i < all.size() && all[i].spec.kind == ControlKind::Radio; ++i) {
-            if (i != first && all[i].spec.group_start)
+        for (std::size_t i = first; i < all.size() && all[i].definition.kind == ControlKind::Radio; ++i) {
+            if (i != first && all[i].definition.group_start)
                 break;
             all[i].checked = i == me;
         }
-        post(EventKind::ControlNotification, window, control.spec.id);
+        post(EventKind::ControlNotification, window, control.definition.id);
         break;
     }
     case ControlKind::Edit:
@@ -90,7 +90,7 @@ void type_into(WindowState& window, ControlState& control, std::string_view text
             n = 2;
         control.text.append(text.substr(i, n));
         i += n;
-        post(EventKind::ControlNotification, window, control.spec.id);
+        post(EventKind::ControlNotification, window, control.definition.id);
     }
 }
 
@@ -106,8 +106,8 @@ void on_control(int window, int control_id, Act act)
 
 void expect_typing(const char* action, const ControlState& control)
 {
-    if (!takes_typing(control.spec.kind))
-        stop_test(std::string(action) + ": control " + std::to_string(control.spec.id) + " takes no typing");
+    if (!takes_typing(control.definition.kind))
+        stop_test(std::string(action) + ": control " + std::to_string(control.definition.id) + " takes no typing");
 }
 
 // The letter after the first single "&" of a caption ("&&" is a plain "&"), or 0.
@@ -135,7 +135,7 @@ bool has_mnemonics(ControlKind kind)
 void focus_by_keyboard(ControlState& control)
 {
     move_focus(control.handle);
-    control.text_selected = takes_typing(control.spec.kind);
+    control.text_selected = takes_typing(control.definition.kind);
 }
 
 bool lies_in(Point p, const Rect& r)
@@ -150,10 +150,10 @@ constexpr int closed_combo_height = 23;
 const ControlState* control_taking_mouse(const WindowState& window, Point client_position)
 {
     for (const ControlState& c : window.controls) {
-        if (!c.visible || is_static(c.spec.kind))
+        if (!c.visible || is_static(c.definition.kind))
             continue;
-        Rect r = c.spec.rect;
-        if (c.spec.kind == ControlKind::Combo)
+        Rect r = c.definition.rect;
+        if (c.definition.kind == ControlKind::Combo)
             r.height = std::min(r.height, closed_combo_height);
         if (lies_in(client_position, r))
             return &c;
@@ -266,7 +266,7 @@ void choose_item(int window, int control_id, std::string_view item)
 {
     push([=, item = std::string(item)] {
         on_control(window, control_id, [&](WindowState& w, ControlState& c) {
-            if (c.spec.kind != ControlKind::Combo)
+            if (c.definition.kind != ControlKind::Combo)
                 stop_test("choose_item: control " + std::to_string(control_id) + " is no combo box");
             const auto at = std::find(c.items.begin(), c.items.end(), item);
             if (at == c.items.end())
@@ -287,7 +287,7 @@ void select_list_item(int window, int control_id, int index)
 {
     push([=] {
         on_control(window, control_id, [&](WindowState& w, ControlState& c) {
-            if (c.spec.kind != ControlKind::ListBox)
+            if (c.definition.kind != ControlKind::ListBox)
                 stop_test("select_list_item: control " + std::to_string(control_id) + " is no list box");
             if (index < 0 || index >= static_cast<int>(c.items.size()))
                 stop_test("select_list_item: list box " + std::to_string(control_id) + " has no item " +
@@ -314,7 +314,7 @@ void press_tab(bool shift)
         for (int step = 1; step <= n; ++step) {
             const int i = ((shift ? me - step : me + step) % n + n) % n;
             ControlState& c = all[static_cast<std::size_t>(i)];
-            if (c.spec.tab_stop && can_focus(c)) {
+            if (c.definition.tab_stop && can_focus(c)) {
                 focus_by_keyboard(c);
                 return;
             }
@@ -332,13 +332,13 @@ void press_mnemonic(char letter)
         const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
         for (std::size_t i = 0; i < w->controls.size(); ++i) {
             ControlState& c = w->controls[i];
-            const char mnemonic = has_mnemonics(c.spec.kind) ? mnemonic_of(c.text) : 0;
+            const char mnemonic = has_mnemonics(c.definition.kind) ? mnemonic_of(c.text) : 0;
             if (mnemonic == 0 || lower(mnemonic) != lower(letter) || !c.visible || !c.enabled)
                 continue;
-            if (is_static(c.spec.kind)) {
+            if (is_static(c.definition.kind)) {
                 // A label's mnemonic moves on to the next control that takes the focus.
                 for (std::size_t j = i + 1; j < w->controls.size(); ++j)
-                    if (w->controls[j].spec.tab_stop && can_focus(w->controls[j])) {
+                    if (w->controls[j].definition.tab_stop && can_focus(w->controls[j])) {
                         focus_by_keyboard(w->controls[j]);
                         return;
                     }

@@ -48,7 +48,7 @@ ControlState* live_control(int number, int control_id)
     if (!w)
         return nullptr;
     for (ControlState& c : w->controls)
-        if (c.spec.id == control_id)
+        if (c.definition.id == control_id)
             return &c;
     return nullptr;
 }
@@ -92,7 +92,7 @@ bool is_static(ControlKind kind)
 
 bool can_focus(const ControlState& control)
 {
-    return control.visible && control.enabled && !is_static(control.spec.kind);
+    return control.visible && control.enabled && !is_static(control.definition.kind);
 }
 
 namespace {
@@ -128,8 +128,8 @@ void move_focus(WindowHandle to)
     const Location from = locate(s.focus);
     if (from.control) {
         from.control->text_selected = false;
-        if (takes_focus_notifications(from.control->spec.kind))
-            post(EventKind::ControlNotification, *from.window, from.control->spec.id);
+        if (takes_focus_notifications(from.control->definition.kind))
+            post(EventKind::ControlNotification, *from.window, from.control->definition.id);
     }
     s.focus = to;
     const Location now = locate(to);
@@ -139,8 +139,8 @@ void move_focus(WindowHandle to)
     if (!now.control)
         return;
     s.last_focus[now.window->handle.value] = to;
-    if (takes_focus_notifications(now.control->spec.kind))
-        post(EventKind::ControlNotification, *now.window, now.control->spec.id);
+    if (takes_focus_notifications(now.control->definition.kind))
+        post(EventKind::ControlNotification, *now.window, now.control->definition.id);
 }
 
 void activate(WindowState& window)
@@ -157,7 +157,7 @@ void activate(WindowState& window)
         target = last.control->handle;
     } else {
         for (const ControlState& c : window.controls) {
-            if (c.spec.tab_stop && can_focus(c)) {
+            if (c.definition.tab_stop && can_focus(c)) {
                 target = c.handle;
                 break;
             }
@@ -275,7 +275,7 @@ Size client_size(WindowHandle window)
 {
     const Location at = locate(window);
     if (at.control)
-        return {at.control->spec.rect.width, at.control->spec.rect.height};
+        return {at.control->definition.rect.width, at.control->definition.rect.height};
     if (!at.window)
         return {};
     return client_size_for_outer({at.window->outer.width, at.window->outer.height},
@@ -301,15 +301,15 @@ std::string window_text(WindowHandle window)
     return at.window ? at.window->title : std::string();
 }
 
-WindowHandle create_control(WindowHandle parent, const ControlSpec& spec)
+WindowHandle create_control(WindowHandle parent, const ControlSpec& definition)
 {
     const Location at = locate(parent);
     if (!at.window || at.control)
         return {};
     headless::ControlState c;
     c.handle = WindowHandle{state().next_handle++};
-    c.spec = spec;
-    c.text = spec.caption;
+    c.definition = definition;
+    c.text = definition.caption;
     at.window->controls.push_back(std::move(c));
     return at.window->controls.back().handle;
 }
@@ -320,7 +320,7 @@ WindowHandle find_control(WindowHandle parent, int id)
     if (!at.window || at.control)
         return {};
     for (const headless::ControlState& c : at.window->controls)
-        if (c.spec.id == id)
+        if (c.definition.id == id)
             return c.handle;
     return {};
 }
@@ -351,7 +351,7 @@ void add_item(WindowHandle box, std::string_view text)
     if (!c)
         return;
     const std::size_t at =
-        c->spec.kind == ControlKind::Combo ? sorted_insert_position(c->items, text) : c->items.size();
+        c->definition.kind == ControlKind::Combo ? sorted_insert_position(c->items, text) : c->items.size();
     c->items.insert(c->items.begin() + static_cast<std::ptrdiff_t>(at), std::string(text));
     c->selected.insert(c->selected.begin() + static_cast<std::ptrdiff_t>(at), false);
 }

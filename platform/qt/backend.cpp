@@ -197,7 +197,7 @@ void post(EventKind kind, int handle, bool button_held)
     Event event;
     event.kind = kind;
     event.dialog = entry.number;
-    event.control_id = entry.top_level ? 0 : entry.spec.id;
+    event.control_id = entry.top_level ? 0 : entry.definition.id;
     event.window = WindowHandle{entry.top};
     event.button_held = button_held;
     b.pending.push_back(event);

@@ -28,7 +28,7 @@ struct Entry {
     int number = -1;       // the program's number of its top-level window
     int top = 0;           // handle of its top-level window (its own for a top-level)
     WindowStyle style = WindowStyle::Dialog;  // top-level windows
-    ControlSpec spec;                         // controls
+    ControlSpec definition;  // controls
     std::vector<int> controls;                // top-level windows: their controls in creation order
     QPointer<QWidget> label_awaiting_buddy;   // a label with a mnemonic, until a control follows it
 };

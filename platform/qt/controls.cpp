@@ -99,17 +99,17 @@ bool is_static(ControlKind kind)
     }
 }
 
-QLabel* make_label(const ControlSpec& spec, QWidget* parent)
+QLabel* make_label(const ControlSpec& definition, QWidget* parent)
 {
-    auto* label = new QLabel(to_qt(spec.caption), parent);
+    auto* label = new QLabel(to_qt(definition.caption), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setMargin(0);
     label->setIndent(0);
     Qt::Alignment horizontal = Qt::AlignLeft;
-    if (spec.kind == ControlKind::TextCentred)
+    if (definition.kind == ControlKind::TextCentred)
         horizontal = Qt::AlignHCenter;
-    else if (spec.kind == ControlKind::TextRight)
+    else if (definition.kind == ControlKind::TextRight)
         horizontal = Qt::AlignRight;
     label->setAlignment(horizontal | Qt::AlignTop);
     return label;
@@ -136,7 +136,7 @@ void set_info_text(QTextEdit* edit, std::string_view text)
     edit->moveCursor(QTextCursor::Start);
 }
 
-QTextEdit* make_info_edit(const ControlSpec& spec, QWidget* parent)
+QTextEdit* make_info_edit(const ControlSpec& definition, QWidget* parent)
 {
     auto* edit = new QTextEdit(parent);
     edit->setAcceptRichText(false);
@@ -147,11 +147,11 @@ QTextEdit* make_info_edit(const ControlSpec& spec, QWidget* parent)
     QTextOption option = edit->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
     edit->document()->setDefaultTextOption(option);
-    set_info_text(edit, spec.caption);
+    set_info_text(edit, definition.caption);
     return edit;
 }
 
-DropDownCombo* make_combo(const ControlSpec& spec, QWidget* parent)
+DropDownCombo* make_combo(const ControlSpec& definition, QWidget* parent)
 {
     auto* combo = new DropDownCombo(parent);
     combo->setEditable(true);
@@ -160,32 +160,32 @@ DropDownCombo* make_combo(const ControlSpec& spec, QWidget* parent)
     combo->setCompleter(nullptr);
     combo->setDuplicatesEnabled(true);
     const int item_height = std::max(1, combo->fontMetrics().height() + 4);
-    combo->setMaxVisibleItems(std::max(1, (spec.rect.height - combo_closed_height) / item_height));
-    combo->setEditText(to_qt(spec.caption));
+    combo->setMaxVisibleItems(std::max(1, (definition.rect.height - combo_closed_height) / item_height));
+    combo->setEditText(to_qt(definition.caption));
     return combo;
 }
 
 // Radio buttons form a group from one that starts a group up to the next one
 // that does, or up to a control of another kind.
-int radio_group_for(const Entry& top, const ControlSpec& spec)
+int radio_group_for(const Entry& top, const ControlSpec& definition)
 {
     static int next_group = 1;
-    if (!spec.group_start && !top.controls.empty()) {
+    if (!definition.group_start && !top.controls.empty()) {
         const Entry* previous = find_entry(WindowHandle{top.controls.back()});
-        if (previous && previous->spec.kind == ControlKind::Radio)
+        if (previous && previous->definition.kind == ControlKind::Radio)
             return static_cast<const AutoRadioButton*>(previous->widget.data())->group();
     }
     return next_group++;
 }
 
-QWidget* make_widget(const ControlSpec& spec, const Entry& top)
+QWidget* make_widget(const ControlSpec& definition, const Entry& top)
 {
     QWidget* parent = top.widget;
-    switch (spec.kind) {
+    switch (definition.kind) {
     case ControlKind::Text:
     case ControlKind::TextCentred:
     case ControlKind::TextRight:
-        return make_label(spec, parent);
+        return make_label(definition, parent);
     case ControlKind::BlackFrame:
         return new FrameBox(FrameBox::Look::BlackFrame, parent);
     case ControlKind::WhiteFrame:
@@ -193,26 +193,26 @@ QWidget* make_widget(const ControlSpec& spec, const Entry& top)
     case ControlKind::BlackRect:
         return new FrameBox(FrameBox::Look::BlackRect, parent);
     case ControlKind::GroupBox:
-        return new GroupFrame(to_qt(spec.caption), parent);
+        return new GroupFrame(to_qt(definition.caption), parent);
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
-        auto* button = new QPushButton(to_qt(spec.caption), parent);
+        auto* button = new QPushButton(to_qt(definition.caption), parent);
         // Enter presses the focused button, as in any dialog.
         button->setAutoDefault(true);
-        button->setDefault(spec.kind == ControlKind::DefaultPushButton);
+        button->setDefault(definition.kind == ControlKind::DefaultPushButton);
         return button;
     }
     case ControlKind::Radio:
-        return new AutoRadioButton(to_qt(spec.caption), radio_group_for(top, spec), parent);
+        return new AutoRadioButton(to_qt(definition.caption), radio_group_for(top, definition), parent);
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(to_qt(spec.caption), parent);
+        auto* edit = new QLineEdit(to_qt(definition.caption), parent);
         edit->setCursorPosition(0);
         return edit;
     }
     case ControlKind::InfoEdit:
-        return make_info_edit(spec, parent);
+        return make_info_edit(definition, parent);
     case ControlKind::Combo:
-        return make_combo(spec, parent);
+        return make_combo(definition, parent);
     case ControlKind::ListBox: {
         auto* list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -220,17 +220,17 @@ QWidget* make_widget(const ControlSpec& spec, const Entry& top)
         return list;
     }
     case ControlKind::OwnerDrawnButton:
-        return new BevelButton(to_qt(spec.caption), parent);
+        return new BevelButton(to_qt(definition.caption), parent);
     }
     return new QWidget(parent);
 }
 
-void set_focus_policy(QWidget* widget, const ControlSpec& spec)
+void set_focus_policy(QWidget* widget, const ControlSpec& definition)
 {
-    if (is_static(spec.kind))
+    if (is_static(definition.kind))
         widget->setFocusPolicy(Qt::NoFocus);
     else
-        widget->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
+        widget->setFocusPolicy(definition.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void wire_notifications(int handle, QWidget* widget, ControlKind kind)
@@ -290,32 +290,32 @@ namespace platform {
 
 using namespace qt;
 
-WindowHandle create_control(WindowHandle parent, const ControlSpec& spec)
+WindowHandle create_control(WindowHandle parent, const ControlSpec& definition)
 {
     application();
     Entry* top = find_entry(parent);
     if (!top || !top->top_level)
         return {};
-    QWidget* widget = make_widget(spec, *top);
-    if (spec.kind == ControlKind::Combo)
-        widget->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width,
-                            std::min(spec.rect.height, combo_closed_height));
+    QWidget* widget = make_widget(definition, *top);
+    if (definition.kind == ControlKind::Combo)
+        widget->setGeometry(definition.rect.x, definition.rect.y, definition.rect.width,
+                            std::min(definition.rect.height, combo_closed_height));
     else
-        widget->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
-    set_focus_policy(widget, spec);
-    if (is_static(spec.kind)) {
+        widget->setGeometry(definition.rect.x, definition.rect.y, definition.rect.width, definition.rect.height);
+    set_focus_policy(widget, definition);
+    if (is_static(definition.kind)) {
         // Statics let the mouse through to what lies under them, and frames
         // and group boxes stay beneath the controls they surround.
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (spec.kind != ControlKind::Text && spec.kind != ControlKind::TextCentred &&
-            spec.kind != ControlKind::TextRight)
+        if (definition.kind != ControlKind::Text && definition.kind != ControlKind::TextCentred &&
+            definition.kind != ControlKind::TextRight)
             widget->lower();
     }
 
     // A label's mnemonic gives the focus to the next control that takes it.
-    if (auto* label = qobject_cast<QLabel*>(widget); label && spec.caption.find('&') != std::string::npos)
+    if (auto* label = qobject_cast<QLabel*>(widget); label && definition.caption.find('&') != std::string::npos)
         top->label_awaiting_buddy = label;
-    else if (spec.tab_stop && top->label_awaiting_buddy) {
+    else if (definition.tab_stop && top->label_awaiting_buddy) {
         static_cast<QLabel*>(top->label_awaiting_buddy.data())->setBuddy(widget);
         top->label_awaiting_buddy = nullptr;
     }
@@ -323,9 +323,9 @@ WindowHandle create_control(WindowHandle parent, const ControlSpec& spec)
     Entry entry;
     entry.number = top->number;
     entry.top = parent.value;
-    entry.spec = spec;
+    entry.definition = definition;
     const WindowHandle handle = register_widget(widget, std::move(entry));
-    wire_notifications(handle.value, widget, spec.kind);
+    wire_notifications(handle.value, widget, definition.kind);
     widget->show();
     return handle;
 }
@@ -337,7 +337,7 @@ WindowHandle find_control(WindowHandle parent, int id)
         return {};
     for (const int control : top->controls) {
         const Entry* c = find_entry(WindowHandle{control});
-        if (c && c->spec.id == id)
+        if (c && c->definition.id == id)
             return WindowHandle{control};
     }
     return {};
@@ -360,7 +360,7 @@ void set_window_text(WindowHandle window, std::string_view text)
         w->setWindowTitle(to_qt(text));
         return;
     }
-    switch (entry->spec.kind) {
+    switch (entry->definition.kind) {
     case ControlKind::Text:
     case ControlKind::TextCentred:
     case ControlKind::TextRight:
@@ -391,7 +391,7 @@ void set_window_text(WindowHandle window, std::string_view text)
         break;
     }
     // Frames and list boxes show no text; it is kept for reading back.
-    entry->spec.caption = std::string(text);
+    entry->definition.caption = std::string(text);
 }
 
 std::string window_text(WindowHandle window)
@@ -402,7 +402,7 @@ std::string window_text(WindowHandle window)
     const QWidget* w = entry->widget;
     if (entry->top_level)
         return from_qt(w->windowTitle());
-    switch (entry->spec.kind) {
+    switch (entry->definition.kind) {
     case ControlKind::Text:
     case ControlKind::TextCentred:
     case ControlKind::TextRight:
@@ -425,7 +425,7 @@ std::string window_text(WindowHandle window)
     case ControlKind::Combo:
         return from_qt(static_cast<const QComboBox*>(w)->currentText());
     default:
-        return entry->spec.caption;
+        return entry->definition.caption;
     }
 }
 

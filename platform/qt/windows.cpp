@@ -25,7 +25,7 @@ void focus_first_tab_stop(const Entry& top)
 {
     for (const int control : top.controls) {
         const Entry* c = find_entry(WindowHandle{control});
-        if (c && c->spec.tab_stop && c->widget->isVisibleTo(top.widget) && c->widget->isEnabledTo(top.widget)) {
+        if (c && c->definition.tab_stop && c->widget->isVisibleTo(top.widget) && c->widget->isEnabledTo(top.widget)) {
             c->widget->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -167,7 +167,7 @@ Size client_size(WindowHandle window)
     // A control's size is the one the program gave it (a combo box's
     // includes its list).
     if (!entry->top_level)
-        return {entry->spec.rect.width, entry->spec.rect.height};
+        return {entry->definition.rect.width, entry->definition.rect.height};
     return {entry->widget->width(), entry->widget->height()};
 }
 

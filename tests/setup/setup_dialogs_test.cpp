@@ -75,11 +75,11 @@ TEST_F(Dialogs, ProgressWindow)
     EXPECT_EQ(hl::parent_of(w->handle), state.main_window);
     const hl::ControlState* frame = hl::control(setup::progress_window_number, 100);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->spec.kind, platform::ControlKind::BlackFrame);
-    EXPECT_EQ(frame->spec.rect, (platform::Rect{10, 54, 350, 72}));
+    EXPECT_EQ(frame->definition.kind, platform::ControlKind::BlackFrame);
+    EXPECT_EQ(frame->definition.rect, (platform::Rect{10, 54, 350, 72}));
     EXPECT_FALSE(hl::control(setup::progress_window_number, 101)->visible) << "the first call shows no text";
-    EXPECT_EQ(hl::control(setup::progress_window_number, 101)->spec.rect, (platform::Rect{10, 5, 350, 45}));
-    EXPECT_EQ(hl::control(setup::progress_window_number, 101 + 32)->spec.rect, (platform::Rect{335, 72, 10, 36}));
+    EXPECT_EQ(hl::control(setup::progress_window_number, 101)->definition.rect, (platform::Rect{10, 5, 350, 45}));
+    EXPECT_EQ(hl::control(setup::progress_window_number, 101 + 32)->definition.rect, (platform::Rect{335, 72, 10, 36}));
     EXPECT_EQ(visible_segments(), 0);
 
     setup::show_progress(state, "Installation", "Quelle: a\r\nZiel: b", 3);
@@ -130,12 +130,12 @@ TEST_F(Dialogs, ListLayout)
             EXPECT_EQ(hl::parent_of(w->handle), state.main_window);
             const int width = c.outer.width;
             const int height = c.outer.height;
-            EXPECT_EQ(hl::control(setup::list_dialog_number, 100)->spec.rect,
+            EXPECT_EQ(hl::control(setup::list_dialog_number, 100)->definition.rect,
                       (platform::Rect{5, 5, width - 21, height - 64}));
-            EXPECT_EQ(hl::control(setup::list_dialog_number, 101)->spec.rect,
+            EXPECT_EQ(hl::control(setup::list_dialog_number, 101)->definition.rect,
                       (platform::Rect{width - 201, height - 59, 185, 25}));
             EXPECT_EQ(hl::control(setup::list_dialog_number, 101)->text, "&Cancel/Abbrechen");
-            EXPECT_EQ(hl::control(setup::list_dialog_number, 102)->spec.rect,
+            EXPECT_EQ(hl::control(setup::list_dialog_number, 102)->definition.rect,
                       (platform::Rect{width - 301, height - 59, 95, 25}));
             EXPECT_EQ(hl::control(setup::list_dialog_number, 102)->text, "&OK");
             const hl::ControlState* list = hl::control(setup::list_dialog_number, 100);

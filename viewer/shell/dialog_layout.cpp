@@ -232,14 +232,14 @@ void build_dialog(Program& program, DialogKind kind, const std::string& title)
     const platform::WindowHandle dialog =
         platform::create_window(kind, platform::WindowStyle::Dialog, layout.title, layout.outer);
     for (const ControlRow& c : layout.controls) {
-        platform::ControlSpec spec;
-        spec.id = c.id;
-        spec.kind = c.kind;
-        spec.rect = c.rect;
-        spec.caption = c.caption;
-        spec.tab_stop = c.tab_stop;
-        spec.group_start = c.group_start;
-        platform::create_control(dialog, spec);
+        platform::ControlSpec definition;
+        definition.id = c.id;
+        definition.kind = c.kind;
+        definition.rect = c.rect;
+        definition.caption = c.caption;
+        definition.tab_stop = c.tab_stop;
+        definition.group_start = c.group_start;
+        platform::create_control(dialog, definition);
     }
     program.dialogs[kind] = dialog;
 }

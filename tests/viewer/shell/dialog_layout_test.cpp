@@ -17,7 +17,7 @@ std::vector<int> ids_of(const hl::WindowState& w)
 {
     std::vector<int> ids;
     for (const hl::ControlState& c : w.controls)
-        ids.push_back(c.spec.id);
+        ids.push_back(c.definition.id);
     return ids;
 }
 
@@ -25,15 +25,15 @@ std::set<int> tab_stops_of(const hl::WindowState& w)
 {
     std::set<int> ids;
     for (const hl::ControlState& c : w.controls)
-        if (c.spec.tab_stop)
-            ids.insert(c.spec.id);
+        if (c.definition.tab_stop)
+            ids.insert(c.definition.id);
     return ids;
 }
 
 const hl::ControlState& control_of(const hl::WindowState& w, int id)
 {
     const auto at = std::find_if(w.controls.begin(), w.controls.end(),
-                                 [&](const hl::ControlState& c) { return c.spec.id == id; });
+                                 [&](const hl::ControlState& c) { return c.definition.id == id; });
     EXPECT_NE(at, w.controls.end()) << id;
     return *at;
 }
@@ -196,11 +196,11 @@ TEST(DialogLayout, CaptionsKindsAndGeometryInBothLanguages)
             BuiltDialog d;
             build(d, c.kind, german);
             const hl::ControlState& control = control_of(*d.window, c.id);
-            EXPECT_EQ(control.spec.kind, c.control_kind);
+            EXPECT_EQ(control.definition.kind, c.control_kind);
             if (const char* caption = german ? c.german : c.english) {
                 EXPECT_EQ(control.text, caption);
             }
-            EXPECT_EQ(control.spec.rect, german ? c.german_rect : c.english_rect);
+            EXPECT_EQ(control.definition.rect, german ? c.german_rect : c.english_rect);
         }
     }
 }
@@ -211,8 +211,8 @@ TEST(DialogLayout, RadioGroupsStartAtTheFirstButtonOfEachPair)
     build(d, ControlPanel, false);
     std::set<int> starts;
     for (const hl::ControlState& c : d.window->controls)
-        if (c.spec.group_start)
-            starts.insert(c.spec.id);
+        if (c.definition.group_start)
+            starts.insert(c.definition.id);
     EXPECT_EQ(starts, (std::set<int>{118, 124, 121, 156}));
 }
 
