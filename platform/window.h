@@ -60,6 +60,24 @@ enum class ControlKind {
     OwnerDrawnButton,  // drawn like a raised push button, caption centred
 };
 
+// Statics and group boxes: they take no input, and mouse messages over them
+// belong to their window.
+inline bool is_static_control(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Text:
+    case ControlKind::TextCentred:
+    case ControlKind::TextRight:
+    case ControlKind::BlackFrame:
+    case ControlKind::WhiteFrame:
+    case ControlKind::BlackRect:
+    case ControlKind::GroupBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct ControlSpec {
     int id = 0;
     ControlKind kind = ControlKind::Text;

@@ -126,7 +126,7 @@ char mnemonic_of(const std::string& caption)
 // Only captions have mnemonics; what the user typed into a field has none.
 bool has_mnemonics(ControlKind kind)
 {
-    return is_static(kind) || kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
+    return is_static_control(kind) || kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
            kind == ControlKind::Radio || kind == ControlKind::OwnerDrawnButton;
 }
 
@@ -150,7 +150,7 @@ constexpr int closed_combo_height = 23;
 const ControlState* control_taking_mouse(const WindowState& window, Point client_position)
 {
     for (const ControlState& c : window.controls) {
-        if (!c.visible || is_static(c.definition.kind))
+        if (!c.visible || is_static_control(c.definition.kind))
             continue;
         Rect r = c.definition.rect;
         if (c.definition.kind == ControlKind::Combo)
@@ -335,7 +335,7 @@ void press_mnemonic(char letter)
             const char mnemonic = has_mnemonics(c.definition.kind) ? mnemonic_of(c.text) : 0;
             if (mnemonic == 0 || lower(mnemonic) != lower(letter) || !c.visible || !c.enabled)
                 continue;
-            if (is_static(c.definition.kind)) {
+            if (is_static_control(c.definition.kind)) {
                 // A label's mnemonic moves on to the next control that takes the focus.
                 for (std::size_t j = i + 1; j < w->controls.size(); ++j)
                     if (w->controls[j].definition.tab_stop && can_focus(w->controls[j])) {

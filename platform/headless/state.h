@@ -88,7 +88,6 @@ bool takes_focus_notifications(ControlKind kind);
 bool takes_typing(ControlKind kind);
 // Statics (texts, frames, group boxes): no focus, no mnemonic of their own
 // for a click, and the mouse passes through them.
-bool is_static(ControlKind kind);
 bool can_focus(const ControlState& control);  // visible, enabled, not a static
 // Makes a window the active one, as the desktop does when it is shown, brought
 // to the top or left as the next one: the focus goes back to the control it

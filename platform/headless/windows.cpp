@@ -74,25 +74,9 @@ bool takes_typing(ControlKind kind)
     return kind == ControlKind::Edit || kind == ControlKind::InfoEdit || kind == ControlKind::Combo;
 }
 
-bool is_static(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Text:
-    case ControlKind::TextCentred:
-    case ControlKind::TextRight:
-    case ControlKind::BlackFrame:
-    case ControlKind::WhiteFrame:
-    case ControlKind::BlackRect:
-    case ControlKind::GroupBox:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool can_focus(const ControlState& control)
 {
-    return control.visible && control.enabled && !is_static(control.definition.kind);
+    return control.visible && control.enabled && !is_static_control(control.definition.kind);
 }
 
 namespace {

@@ -83,22 +83,6 @@ FocusReporter& focus_reporter()
     return reporter;
 }
 
-bool is_static(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Text:
-    case ControlKind::TextCentred:
-    case ControlKind::TextRight:
-    case ControlKind::BlackFrame:
-    case ControlKind::WhiteFrame:
-    case ControlKind::BlackRect:
-    case ControlKind::GroupBox:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QLabel* make_label(const ControlSpec& definition, QWidget* parent)
 {
     auto* label = new QLabel(to_qt(definition.caption), parent);
@@ -227,7 +211,7 @@ QWidget* make_widget(const ControlSpec& definition, const Entry& top)
 
 void set_focus_policy(QWidget* widget, const ControlSpec& definition)
 {
-    if (is_static(definition.kind))
+    if (is_static_control(definition.kind))
         widget->setFocusPolicy(Qt::NoFocus);
     else
         widget->setFocusPolicy(definition.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -303,7 +287,7 @@ WindowHandle create_control(WindowHandle parent, const ControlSpec& definition)
     else
         widget->setGeometry(definition.rect.x, definition.rect.y, definition.rect.width, definition.rect.height);
     set_focus_policy(widget, definition);
-    if (is_static(definition.kind)) {
+    if (is_static_control(definition.kind)) {
         // Statics let the mouse through to what lies under them, and frames
         // and group boxes stay beneath the controls they surround.
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);

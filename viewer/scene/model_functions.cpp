@@ -276,10 +276,7 @@ LoadResult run_copy_block(Program& program, ModelReader& reader, std::string_vie
         reader.object_polylines = static_cast<int>(lc * (copies + 1));
     }
 
-    if (trim_blanks(peek_line(reader)).starts_with("ENDCOPY"))
-        take_line(reader);
-    else
-        report_error(program,
+    expect_block_end(program, reader, "ENDCOPY",
                      "Missing ENDCOPY in object " + quoted(reader.object_name) +
                          " . Load sequence will be continued.",
                      "In Objekt " + quoted(reader.object_name) +

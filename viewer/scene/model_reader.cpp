@@ -358,10 +358,7 @@ LoadResult run_plot_block(Program& program, ModelReader& reader, std::string_vie
     }
     reader.object_points = static_cast<int>(std::max(0LL, reader.object_points + count));
 
-    if (starts_with(trim_blanks(peek_line(reader)), "ENDPLOT"))
-        take_line(reader);
-    else
-        report_error(program, missing_endplot_en(reader.object_name),
+    expect_block_end(program, reader, "ENDPLOT", missing_endplot_en(reader.object_name),
                      missing_endplot_de(reader.object_name));
     return {};
 }
@@ -421,10 +418,7 @@ LoadResult run_line_block(Program& program, ModelReader& reader, std::string_vie
     }
     reader.object_polylines = static_cast<int>(std::max(0LL, reader.object_polylines + count));
 
-    if (starts_with(trim_blanks(peek_line(reader)), "ENDLINE"))
-        take_line(reader);
-    else
-        report_error(program,
+    expect_block_end(program, reader, "ENDLINE",
                      "Missing ENDLINE in object " + quoted(reader.object_name) +
                          " . Load sequence will be continued.",
                      "In Objekt " + quoted(reader.object_name) +
@@ -710,6 +704,15 @@ void report_error(Program& program, std::string_view english_text, std::string_v
 {
     show_message_pair(program, english_text, "Error", german_text, "Fehler");
     platform::set_pointer_shape(platform::PointerShape::Busy);
+}
+
+void expect_block_end(Program& program, ModelReader& reader, std::string_view keyword,
+                      std::string_view english_text, std::string_view german_text)
+{
+    if (starts_with(trim_blanks(peek_line(reader)), keyword))
+        take_line(reader);
+    else
+        report_error(program, english_text, german_text);
 }
 
 // ---------------------------------------------------------------------------

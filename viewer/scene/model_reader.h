@@ -97,6 +97,11 @@ LoadFailure division_by_zero_in_rotation(std::string_view object_name);
 // language; the busy pointer returns after the box.
 void report_error(Program& program, std::string_view english_text, std::string_view german_text);
 
+// A block ends with its keyword line: taken when the next line (trimmed)
+// begins with it, otherwise reported missing and left for the object loop.
+void expect_block_end(Program& program, ModelReader& reader, std::string_view keyword,
+                      std::string_view english_text, std::string_view german_text);
+
 // --- Steps of the load, exposed for the tests. ---
 
 // Normalises the block headers of model_text, writes the counted lines into
