@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "tests/platform/headless/shown_messages.h"
 #include "tests/common/temp_dir.h"
 #include "viewer/scene/allocate_scene.h"
 #include "viewer/scene/builtin_logo.h"
@@ -21,20 +22,8 @@ namespace {
 namespace hl = platform::headless;
 constexpr double pi = std::numbers::pi;
 
-struct Shown {
-    std::string title;
-    std::string text;
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-std::ostream& operator<<(std::ostream& out, const Shown& m) { return out << "[" << m.title << "] " << m.text; }
-
-std::vector<Shown> shown_messages()
-{
-    std::vector<Shown> shown;
-    for (const hl::MessageBoxRecord& box : hl::message_boxes())
-        shown.push_back({box.title, box.text});
-    return shown;
-}
+using headless_test::Shown;
+using headless_test::shown_messages;
 
 class Writer : public common_test::TempDir {
 protected:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "tests/platform/headless/shown_messages.h"
 #include "platform/mouse.h"
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/entry_points.h"
@@ -25,20 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace hl = platform::headless;
 
-struct Shown {
-    std::string title;
-    std::string text;
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-std::ostream& operator<<(std::ostream& out, const Shown& m) { return out << "[" << m.title << "] " << m.text; }
-
-std::vector<Shown> shown_messages()
-{
-    std::vector<Shown> shown;
-    for (const hl::MessageBoxRecord& box : hl::message_boxes())
-        shown.push_back({box.title, box.text});
-    return shown;
-}
+using headless_test::Shown;
+using headless_test::shown_messages;
 
 // The info texts as they lie on disk: Windows-1252 with CR LF.
 const std::string english_info_bytes = "Orbelo\r\nHow to use the panel.\r\n";
