@@ -43,7 +43,7 @@ void make_dense_scene(viewer::Program& program, Background background)
     constexpr double half_width = 330;   // model units; about 943 pixels at distance 350
     constexpr double half_height = 185;  // about 529 pixels
     constexpr double half_depth = 30;
-    constexpr double cell = 5;           // the nearest neighbours lie within one cell of it
+    constexpr double cell = 5;  // the nearest neighbours lie within one cell of it
     constexpr std::size_t neighbours = 6;
     constexpr int columns = static_cast<int>(2 * half_width / cell) + 1;
     constexpr int rows = static_cast<int>(2 * half_height / cell) + 1;
@@ -102,10 +102,13 @@ void make_dense_scene(viewer::Program& program, Background background)
             };
             const std::size_t nearest = std::min<std::size_t>(candidates.size(), neighbours);
             std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(nearest),
-                              candidates.end(), [&](int a, int b) { return distance(a) < distance(b) || (distance(a) == distance(b) && a < b); });
+                              candidates.end(), [&](int a, int b) {
+                                  return distance(a) < distance(b) || (distance(a) == distance(b) && a < b);
+                              });
             candidates.resize(nearest);
             if (!candidates.empty() && k < viewer::max_polyline_vertices)
-                current = candidates[static_cast<std::size_t>(random.below(static_cast<int>(candidates.size())))];
+                current =
+                    candidates[static_cast<std::size_t>(random.below(static_cast<int>(candidates.size())))];
         }
     }
 }
@@ -136,8 +139,9 @@ std::vector<int> make_segments(int count, double length, std::uint64_t seed)
         const int y0 = margin + random.below(frame_height - 2 * margin);
         const double angle = random.unit() * 2 * std::numbers::pi;
         const double l = length * (0.8 + 0.4 * random.unit());
-        coordinates.insert(coordinates.end(), {x0, y0, x0 + static_cast<int>(std::lround(l * std::cos(angle))),
-                                               y0 + static_cast<int>(std::lround(l * std::sin(angle)))});
+        coordinates.insert(coordinates.end(),
+                           {x0, y0, x0 + static_cast<int>(std::lround(l * std::cos(angle))),
+                            y0 + static_cast<int>(std::lround(l * std::sin(angle)))});
     }
     return coordinates;
 }

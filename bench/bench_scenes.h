@@ -46,14 +46,14 @@ std::vector<int> make_segments(int count, double length, std::uint64_t seed);
 
 // One run of polylines of the same colour, as the renderer issued them.
 struct SegmentRun {
-    std::uint32_t colour = 0;  // red + 256 * green + 65536 * blue
+    std::uint32_t colour = 0;      // red + 256 * green + 65536 * blue
     std::vector<int> coordinates;  // x0, y0, x1, y1 per segment
 };
 
 struct RecordedFrame {
     std::vector<SegmentRun> runs;
-    long long segments = 0;         // move/line pairs issued
-    long long drawn_segments = 0;   // of them, those with a length (not a single point)
+    long long segments = 0;        // move/line pairs issued
+    long long drawn_segments = 0;  // of them, those with a length (not a single point)
 };
 
 // The segments render_view issues for the program's scene and view.

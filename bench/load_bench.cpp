@@ -24,13 +24,12 @@ std::string ring_object()
     for (int i = 0; i < ring_points; ++i) {
         const double angle = i * 3.14159265358979 / 45;
         text += "p" + std::to_string(i) + "," + std::to_string(i) + "," +
-                std::to_string(50 + 10 * std::cos(angle)) + "," +
-                std::to_string(10 * std::sin(angle)) + "\r\n";
+                std::to_string(50 + 10 * std::cos(angle)) + "," + std::to_string(10 * std::sin(angle)) +
+                "\r\n";
     }
     text += "ENDPLOT\r\nBEGINLINE\r\n";
     for (int i = 1; i < ring_points; ++i)
-        text += "s," + std::to_string(2) + "," + std::to_string(i) + "," + std::to_string(i + 1) +
-                "\r\n";
+        text += "s," + std::to_string(2) + "," + std::to_string(i) + "," + std::to_string(i + 1) + "\r\n";
     text += "ENDLINE\r\n";
     return text;
 }
@@ -47,8 +46,8 @@ std::string copied_model()
 
 void load_generated(benchmark::State& state, const std::string& text, int expected_points)
 {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("orbelo-load-bench-" + std::to_string(expected_points) + ".3DL");
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("orbelo-load-bench-" + std::to_string(expected_points) + ".3DL");
     std::ofstream(path, std::ios::binary) << text;
     platform::headless::reset();
     viewer::Program program;

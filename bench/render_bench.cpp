@@ -145,7 +145,7 @@ public:
                 continue;
             const std::string name = run.benchmark_name();
             seconds[name.substr(0, name.find("/round:"))].push_back(run.real_accumulated_time /
-                                                                   static_cast<double>(run.iterations));
+                                                                    static_cast<double>(run.iterations));
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -212,14 +212,17 @@ int main(int argc, char** argv)
     SegmentCase segments5(1000000, 5, 11);
 
     const std::vector<std::pair<Case, Case>> pairs = {
-        {{"dense-black-orbelo", 1, [&] { black.orbelo(); }}, {"dense-black-qpainter", 1, [&] { black.peer(); }}},
-        {{"dense-white-orbelo", 1, [&] { white.orbelo(); }}, {"dense-white-qpainter", 1, [&] { white.peer(); }}},
+        {{"dense-black-orbelo", 1, [&] { black.orbelo(); }},
+         {"dense-black-qpainter", 1, [&] { black.peer(); }}},
+        {{"dense-white-orbelo", 1, [&] { white.orbelo(); }},
+         {"dense-white-qpainter", 1, [&] { white.peer(); }}},
         {{"dense-shuffled-orbelo", 1, [&] { shuffled.orbelo(); }},
          {"dense-shuffled-qpainter", 1, [&] { shuffled.peer(); }}},
         {{"sparse-orbelo", 20, [&] { sparse.orbelo(); }}, {"sparse-floor", 20, [&] { sparse.floor(); }}},
         {{"segments50-orbelo", 2000, [&] { segments50.orbelo(); }},
          {"segments50-qpainter", 200, [&] { segments50.peer(); }}},
-        {{"segments5-orbelo", 4, [&] { segments5.orbelo(); }}, {"segments5-qpainter", 1, [&] { segments5.peer(); }}},
+        {{"segments5-orbelo", 4, [&] { segments5.orbelo(); }},
+         {"segments5-qpainter", 1, [&] { segments5.peer(); }}},
     };
     for (int round = 0; round < rounds; ++round) {
         for (const auto& [ours, theirs] : pairs) {
@@ -247,8 +250,8 @@ int main(int argc, char** argv)
     const auto ms = [&](const std::string& name) { return median(reporter.seconds[name]) * 1e3; };
     std::printf("\nmedians of %d alternated rounds (milliseconds per frame or batch):\n", rounds);
     for (const auto& [ours, theirs] : pairs)
-        std::printf("median %s: %.4f\nmedian %s: %.4f\n", ours.name.c_str(), ms(ours.name), theirs.name.c_str(),
-                    ms(theirs.name));
+        std::printf("median %s: %.4f\nmedian %s: %.4f\n", ours.name.c_str(), ms(ours.name),
+                    theirs.name.c_str(), ms(theirs.name));
     std::printf("dense frame: %lld segments issued, %lld with a length, both eye images\n",
                 black.recorded.segments, black.recorded.drawn_segments);
 
@@ -258,7 +261,9 @@ int main(int argc, char** argv)
         if (numerator > 0 && denominator > 0)
             std::printf("%s %s: %.2f\n", kind, name, numerator / denominator);
     };
-    const auto drawn = [](const DenseCase& dense) { return static_cast<double>(dense.recorded.drawn_segments); };
+    const auto drawn = [](const DenseCase& dense) {
+        return static_cast<double>(dense.recorded.drawn_segments);
+    };
     print("info", "dense-shuffled-vs-qpainter", ms("dense-shuffled-qpainter"), ms("dense-shuffled-orbelo"));
     print("info", "dense-shuffled-ns-per-segment", ms("dense-shuffled-orbelo") * 1e6, drawn(shuffled));
     print("ratio", "dense-black-vs-qpainter", ms("dense-black-qpainter"), ms("dense-black-orbelo"));

@@ -18,7 +18,8 @@ constexpr std::array<char32_t, 32> high_controls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
 };
 
-void append_utf8(std::string& out, char32_t code) {
+void append_utf8(std::string& out, char32_t code)
+{
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -33,10 +34,13 @@ void append_utf8(std::string& out, char32_t code) {
 }
 
 // The byte for a code point, or '?' when Windows-1252 has none.
-char encode_code_point(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+char encode_code_point(char32_t code)
+{
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<char>(code);
     for (std::size_t i = 0; i < high_controls.size(); ++i) {
-        if (high_controls[i] == code) return static_cast<char>(0x80 + i);
+        if (high_controls[i] == code)
+            return static_cast<char>(0x80 + i);
     }
     return '?';
 }
@@ -51,7 +55,8 @@ bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // One UTF-8 sequence at `at`. An invalid sequence consumes its lead byte and the
 // continuation bytes that were still acceptable, so it becomes a single '?'.
-Decoded decode_one(std::string_view text, std::size_t at) {
+Decoded decode_one(std::string_view text, std::size_t at)
+{
     const auto lead = static_cast<unsigned char>(text[at]);
     Decoded result;
     if (lead < 0x80) {
@@ -86,7 +91,8 @@ Decoded decode_one(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string cp1252_to_utf8(std::string_view bytes) {
+std::string cp1252_to_utf8(std::string_view bytes)
+{
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     for (char c : bytes) {
@@ -102,7 +108,8 @@ std::string cp1252_to_utf8(std::string_view bytes) {
     return out;
 }
 
-std::string utf8_to_cp1252(std::string_view text) {
+std::string utf8_to_cp1252(std::string_view text)
+{
     std::string out;
     out.reserve(text.size());
     std::size_t at = 0;

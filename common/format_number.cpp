@@ -34,21 +34,25 @@ struct Expansion {
 
 // to_chars in scientific form: "d.ddd...e+xx".
 template <std::size_t Size>
-Expansion expand(std::array<char, Size>& buffer, double magnitude, int digit_count) {
+Expansion expand(std::array<char, Size>& buffer, double magnitude, int digit_count)
+{
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                       std::chars_format::scientific, digit_count - 1);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
     const std::size_t e = text.find('e');
     Expansion out;
     out.digits = std::string(1, text[0]);
-    if (e > 2) out.digits += text.substr(2, e - 2);
+    if (e > 2)
+        out.digits += text.substr(2, e - 2);
     std::string_view exponent = text.substr(e + 1);
-    if (exponent.front() == '+') exponent.remove_prefix(1);
+    if (exponent.front() == '+')
+        exponent.remove_prefix(1);
     std::from_chars(exponent.data(), exponent.data() + exponent.size(), out.exponent);
     return out;
 }
 
-Rounded round_half_up(double magnitude) {
+Rounded round_half_up(double magnitude)
+{
     std::array<char, 64> probe_buffer{};
     Expansion probe = expand(probe_buffer, magnitude, probe_digits);
     bool up = probe.digits[kept_digits] >= '5';
@@ -62,7 +66,8 @@ Rounded round_half_up(double magnitude) {
     Rounded out{probe.digits.substr(0, kept_digits), probe.exponent};
     if (up) {
         int at = kept_digits - 1;
-        while (at >= 0 && out.digits[at] == '9') out.digits[at--] = '0';
+        while (at >= 0 && out.digits[at] == '9')
+            out.digits[at--] = '0';
         if (at >= 0) {
             ++out.digits[at];
         } else {
@@ -77,17 +82,20 @@ Rounded round_half_up(double magnitude) {
     return out;
 }
 
-std::string fixed_form(const Rounded& number) {
+std::string fixed_form(const Rounded& number)
+{
     const auto& digits = number.digits;
     if (number.exponent < 0) {
         return "0." + std::string(static_cast<std::size_t>(-number.exponent - 1), '0') + digits;
     }
     const auto whole = static_cast<std::size_t>(number.exponent) + 1;
-    if (digits.size() <= whole) return digits + std::string(whole - digits.size(), '0');
+    if (digits.size() <= whole)
+        return digits + std::string(whole - digits.size(), '0');
     return digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
-std::string exponent_form(const Rounded& number) {
+std::string exponent_form(const Rounded& number)
+{
     std::string out = number.digits.substr(0, 1) + ".";
     out += number.digits.size() > 1 ? number.digits.substr(1) : "0";
     out += number.exponent < 0 ? "E-" : "E+";
@@ -101,16 +109,21 @@ std::string exponent_form(const Rounded& number) {
 
 }  // namespace
 
-std::string format_integer(long long value) {
+std::string format_integer(long long value)
+{
     std::array<char, 24> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string format_number(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    if (value == 0) return "0";  // also -0
+std::string format_number(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Infinity" : "Infinity";
+    if (value == 0)
+        return "0";  // also -0
     const Rounded number = round_half_up(std::fabs(value));
     // The notation follows the rounded value, so 999999999999.9999 (which
     // rounds to 1E12) is written like 1E12 itself.

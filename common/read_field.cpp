@@ -13,16 +13,20 @@ struct RawField {
     bool ended_by_lf = false;  // rather than by a comma or the end of the text
 };
 
-RawField take_raw_field(FieldReader& reader) {
-    if (reader.at_end()) return {};
+RawField take_raw_field(FieldReader& reader)
+{
+    if (reader.at_end())
+        return {};
     const std::string_view rest = reader.text.substr(reader.position);
     const bool quoted = !rest.empty() && rest.front() == '"';
     std::size_t at = quoted ? 1 : 0;
     for (; at < rest.size(); ++at) {
         const char c = rest[at];
-        if (c == '\n') break;
+        if (c == '\n')
+            break;
         // Inside quotes only a comma right after a quote ends the field.
-        if (c == ',' && (!quoted || (at >= 2 && rest[at - 1] == '"'))) break;
+        if (c == ',' && (!quoted || (at >= 2 && rest[at - 1] == '"')))
+            break;
     }
     RawField field{rest.substr(0, at), at < rest.size() && rest[at] == '\n'};
     reader.position += at < rest.size() ? at + 1 : at;  // the terminator is consumed
@@ -31,11 +35,14 @@ RawField take_raw_field(FieldReader& reader) {
 
 // The first `count` characters; the text is UTF-8, and every character stands
 // for one byte of the Windows-1252 file.
-std::string_view first_characters(std::string_view text, std::size_t count) {
+std::string_view first_characters(std::string_view text, std::size_t count)
+{
     std::size_t characters = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
-        if (characters == count) return text.substr(0, at);
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            continue;
+        if (characters == count)
+            return text.substr(0, at);
         ++characters;
     }
     return text;
@@ -43,22 +50,27 @@ std::string_view first_characters(std::string_view text, std::size_t count) {
 
 }  // namespace
 
-std::string read_field_text(FieldReader& reader) {
+std::string read_field_text(FieldReader& reader)
+{
     const RawField raw = take_raw_field(reader);
     std::string_view field = raw.bytes;
     // A lone CR is kept: it is the whole field, not a line end.
-    if (raw.ended_by_lf && field.size() > 1 && field.back() == '\r') field.remove_suffix(1);
+    if (raw.ended_by_lf && field.size() > 1 && field.back() == '\r')
+        field.remove_suffix(1);
     if (!field.empty() && field.front() == '"') {
         field.remove_prefix(1);
         // The quote before the ending comma, or the one that ends the line.
-        if (!field.empty() && field.back() == '"') field.remove_suffix(1);
+        if (!field.empty() && field.back() == '"')
+            field.remove_suffix(1);
     }
     return std::string(first_characters(field, max_field_bytes));
 }
 
-std::optional<double> read_field(FieldReader& reader) {
+std::optional<double> read_field(FieldReader& reader)
+{
     const std::string text = read_field_text(reader);
-    if (!starts_with_number(text)) return std::nullopt;
+    if (!starts_with_number(text))
+        return std::nullopt;
     return parse_number(text);
 }
 

@@ -8,18 +8,18 @@ namespace platform {
 enum class EventKind {
     None = 0,
     Other = 1,
-    MouseEvent = 2,           // pointer moved or button pressed/released
-    MouseButtonEvent = 3,     // a MouseEvent sent while a button was held, for the current output window
-    CloseRequest = 4,         // close box or system menu Close; nothing is destroyed
-    MenuOrSelection = 20,     // menu command, or a combo selection change (code 1)
-    ControlNotification = 30, // any other notification of a child control
+    MouseEvent = 2,            // pointer moved or button pressed/released
+    MouseButtonEvent = 3,      // a MouseEvent sent while a button was held, for the current output window
+    CloseRequest = 4,          // close box or system menu Close; nothing is destroyed
+    MenuOrSelection = 20,      // menu command, or a combo selection change (code 1)
+    ControlNotification = 30,  // any other notification of a child control
 };
 
 struct Event {
     EventKind kind = EventKind::None;
-    int dialog = -1;      // the number given to create_window
-    int control_id = 0;   // for ControlNotification and MenuOrSelection
-    WindowHandle window;  // the top-level window the message belongs to
+    int dialog = -1;           // the number given to create_window
+    int control_id = 0;        // for ControlNotification and MenuOrSelection
+    WindowHandle window;       // the top-level window the message belongs to
     bool button_held = false;  // MouseEvent: a mouse button was down when it was sent
 };
 

@@ -30,10 +30,10 @@ inline bool list_item_before(std::string_view a, std::string_view b)
 // Where a new item goes: after every item that is not after it.
 inline std::size_t sorted_insert_position(const std::vector<std::string>& items, std::string_view text)
 {
-    const auto at = std::upper_bound(items.begin(), items.end(), text,
-                                     [](std::string_view t, const std::string& item) {
-                                         return list_item_before(t, item);
-                                     });
+    const auto at =
+        std::upper_bound(items.begin(), items.end(), text, [](std::string_view t, const std::string& item) {
+            return list_item_before(t, item);
+        });
     return static_cast<std::size_t>(at - items.begin());
 }
 

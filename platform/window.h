@@ -43,19 +43,19 @@ void set_window_text(WindowHandle window, std::string_view text);
 std::string window_text(WindowHandle window);
 
 enum class ControlKind {
-    Text,              // static, left-aligned, words wrap
+    Text,  // static, left-aligned, words wrap
     TextCentred,
     TextRight,
-    BlackFrame,        // static frame rectangle, no text
+    BlackFrame,  // static frame rectangle, no text
     WhiteFrame,
-    BlackRect,         // static filled black rectangle
+    BlackRect,  // static filled black rectangle
     GroupBox,
     PushButton,
     DefaultPushButton,
-    Radio,             // automatic radio button
-    Edit,              // single line, left-aligned, border
-    InfoEdit,          // several lines, centred, vertical scroll bar, border
-    Combo,             // editable drop-down with a sorted list
+    Radio,     // automatic radio button
+    Edit,      // single line, left-aligned, border
+    InfoEdit,  // several lines, centred, vertical scroll bar, border
+    Combo,     // editable drop-down with a sorted list
     ListBox,
     OwnerDrawnButton,  // drawn like a raised push button, caption centred
 };
@@ -71,10 +71,8 @@ inline bool is_static_control(ControlKind kind)
     case ControlKind::BlackFrame:
     case ControlKind::WhiteFrame:
     case ControlKind::BlackRect:
-    case ControlKind::GroupBox:
-        return true;
-    default:
-        return false;
+    case ControlKind::GroupBox: return true;
+    default: return false;
     }
 }
 

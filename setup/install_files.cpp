@@ -46,7 +46,8 @@ std::string digits(unsigned value, std::size_t width)
 // "What went wrong (error N)", N being the system's error number.
 std::string error_description(std::string_view what, const std::string& path, int number)
 {
-    return std::string(what) + " " + path + ": " + std::strerror(number) + " (error " + std::to_string(number) + ")";
+    return std::string(what) + " " + path + ": " + std::strerror(number) + " (error " +
+           std::to_string(number) + ")";
 }
 
 class File {
@@ -132,18 +133,22 @@ std::string version_question(std::uint8_t language, const std::string& source_st
                        : "Ältere Version der Datei\r\n" + destination + "\r\nexistiert. Datei aktualisieren?";
     if (order == 0)
         return english ? "Probably identical release of file\r\n" + destination + "\r\nexists. Overwrite?"
-                       : "Wahrscheinlich identische Version der Datei\r\n" + destination + "\r\nexistiert. Überschreiben?";
+                       : "Wahrscheinlich identische Version der Datei\r\n" + destination +
+                             "\r\nexistiert. Überschreiben?";
     return english ? "More recent release of file\r\n" + destination + "\r\nalready exists. Overwrite?"
-                   : "Neuere Version der Datei\r\n" + destination + "\r\nexistiert bereits. Dennoch überschreiben?";
+                   : "Neuere Version der Datei\r\n" + destination +
+                         "\r\nexistiert bereits. Dennoch überschreiben?";
 }
 
 void report_failure(SetupState& state, std::uint8_t language, const std::string& description)
 {
     if (language == language_english)
-        setup_message(state, "Unknown problem during installation. Disk full or write protected?\r\n" + description,
+        setup_message(state,
+                      "Unknown problem during installation. Disk full or write protected?\r\n" + description,
                       "Error");
     else
-        setup_message(state, "Installationsproblem. Diskette voll oder schreibgeschützt?\r\n" + description, "Error");
+        setup_message(state, "Installationsproblem. Diskette voll oder schreibgeschützt?\r\n" + description,
+                      "Error");
     state.abort_requested = true;
 }
 
@@ -159,7 +164,8 @@ void closing_sequence(SetupState& state, std::uint8_t language, const std::strin
                       "Information");
         state.abort_requested = true;
     } else {
-        show_progress(state, title, english ? "Setup successful finished." : "Setup erfolgreich abgeschlossen.", 100);
+        show_progress(state, title,
+                      english ? "Setup successful finished." : "Setup erfolgreich abgeschlossen.", 100);
         platform::pause_with_messages(closing_pause_microseconds);
     }
     show_progress(state, "", "", 101);
@@ -212,8 +218,8 @@ std::string file_stamp(const std::string& path)
         return {};
     const unsigned date = stamp->date;
     const unsigned time = stamp->time;
-    return digits((date >> 9) + 1980, 4) + "/" + digits((date >> 5) & 15, 2) + "/" + digits(date & 31, 2) + " " +
-           digits(time >> 11, 2) + "." + digits((time >> 5) & 63, 2) + digits((time & 31) * 2, 2);
+    return digits((date >> 9) + 1980, 4) + "/" + digits((date >> 5) & 15, 2) + "/" + digits(date & 31, 2) +
+           " " + digits(time >> 11, 2) + "." + digits((time >> 5) & 63, 2) + digits((time & 31) * 2, 2);
 }
 
 void install_files(SetupState& state, std::uint8_t language)
@@ -280,7 +286,8 @@ void install_files(SetupState& state, std::uint8_t language)
             const std::string source_stamp = entry.is_literal ? std::string() : file_stamp(entry.source);
             const std::string question =
                 version_question(language, source_stamp, file_stamp(destination), destination);
-            if (setup_message(state, question, "Info", platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
+            if (setup_message(state, question, "Info", platform::MessageButtons::YesNo) !=
+                platform::MessageAnswer::Yes)
                 continue;
         }
 
@@ -291,8 +298,9 @@ void install_files(SetupState& state, std::uint8_t language)
         show_progress(state, title, progress, percent);
 
         const std::optional<std::string> failure =
-            entry.is_literal ? write_file(destination, common::utf8_to_cp1252(entry.source.substr(1)) + "\r\n")
-                             : copy_file(entry.source, destination);
+            entry.is_literal
+                ? write_file(destination, common::utf8_to_cp1252(entry.source.substr(1)) + "\r\n")
+                : copy_file(entry.source, destination);
         if (failure) {
             report_failure(state, language, *failure);
             return;

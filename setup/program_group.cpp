@@ -81,11 +81,13 @@ std::string apply_group_markers(std::string_view text, std::string_view install_
 std::string build_group_commands(SetupState& state, std::uint8_t language)
 {
     const std::string path = state.source_dir + group_file_name;
-    const common::TextReadResult file =
-        common::file_exists(path) ? common::read_text_file(path) : common::TextReadResult{common::ReadStatus::NotFound, {}};
+    const common::TextReadResult file = common::file_exists(path)
+                                            ? common::read_text_file(path)
+                                            : common::TextReadResult{common::ReadStatus::NotFound, {}};
     if (file.status == common::ReadStatus::NotFound) {
         if (language == language_english)
-            setup_message(state, "Installation file\r\n" + path + "\r\nnot found. Cannot create Progman-Group.",
+            setup_message(state,
+                          "Installation file\r\n" + path + "\r\nnot found. Cannot create Progman-Group.",
                           "Error");
         else
             setup_message(state,
@@ -97,10 +99,11 @@ std::string build_group_commands(SetupState& state, std::uint8_t language)
     }
     if (file.status != common::ReadStatus::Ok) {
         // Too long or unreadable: nothing half-read goes to the program manager.
-        const std::string why = file.status == common::ReadStatus::TooLong ? "is longer than 32760 bytes."
-                                                                            : "cannot be read.";
+        const std::string why =
+            file.status == common::ReadStatus::TooLong ? "is longer than 32760 bytes." : "cannot be read.";
         if (language == language_english)
-            setup_message(state, "Installation file\r\n" + path + "\r\n" + why + " Cannot create Progman-Group.",
+            setup_message(state,
+                          "Installation file\r\n" + path + "\r\n" + why + " Cannot create Progman-Group.",
                           "Error");
         else
             setup_message(state,
@@ -119,8 +122,7 @@ void dde_execute(std::string_view commands)
 {
     platform::program_manager_execute(commands);
     // The program manager's answer arrives among the pending messages.
-    while (platform::next_event(platform::Wait::No).kind != platform::EventKind::None) {
-    }
+    while (platform::next_event(platform::Wait::No).kind != platform::EventKind::None) {}
 }
 
 void create_program_group(SetupState& state, std::uint8_t language)
@@ -135,7 +137,8 @@ void create_program_group(SetupState& state, std::uint8_t language)
         if (language == language_english)
             setup_message(state, "PROGMAN.EXE not found. Cannot create program-group.", "Error");
         else
-            setup_message(state, "PROGMAN.EXE nicht gefunden.\r\nProgrammgruppe kann nicht erzeugt werden.", "Error");
+            setup_message(state, "PROGMAN.EXE nicht gefunden.\r\nProgrammgruppe kann nicht erzeugt werden.",
+                          "Error");
         state.abort_requested = true;
     } else {
         const std::string commands = build_group_commands(state, language);

@@ -29,8 +29,8 @@ constexpr int progress_message_passes = 5000;
 constexpr std::size_t max_path_characters = 249;
 constexpr std::size_t progress_line_characters = 43;
 
-platform::ControlSpec control(int id, platform::ControlKind kind, platform::Rect rect, std::string caption = {},
-                              bool tab_stop = false)
+platform::ControlSpec control(int id, platform::ControlKind kind, platform::Rect rect,
+                              std::string caption = {}, bool tab_stop = false)
 {
     platform::ControlSpec definition;
     definition.id = id;
@@ -59,8 +59,8 @@ std::string default_install_dir()
 
 }  // namespace
 
-platform::MessageAnswer setup_message(const SetupState& state, std::string_view text, std::string_view caption,
-                                      platform::MessageButtons buttons)
+platform::MessageAnswer setup_message(const SetupState& state, std::string_view text,
+                                      std::string_view caption, platform::MessageButtons buttons)
 {
     return platform::message_box(state.main_window, text, caption, buttons);
 }
@@ -80,12 +80,12 @@ void choose_from_list(SetupState& state, std::string_view title, const std::vect
     using platform::ControlKind;
     const platform::WindowHandle dialog =
         platform::create_window(list_dialog_number, platform::WindowStyle::Dialog, title, outer);
-    const platform::WindowHandle list =
-        platform::create_control(dialog, control(list_box_id, ControlKind::ListBox, {5, 5, w - 21, h - 64}, {}, true));
-    platform::create_control(dialog, control(cancel_button_id, ControlKind::PushButton, {w - 201, h - 59, 185, 25},
-                                             "&Cancel/Abbrechen", true));
-    platform::create_control(dialog,
-                             control(ok_button_id, ControlKind::PushButton, {w - 301, h - 59, 95, 25}, "&OK", true));
+    const platform::WindowHandle list = platform::create_control(
+        dialog, control(list_box_id, ControlKind::ListBox, {5, 5, w - 21, h - 64}, {}, true));
+    platform::create_control(dialog, control(cancel_button_id, ControlKind::PushButton,
+                                             {w - 201, h - 59, 185, 25}, "&Cancel/Abbrechen", true));
+    platform::create_control(
+        dialog, control(ok_button_id, ControlKind::PushButton, {w - 301, h - 59, 95, 25}, "&OK", true));
     for (int i = 0; i < count; ++i)
         platform::add_item(list, items[static_cast<std::size_t>(i)]);
     platform::set_parent(dialog, state.main_window);
@@ -96,8 +96,8 @@ void choose_from_list(SetupState& state, std::string_view title, const std::vect
         const platform::Event event = platform::next_event(platform::Wait::UntilEvent);
         // Closing the main window while the list is open is taken as Cancel,
         // so the user is asked whether to end instead of being ignored.
-        const bool main_closed =
-            event.kind == platform::EventKind::CloseRequest && event.window == state.main_window && state.main_window;
+        const bool main_closed = event.kind == platform::EventKind::CloseRequest &&
+                                 event.window == state.main_window && state.main_window;
         if (event.window != dialog && !main_closed)
             continue;
         if (event.kind == platform::EventKind::CloseRequest) {
@@ -131,8 +131,9 @@ void choose_install_path(SetupState& state, std::uint8_t language)
     state.install_dir = default_install_dir();
 
     const std::string title = english ? "Select path for " + state.product_name : "Verzeichnis auswählen";
-    const std::string prompt = english ? std::string("Please enter/edit correct pathname:")
-                                       : "In welchem Verzeichnis soll " + state.product_name + " installiert werden?";
+    const std::string prompt =
+        english ? std::string("Please enter/edit correct pathname:")
+                : "In welchem Verzeichnis soll " + state.product_name + " installiert werden?";
     platform::enable_window(state.main_window, false);
     std::string typed = platform::input_box(state.main_window, title, prompt, state.install_dir);
     platform::enable_window(state.main_window, true);
@@ -147,8 +148,10 @@ void choose_install_path(SetupState& state, std::uint8_t language)
     using platform::MessageButtons;
     const std::optional<unsigned> attributes = platform::file_attributes(state.install_dir);
     if (!attributes) {
-        const char* question = english ? "Path doesn't exist. Create it?" : "Pfad existiert nicht. Einrichten?";
-        if (setup_message(state, question, "Information", MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
+        const char* question =
+            english ? "Path doesn't exist. Create it?" : "Pfad existiert nicht. Einrichten?";
+        if (setup_message(state, question, "Information", MessageButtons::YesNo) !=
+            platform::MessageAnswer::Yes) {
             --state.setup_step;
             return;
         }
@@ -179,7 +182,8 @@ bool confirm_abort(const SetupState& state, std::uint8_t language)
         text = "Setup vorzeitig beenden?";
         caption = "Abbruch";
     }
-    return setup_message(state, text, caption, platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
+    return setup_message(state, text, caption, platform::MessageButtons::YesNo) ==
+           platform::MessageAnswer::Yes;
 }
 
 std::string wrap_progress_text(std::string_view text)
@@ -226,7 +230,8 @@ void show_progress(SetupState& state, std::string_view title, std::string_view t
                                    progress_client_height + f.top + f.bottom};
         const platform::WindowHandle window =
             platform::create_window(progress_window_number, platform::WindowStyle::Dialog, title, outer);
-        platform::create_control(window, control(progress_frame_id, ControlKind::BlackFrame, {10, 54, 350, 72}));
+        platform::create_control(window,
+                                 control(progress_frame_id, ControlKind::BlackFrame, {10, 54, 350, 72}));
         const platform::WindowHandle field =
             platform::create_control(window, control(progress_text_id, ControlKind::Text, {10, 5, 350, 45}));
         platform::show_control(field, false);

@@ -13,7 +13,8 @@
 namespace setup {
 
 // Every box of the installer: application-modal, owned by the main window, no icon.
-platform::MessageAnswer setup_message(const SetupState& state, std::string_view text, std::string_view caption,
+platform::MessageAnswer setup_message(const SetupState& state, std::string_view text,
+                                      std::string_view caption,
                                       platform::MessageButtons buttons = platform::MessageButtons::Ok);
 
 // Shows the first `choice` items; on return `choice` is the 1-based number of

@@ -39,9 +39,7 @@ void run_steps(SetupState& state)
             state.abort_requested = true;
 
         switch (static_cast<SetupStep>(state.setup_step)) {
-        case SetupStep::ChooseLanguage:
-            choose_language(state);
-            break;
+        case SetupStep::ChooseLanguage: choose_language(state); break;
         case SetupStep::ChoosePath:
             choose_install_path(state, state.setup_language);
             ++state.setup_step;
@@ -54,9 +52,7 @@ void run_steps(SetupState& state)
             create_program_group(state, state.setup_language);
             ++state.setup_step;
             break;
-        default:
-            state.abort_requested = true;
-            break;
+        default: state.abort_requested = true; break;
         }
 
         if (state.setup_step < static_cast<std::int16_t>(SetupStep::Finished) && state.abort_requested) {
@@ -79,7 +75,9 @@ int run_setup()
     const platform::Size screen = platform::screen_size();
     state.main_window = platform::create_setup_window(
         main_window_number, state.product_name + " - Setup", {0, 0, screen.width, screen.height},
-        [&state](platform::SetupPainter& painter, platform::Size client) { paint_background(state, painter, client); });
+        [&state](platform::SetupPainter& painter, platform::Size client) {
+            paint_background(state, painter, client);
+        });
 
     run_steps(state);
 

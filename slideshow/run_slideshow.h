@@ -16,9 +16,9 @@ inline constexpr unsigned long slide_show_topic = 13;
 // Error numbers of a settings file that cannot be read, as the report names them.
 enum class ReadError {
     None = 0,
-    NotANumber = 13,   // the first field does not begin with a number
-    PastEnd = 62,      // the file is empty
-    Access = 75,       // the file exists but cannot be opened or read
+    NotANumber = 13,  // the first field does not begin with a number
+    PastEnd = 62,     // the file is empty
+    Access = 75,      // the file exists but cannot be opened or read
 };
 
 struct OptionWordResult {

@@ -36,17 +36,14 @@ std::optional<unsigned> file_attributes(const std::string& path)
     return attributes;
 }
 
-bool create_directory(const std::string& path)
-{
-    return !path.empty() && ::mkdir(path.c_str(), 0777) == 0;
-}
+bool create_directory(const std::string& path) { return !path.empty() && ::mkdir(path.c_str(), 0777) == 0; }
 
 std::optional<FileStamp> last_write_stamp(const std::string& path)
 {
     struct stat info {};
     if (path.empty() || ::stat(path.c_str(), &info) != 0)
         return std::nullopt;
-    std::tm local {};
+    std::tm local{};
     const std::time_t when = info.st_mtime;
     if (!::localtime_r(&when, &local))
         return FileStamp{};

@@ -35,17 +35,18 @@ void set_screen_size(Size size);
 // (hidden, disabled, destroyed) does nothing, as it would on the desktop; an
 // action no user could take (typing into a button, choosing an item a list
 // does not hold) stops the test.
-void click(int window, int control_id);               // push button, radio, owner-drawn button
+void click(int window, int control_id);  // push button, radio, owner-drawn button
 // Edits and combos: focus (by a click, so nothing is selected), then one
 // change per character. Text selected by the Tab key is replaced by the first
 // character typed.
 void type_text(int window, int control_id, std::string_view text);
-void replace_text(int window, int control_id, std::string_view text);  // focus, select all, type (one change for the deletion)
-void choose_item(int window, int control_id, std::string_view item);   // combo: drop down, select, close up
-void select_list_item(int window, int control_id, int index);          // list box: one click on an item
-void press_tab(bool shift = false);                   // selects the whole text of an edit or combo it reaches
-void press_mnemonic(char letter);                     // Alt + letter on the active dialog
-void close_box(int window);                           // the close box of a top-level window
+void replace_text(int window, int control_id,
+                  std::string_view text);  // focus, select all, type (one change for the deletion)
+void choose_item(int window, int control_id, std::string_view item);  // combo: drop down, select, close up
+void select_list_item(int window, int control_id, int index);         // list box: one click on an item
+void press_tab(bool shift = false);  // selects the whole text of an edit or combo it reaches
+void press_mnemonic(char letter);    // Alt + letter on the active dialog
+void close_box(int window);          // the close box of a top-level window
 // One mouse message, for the window unless the point lies on one of its
 // controls other than a static (the control takes it); none for a hidden or
 // disabled window. The pointer moves and the buttons change in every case.
@@ -62,7 +63,7 @@ void run_step(std::function<void()> step);
 // chooser or input box cancels, a program start succeeds. An answer the box
 // does not offer (Cancel to an OK box) stops the test.
 void answer_message_box(MessageAnswer answer);
-void answer_file_chooser(std::string path);      // "" cancels
+void answer_file_chooser(std::string path);                     // "" cancels
 void answer_colour_chooser(std::optional<ColourValue> colour);  // nullopt cancels
 // The user of the next colour chooser also defines these custom colours,
 // which the chooser writes into the table the program passed.

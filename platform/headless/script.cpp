@@ -49,7 +49,8 @@ void click_control(WindowState& window, ControlState& control)
         while (all[me].handle != control.handle)
             ++me;
         std::size_t first = me;
-        while (first > 0 && !all[first].definition.group_start && all[first - 1].definition.kind == ControlKind::Radio)
+        while (first > 0 && !all[first].definition.group_start &&
+               all[first - 1].definition.kind == ControlKind::Radio)
             --first;
         for (std::size_t i = first; i < all.size() && all[i].definition.kind == ControlKind::Radio; ++i) {
             if (i != first && all[i].definition.group_start)
@@ -66,8 +67,7 @@ void click_control(WindowState& window, ControlState& control)
         move_focus(control.handle);
         control.text_selected = false;  // the click places the caret
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -107,7 +107,8 @@ void on_control(int window, int control_id, Act act)
 void expect_typing(const char* action, const ControlState& control)
 {
     if (!takes_typing(control.definition.kind))
-        stop_test(std::string(action) + ": control " + std::to_string(control.definition.id) + " takes no typing");
+        stop_test(std::string(action) + ": control " + std::to_string(control.definition.id) +
+                  " takes no typing");
 }
 
 // The letter after the first single "&" of a caption ("&&" is a plain "&"), or 0.
@@ -126,8 +127,9 @@ char mnemonic_of(const std::string& caption)
 // Only captions have mnemonics; what the user typed into a field has none.
 bool has_mnemonics(ControlKind kind)
 {
-    return is_static_control(kind) || kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
-           kind == ControlKind::Radio || kind == ControlKind::OwnerDrawnButton;
+    return is_static_control(kind) || kind == ControlKind::PushButton ||
+           kind == ControlKind::DefaultPushButton || kind == ControlKind::Radio ||
+           kind == ControlKind::OwnerDrawnButton;
 }
 
 // Where the focus lands by the keyboard (Tab, a label's mnemonic), the whole
@@ -223,10 +225,7 @@ namespace platform::headless {
 
 using namespace detail;
 
-void reset()
-{
-    state() = State{};
-}
+void reset() { state() = State{}; }
 
 void set_screen_size(Size size) { state().screen = size; }
 
@@ -270,7 +269,8 @@ void choose_item(int window, int control_id, std::string_view item)
                 stop_test("choose_item: control " + std::to_string(control_id) + " is no combo box");
             const auto at = std::find(c.items.begin(), c.items.end(), item);
             if (at == c.items.end())
-                stop_test("choose_item: combo box " + std::to_string(control_id) + " holds no item \"" + item + "\"");
+                stop_test("choose_item: combo box " + std::to_string(control_id) + " holds no item \"" +
+                          item + "\"");
             const auto index = static_cast<std::size_t>(at - c.items.begin());
             move_focus(c.handle);
             post(EventKind::ControlNotification, w, control_id);  // the list drops down

@@ -170,7 +170,10 @@ using namespace detail;
 void answer_message_box(MessageAnswer answer) { state().message_answers.push_back(answer); }
 void answer_file_chooser(std::string path) { state().file_answers.push_back(std::move(path)); }
 void answer_colour_chooser(std::optional<ColourValue> colour) { state().colour_answers.push_back(colour); }
-void define_custom_colours(const std::array<ColourValue, 16>& colours) { state().custom_colours_defined = colours; }
+void define_custom_colours(const std::array<ColourValue, 16>& colours)
+{
+    state().custom_colours_defined = colours;
+}
 void answer_input_box(std::string text) { state().input_answers.push_back(std::move(text)); }
 void answer_program_start(int result) { state().program_start_answers.push_back(result); }
 

@@ -152,7 +152,8 @@ private:
             return open_topic(d.rest);
         if (d.word == "PAGE")
             return open_page(d.rest);
-        error_ = "unknown directive \"#" + std::string(d.word) + "\" (write \"##\" for a text line beginning with \"#\")";
+        error_ = "unknown directive \"#" + std::string(d.word) +
+                 "\" (write \"##\" for a text line beginning with \"#\")";
         return false;
     }
 
@@ -203,7 +204,8 @@ private:
             error_ = "topic " + std::to_string(number) + " occurs twice";
             return false;
         }
-        const std::string_view title = blank == std::string_view::npos ? std::string_view{} : trim_blanks(rest.substr(blank));
+        const std::string_view title =
+            blank == std::string_view::npos ? std::string_view{} : trim_blanks(rest.substr(blank));
         if (title.empty()) {
             error_ = "#TOPIC " + std::to_string(number) + " has no title";
             return false;

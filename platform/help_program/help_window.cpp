@@ -16,7 +16,8 @@ QString to_qt(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-HelpWindow::HelpWindow(HelpDocument document, QWidget* parent) : QWidget(parent), document_(std::move(document))
+HelpWindow::HelpWindow(HelpDocument document, QWidget* parent)
+    : QWidget(parent), document_(std::move(document))
 {
     setWindowTitle(document_.title.empty() ? QStringLiteral("Help") : to_qt(document_.title));
     resize(760, 520);
@@ -141,10 +142,8 @@ void HelpWindow::refresh()
     stepper_->setVisible(count > 1);
     back_->setEnabled(page_ > 0);
     next_->setEnabled(page_ + 1 < count);
-    page_number_->setText(QStringLiteral("%1 %2 / %3")
-                              .arg(to_qt(document_.labels.page))
-                              .arg(page_ + 1)
-                              .arg(count));
+    page_number_->setText(
+        QStringLiteral("%1 %2 / %3").arg(to_qt(document_.labels.page)).arg(page_ + 1).arg(count));
     // Stepping to the first or last page disables the button just pressed;
     // the focus goes to the other one, so the keyboard can step on.
     if (back_->hasFocus() && !back_->isEnabled())

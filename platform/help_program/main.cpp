@@ -16,8 +16,8 @@ namespace {
 // The viewer does not know the user's language: its messages name both.
 int report(const QString& english, const QString& german)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Help/Hilfe"), english + QStringLiteral("\n\n") + german,
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Help/Hilfe"),
+                    english + QStringLiteral("\n\n") + german, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return 1;
@@ -35,8 +35,9 @@ int main(int argc, char** argv)
         arguments.push_back(argument.toStdString());
     const std::optional<help::HelpRequest> request = help::parse_help_arguments(arguments);
     if (!request)
-        return report(QStringLiteral("Usage: orbelo-help FILE contents | orbelo-help FILE context NUMBER"),
-                      QStringLiteral("Aufruf: orbelo-help DATEI contents | orbelo-help DATEI context NUMMER"));
+        return report(
+            QStringLiteral("Usage: orbelo-help FILE contents | orbelo-help FILE context NUMBER"),
+            QStringLiteral("Aufruf: orbelo-help DATEI contents | orbelo-help DATEI context NUMMER"));
 
     const QString name = QString::fromStdString(request->file);
     const std::filesystem::path path =
@@ -47,11 +48,14 @@ int main(int argc, char** argv)
 
     help::HelpParseResult read = help::read_help_file(path);
     if (!read.document) {
-        const QString where = read.error_line > 0 ? QStringLiteral(", line %1").arg(read.error_line) : QString();
-        const QString wo = read.error_line > 0 ? QStringLiteral(", Zeile %1").arg(read.error_line) : QString();
+        const QString where =
+            read.error_line > 0 ? QStringLiteral(", line %1").arg(read.error_line) : QString();
+        const QString wo =
+            read.error_line > 0 ? QStringLiteral(", Zeile %1").arg(read.error_line) : QString();
         const QString why = QString::fromStdString(read.error);
-        return report(QStringLiteral("The help file \"%1\" cannot be shown%2: %3.").arg(name, where, why),
-                      QStringLiteral("Die Hilfedatei \"%1\" kann nicht angezeigt werden%2: %3.").arg(name, wo, why));
+        return report(
+            QStringLiteral("The help file \"%1\" cannot be shown%2: %3.").arg(name, where, why),
+            QStringLiteral("Die Hilfedatei \"%1\" kann nicht angezeigt werden%2: %3.").arg(name, wo, why));
     }
 
     std::optional<std::size_t> topic;
@@ -63,8 +67,9 @@ int main(int argc, char** argv)
     } else if (request->start == help::HelpStart::Context) {
         // The contents instead, and a word why.
         const QString number = QString::number(request->context);
-        window.set_note(QStringLiteral("Topic %1 is not in this help file. / Thema %1 ist nicht in dieser Hilfedatei.")
-                            .arg(number));
+        window.set_note(
+            QStringLiteral("Topic %1 is not in this help file. / Thema %1 ist nicht in dieser Hilfedatei.")
+                .arg(number));
     }
     window.show();
     return app.exec();

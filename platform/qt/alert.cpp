@@ -77,7 +77,8 @@ int ask_alert(int icon, std::string_view text, int default_button, std::string_v
     if (parts.icon != AlertIcon::None) {
         auto* picture = new QLabel;
         const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-        picture->setPixmap(box.style()->standardIcon(icon_pixmap(parts.icon), nullptr, &box).pixmap(size, size));
+        picture->setPixmap(
+            box.style()->standardIcon(icon_pixmap(parts.icon), nullptr, &box).pixmap(size, size));
         picture->setAlignment(Qt::AlignTop);
         body->addWidget(picture);
         body->addSpacing(12);

@@ -25,10 +25,10 @@ namespace platform::qt {
 struct Entry {
     QPointer<QWidget> widget;
     bool top_level = false;
-    int number = -1;       // the program's number of its top-level window
-    int top = 0;           // handle of its top-level window (its own for a top-level)
+    int number = -1;                          // the program's number of its top-level window
+    int top = 0;                              // handle of its top-level window (its own for a top-level)
     WindowStyle style = WindowStyle::Dialog;  // top-level windows
-    ControlSpec definition;  // controls
+    ControlSpec definition;                   // controls
     std::vector<int> controls;                // top-level windows: their controls in creation order
     QPointer<QWidget> label_awaiting_buddy;   // a label with a mnemonic, until a control follows it
 };

@@ -25,8 +25,8 @@ ColourValue from_colour(const QColor& colour)
 
 }  // namespace
 
-ColourChoice choose_colour(WindowHandle owner, ColourValue initial, std::array<ColourValue, 16>& custom_colours,
-                           unsigned flags)
+ColourChoice choose_colour(WindowHandle owner, ColourValue initial,
+                           std::array<ColourValue, 16>& custom_colours, unsigned flags)
 {
     application();
     // The custom colours are the program's: set on every call, read back after.

@@ -39,7 +39,8 @@ public:
         if (type != QEvent::FocusIn && type != QEvent::FocusOut)
             return false;
         // While a popup list is open the focus only visits it.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget())
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason ||
+            QApplication::activePopupWidget())
             return false;
         const int handle = handle_of(watched);
         // Each gain and each loss is told once, however Qt delivers them.
@@ -168,16 +169,11 @@ QWidget* make_widget(const ControlSpec& definition, const Entry& top)
     switch (definition.kind) {
     case ControlKind::Text:
     case ControlKind::TextCentred:
-    case ControlKind::TextRight:
-        return make_label(definition, parent);
-    case ControlKind::BlackFrame:
-        return new FrameBox(FrameBox::Look::BlackFrame, parent);
-    case ControlKind::WhiteFrame:
-        return new FrameBox(FrameBox::Look::WhiteFrame, parent);
-    case ControlKind::BlackRect:
-        return new FrameBox(FrameBox::Look::BlackRect, parent);
-    case ControlKind::GroupBox:
-        return new GroupFrame(to_qt(definition.caption), parent);
+    case ControlKind::TextRight: return make_label(definition, parent);
+    case ControlKind::BlackFrame: return new FrameBox(FrameBox::Look::BlackFrame, parent);
+    case ControlKind::WhiteFrame: return new FrameBox(FrameBox::Look::WhiteFrame, parent);
+    case ControlKind::BlackRect: return new FrameBox(FrameBox::Look::BlackRect, parent);
+    case ControlKind::GroupBox: return new GroupFrame(to_qt(definition.caption), parent);
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
         auto* button = new QPushButton(to_qt(definition.caption), parent);
@@ -193,18 +189,15 @@ QWidget* make_widget(const ControlSpec& definition, const Entry& top)
         edit->setCursorPosition(0);
         return edit;
     }
-    case ControlKind::InfoEdit:
-        return make_info_edit(definition, parent);
-    case ControlKind::Combo:
-        return make_combo(definition, parent);
+    case ControlKind::InfoEdit: return make_info_edit(definition, parent);
+    case ControlKind::Combo: return make_combo(definition, parent);
     case ControlKind::ListBox: {
         auto* list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         return list;
     }
-    case ControlKind::OwnerDrawnButton:
-        return new BevelButton(to_qt(definition.caption), parent);
+    case ControlKind::OwnerDrawnButton: return new BevelButton(to_qt(definition.caption), parent);
     }
     return new QWidget(parent);
 }
@@ -255,8 +248,7 @@ void wire_notifications(int handle, QWidget* widget, ControlKind kind)
         widget->installEventFilter(&focus_reporter());
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -285,7 +277,8 @@ WindowHandle create_control(WindowHandle parent, const ControlSpec& definition)
         widget->setGeometry(definition.rect.x, definition.rect.y, definition.rect.width,
                             std::min(definition.rect.height, combo_closed_height));
     else
-        widget->setGeometry(definition.rect.x, definition.rect.y, definition.rect.width, definition.rect.height);
+        widget->setGeometry(definition.rect.x, definition.rect.y, definition.rect.width,
+                            definition.rect.height);
     set_focus_policy(widget, definition);
     if (is_static_control(definition.kind)) {
         // Statics let the mouse through to what lies under them, and frames
@@ -297,7 +290,8 @@ WindowHandle create_control(WindowHandle parent, const ControlSpec& definition)
     }
 
     // A label's mnemonic gives the focus to the next control that takes it.
-    if (auto* label = qobject_cast<QLabel*>(widget); label && definition.caption.find('&') != std::string::npos)
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label && definition.caption.find('&') != std::string::npos)
         top->label_awaiting_buddy = label;
     else if (definition.tab_stop && top->label_awaiting_buddy) {
         static_cast<QLabel*>(top->label_awaiting_buddy.data())->setBuddy(widget);
@@ -347,32 +341,21 @@ void set_window_text(WindowHandle window, std::string_view text)
     switch (entry->definition.kind) {
     case ControlKind::Text:
     case ControlKind::TextCentred:
-    case ControlKind::TextRight:
-        static_cast<QLabel*>(w)->setText(to_qt(text));
-        break;
-    case ControlKind::GroupBox:
-        static_cast<GroupFrame*>(w)->set_title(to_qt(text));
-        break;
+    case ControlKind::TextRight: static_cast<QLabel*>(w)->setText(to_qt(text)); break;
+    case ControlKind::GroupBox: static_cast<GroupFrame*>(w)->set_title(to_qt(text)); break;
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton:
     case ControlKind::Radio:
-    case ControlKind::OwnerDrawnButton:
-        static_cast<QAbstractButton*>(w)->setText(to_qt(text));
-        break;
+    case ControlKind::OwnerDrawnButton: static_cast<QAbstractButton*>(w)->setText(to_qt(text)); break;
     case ControlKind::Edit: {
         auto* edit = static_cast<QLineEdit*>(w);
         edit->setText(to_qt(text));
         edit->setCursorPosition(0);
         break;
     }
-    case ControlKind::InfoEdit:
-        set_info_text(static_cast<QTextEdit*>(w), text);
-        break;
-    case ControlKind::Combo:
-        static_cast<QComboBox*>(w)->setEditText(to_qt(text));
-        break;
-    default:
-        break;
+    case ControlKind::InfoEdit: set_info_text(static_cast<QTextEdit*>(w), text); break;
+    case ControlKind::Combo: static_cast<QComboBox*>(w)->setEditText(to_qt(text)); break;
+    default: break;
     }
     // Frames and list boxes show no text; it is kept for reading back.
     entry->definition.caption = std::string(text);
@@ -389,27 +372,21 @@ std::string window_text(WindowHandle window)
     switch (entry->definition.kind) {
     case ControlKind::Text:
     case ControlKind::TextCentred:
-    case ControlKind::TextRight:
-        return from_qt(static_cast<const QLabel*>(w)->text());
-    case ControlKind::GroupBox:
-        return from_qt(static_cast<const GroupFrame*>(w)->title());
+    case ControlKind::TextRight: return from_qt(static_cast<const QLabel*>(w)->text());
+    case ControlKind::GroupBox: return from_qt(static_cast<const GroupFrame*>(w)->title());
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton:
     case ControlKind::Radio:
-    case ControlKind::OwnerDrawnButton:
-        return from_qt(static_cast<const QAbstractButton*>(w)->text());
-    case ControlKind::Edit:
-        return from_qt(static_cast<const QLineEdit*>(w)->text());
+    case ControlKind::OwnerDrawnButton: return from_qt(static_cast<const QAbstractButton*>(w)->text());
+    case ControlKind::Edit: return from_qt(static_cast<const QLineEdit*>(w)->text());
     case ControlKind::InfoEdit: {
         // Lines end in CR LF, as the program writes them.
         QString text = static_cast<const QTextEdit*>(w)->toPlainText();
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         return from_qt(text);
     }
-    case ControlKind::Combo:
-        return from_qt(static_cast<const QComboBox*>(w)->currentText());
-    default:
-        return entry->definition.caption;
+    case ControlKind::Combo: return from_qt(static_cast<const QComboBox*>(w)->currentText());
+    default: return entry->definition.caption;
     }
 }
 

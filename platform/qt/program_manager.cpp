@@ -48,8 +48,8 @@ std::string file_name_for(std::string_view name)
 {
     std::string safe;
     for (const char c : name) {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '_';
+        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '_';
         safe += keep ? c : '_';
     }
     return safe.empty() ? std::string("_") : safe;
@@ -112,7 +112,8 @@ bool is(const Command& command, std::string_view name)
     if (command.name.size() != name.size())
         return false;
     for (std::size_t i = 0; i < name.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(command.name[i])) != std::tolower(static_cast<unsigned char>(name[i])))
+        if (std::tolower(static_cast<unsigned char>(command.name[i])) !=
+            std::tolower(static_cast<unsigned char>(name[i])))
             return false;
     return true;
 }
@@ -235,7 +236,8 @@ void program_manager_execute(std::string_view commands)
         } else if (is(command, "DeleteItem") || is(command, "ReplaceItem")) {
             std::error_code error;
             if (!c.group.empty())
-                fs::remove(group_directory(c, c.group) / (file_name_for(argument(command, 0)) + ".desktop"), error);
+                fs::remove(group_directory(c, c.group) / (file_name_for(argument(command, 0)) + ".desktop"),
+                           error);
         } else if (is(command, "DeleteGroup")) {
             delete_group(c, argument(command, 0));
             if (argument(command, 0) == c.group)

@@ -17,7 +17,8 @@ namespace {
 // Desktop programs that stand in for the editor and the paint program the
 // command lines name, in the order they are tried.
 constexpr const char* text_editors[] = {
-    "gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed", "featherpad", "leafpad", "geany",
+    "gnome-text-editor", "gedit",   "kate",  "kwrite", "mousepad", "pluma", "xed",
+    "featherpad",        "leafpad", "geany",
 };
 constexpr const char* paint_programs[] = {
     "kolourpaint", "pinta", "mtpaint", "drawing", "gimp", "krita",

@@ -55,7 +55,8 @@ private:
 // Takes the window's paint events and hands them to the program.
 class PaintFilter final : public QObject {
 public:
-    PaintFilter(QWidget* widget, SetupPaintHandler paint) : QObject(widget), widget_(widget), paint_(std::move(paint))
+    PaintFilter(QWidget* widget, SetupPaintHandler paint)
+        : QObject(widget), widget_(widget), paint_(std::move(paint))
     {
     }
 

@@ -110,11 +110,13 @@ void GroupFrame::paintEvent(QPaintEvent*)
         return;
     constexpr int caption_left = 8;
     constexpr int padding = 2;
-    const QRect caption(caption_left, 0, metrics.horizontalAdvance(QString(title_).remove(QLatin1Char('&'))) + 2 * padding,
+    const QRect caption(caption_left, 0,
+                        metrics.horizontalAdvance(QString(title_).remove(QLatin1Char('&'))) + 2 * padding,
                         metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
-    style()->drawItemText(&painter, caption.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
-                          palette(), isEnabled(), title_, QPalette::WindowText);
+    style()->drawItemText(&painter, caption.adjusted(padding, 0, -padding, 0),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette(), isEnabled(), title_,
+                          QPalette::WindowText);
 }
 
 AutoRadioButton::AutoRadioButton(const QString& text, int group, QWidget* parent)
@@ -156,7 +158,8 @@ void AutoRadioButton::keyPressEvent(QKeyEvent* event)
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(members.size());
     const std::ptrdiff_t at = me - members.begin();
     for (std::ptrdiff_t step = 1; step < n; ++step) {
-        AutoRadioButton* next = members[static_cast<std::size_t>(((forward ? at + step : at - step) % n + n) % n)];
+        AutoRadioButton* next =
+            members[static_cast<std::size_t>(((forward ? at + step : at - step) % n + n) % n)];
         if (next->isVisible() && next->isEnabled()) {
             next->setFocus(Qt::TabFocusReason);
             next->click();

@@ -25,7 +25,8 @@ void focus_first_tab_stop(const Entry& top)
 {
     for (const int control : top.controls) {
         const Entry* c = find_entry(WindowHandle{control});
-        if (c && c->definition.tab_stop && c->widget->isVisibleTo(top.widget) && c->widget->isEnabledTo(top.widget)) {
+        if (c && c->definition.tab_stop && c->widget->isVisibleTo(top.widget) &&
+            c->widget->isEnabledTo(top.widget)) {
             c->widget->setFocus(Qt::TabFocusReason);
             return;
         }

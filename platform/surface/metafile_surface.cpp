@@ -88,7 +88,8 @@ void put_colour(std::vector<std::uint8_t>& out, ColourValue colour) { put_u32(ou
 
 std::uint32_t saturated_u32(std::size_t value)
 {
-    return static_cast<std::uint32_t>(std::min<std::size_t>(value, std::numeric_limits<std::uint32_t>::max()));
+    return static_cast<std::uint32_t>(
+        std::min<std::size_t>(value, std::numeric_limits<std::uint32_t>::max()));
 }
 
 }  // namespace
@@ -142,7 +143,10 @@ void MetafileSurface::record_colour(std::uint16_t function, ColourValue colour)
     end_record(start);
 }
 
-void MetafileSurface::record_select_object(int index) { record_word(meta_selectobject, static_cast<std::uint16_t>(index)); }
+void MetafileSurface::record_select_object(int index)
+{
+    record_word(meta_selectobject, static_cast<std::uint16_t>(index));
+}
 
 void MetafileSurface::record_delete_object(int index)
 {
@@ -237,7 +241,10 @@ void MetafileSurface::select_stock_brush()
     selected_brush_.reset();
 }
 
-void MetafileSurface::set_raster_op(RasterOp op) { record_word(meta_setrop2, static_cast<std::uint16_t>(op)); }
+void MetafileSurface::set_raster_op(RasterOp op)
+{
+    record_word(meta_setrop2, static_cast<std::uint16_t>(op));
+}
 
 void MetafileSurface::set_background_mode(BackgroundMode mode)
 {

@@ -73,9 +73,9 @@ private:
     std::uint32_t largest_record_words_ = 0;
     bool finished_ = false;
 
-    std::vector<bool> object_slots_;  // in use, by table index
-    std::optional<int> selected_pen_;    // nullopt: the stock pen
-    std::optional<int> selected_brush_;  // nullopt: the stock brush
+    std::vector<bool> object_slots_;       // in use, by table index
+    std::optional<int> selected_pen_;      // nullopt: the stock pen
+    std::optional<int> selected_brush_;    // nullopt: the stock brush
     std::optional<int> stock_brush_slot_;  // the stock brush once it had to be recorded
 };
 

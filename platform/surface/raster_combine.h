@@ -22,14 +22,9 @@ template <class Draw>
 void with_combine(RasterOp op, Draw&& draw)
 {
     switch (op) {
-    case RasterOp::MergePen:
-        draw(MergePen{});
-        return;
-    case RasterOp::MaskPen:
-        draw(MaskPen{});
-        return;
-    case RasterOp::CopyPen:
-        break;
+    case RasterOp::MergePen: draw(MergePen{}); return;
+    case RasterOp::MaskPen: draw(MaskPen{}); return;
+    case RasterOp::CopyPen: break;
     }
     draw(CopyPen{});
 }

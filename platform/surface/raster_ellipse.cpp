@@ -65,7 +65,8 @@ Span row_span(const EllipseBox& box, std::int64_t y)
     // A floating-point first guess, then exact steps of two (X has the parity of W).
     const double fraction =
         static_cast<double>(box.height_term - y_squared) / static_cast<double>(box.height_term);
-    auto x = static_cast<std::int64_t>(std::sqrt(std::max(0.0, static_cast<double>(box.width_term) * fraction)));
+    auto x =
+        static_cast<std::int64_t>(std::sqrt(std::max(0.0, static_cast<double>(box.width_term) * fraction)));
     x = std::clamp<std::int64_t>(x, 0, w);
     if (((x ^ w) & 1) != 0)
         x = x == 0 ? 1 : x - 1;
@@ -92,8 +93,9 @@ template <class Combine>
 void RasterSurface::draw_ellipse(int left, int top, int right, int bottom, Combine)
 {
     // A box given the other way round is the same box.
-    const EllipseBox box = make_box(std::min(left, right), std::min(top, bottom),
-                                    std::int64_t{std::max(left, right)} - 1, std::int64_t{std::max(top, bottom)} - 1);
+    const EllipseBox box =
+        make_box(std::min(left, right), std::min(top, bottom), std::int64_t{std::max(left, right)} - 1,
+                 std::int64_t{std::max(top, bottom)} - 1);
     if (box.right < box.left || box.bottom < box.top)
         return;
     const std::int64_t first_row = std::max<std::int64_t>(box.top, 0);

@@ -55,20 +55,21 @@ constexpr bool has_machine_walk<raster::MaskPen> = true;
 // into masks that double the loop. Both outcomes are formed with lea (which
 // leaves the flags alone) and the sign of the new error term picks one.
 #define ORBELO_WALK_LOOP(operation)                                                                          \
-    asm volatile("1:\n\t" operation " %[colour], (%[buffer],%[at],4)\n\t"                                    \
-                 "lea (%[error],%[error_up_down]), %[stepped]\n\t"                                          \
-                 "add %[error_up], %[error]\n\t"                                                             \
-                 "lea (%[at],%[diagonal]), %[diagonal_at]\n\t"                                              \
-                 "lea (%[at],%[major]), %[at]\n\t"                                                           \
-                 "cmovns %[stepped], %[error]\n\t"                                                           \
-                 "cmovns %[diagonal_at], %[at]\n\t"                                                          \
-                 "dec %[count]\n\t"                                                                          \
-                 "jnz 1b"                                                                                    \
-                 : [at] "+r"(at), [error] "+r"(error), [count] "+r"(count), [stepped] "=&r"(stepped),        \
-                   [diagonal_at] "=&r"(diagonal_at), [pixels] "+m"(*reinterpret_cast<Pixel(*)[]>(buffer))     \
-                 : [buffer] "r"(buffer), [colour] "r"(colour), [error_up] "r"(error_up),                     \
-                   [error_up_down] "r"(error_up_down), [diagonal] "r"(diagonal_step), [major] "r"(major_step) \
-                 : "cc")
+    asm volatile(                                                                                            \
+        "1:\n\t" operation " %[colour], (%[buffer],%[at],4)\n\t"                                             \
+        "lea (%[error],%[error_up_down]), %[stepped]\n\t"                                                    \
+        "add %[error_up], %[error]\n\t"                                                                      \
+        "lea (%[at],%[diagonal]), %[diagonal_at]\n\t"                                                        \
+        "lea (%[at],%[major]), %[at]\n\t"                                                                    \
+        "cmovns %[stepped], %[error]\n\t"                                                                    \
+        "cmovns %[diagonal_at], %[at]\n\t"                                                                   \
+        "dec %[count]\n\t"                                                                                   \
+        "jnz 1b"                                                                                             \
+        : [at] "+r"(at), [error] "+r"(error), [count] "+r"(count), [stepped] "=&r"(stepped),                 \
+          [diagonal_at] "=&r"(diagonal_at), [pixels] "+m"(*reinterpret_cast<Pixel(*)[]>(buffer))             \
+        : [buffer] "r"(buffer), [colour] "r"(colour), [error_up] "r"(error_up),                              \
+          [error_up_down] "r"(error_up_down), [diagonal] "r"(diagonal_step), [major] "r"(major_step)         \
+        : "cc")
 #endif
 
 // Walks `count` (at least 1) pixels from buffer offset `at`: one step along
@@ -150,8 +151,8 @@ inline void draw_inside_line(Target target, int x0, int y0, int x1, int y1)
         step_run<Combine>(target.buffer, target.colour, at, major, minor == 0 ? steps.major : steps.diagonal);
         return;
     }
-    walk<Combine>(target.buffer, target.colour, at, major, -major, 2 * minor, 2 * (minor - major), steps.major,
-                  steps.diagonal);
+    walk<Combine>(target.buffer, target.colour, at, major, -major, 2 * minor, 2 * (minor - major),
+                  steps.major, steps.diagonal);
 }
 
 // A line with an end outside the buffer: the visible pixels of its path.
@@ -251,9 +252,8 @@ void RasterSurface::draw_segments(const Segment* segments, std::size_t count)
     if (count == 0)
         return;
     const Target target{pixels_.data(), width_, height_, pen_, octants_.data()};
-    raster::with_combine(raster_op_, [&](auto combine) {
-        draw_segments_with<decltype(combine)>(target, segments, count);
-    });
+    raster::with_combine(
+        raster_op_, [&](auto combine) { draw_segments_with<decltype(combine)>(target, segments, count); });
     position_x_ = segments[count - 1].x1;
     position_y_ = segments[count - 1].y1;
 }

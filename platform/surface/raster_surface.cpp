@@ -19,7 +19,8 @@ Pixel RasterSurface::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
 }
 
 void RasterSurface::fill_background(BackgroundFill fill, int width, int height)
@@ -28,7 +29,8 @@ void RasterSurface::fill_background(BackgroundFill fill, int width, int height)
     const int rows = std::clamp(height, 0, height_);
     const Pixel colour = fill == BackgroundFill::White ? 0xFFFFFFu : 0u;
     if (columns == width_) {
-        std::fill_n(pixels_.begin(), static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), colour);
+        std::fill_n(pixels_.begin(), static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows),
+                    colour);
         return;
     }
     for (int y = 0; y < rows; ++y)

@@ -14,7 +14,8 @@ struct ExistsCase {
     bool exists;
 };
 
-TEST_F(FileExists, OnlyVisibleOrdinaryFiles) {
+TEST_F(FileExists, OnlyVisibleOrdinaryFiles)
+{
     namespace fs = std::filesystem;
     write_bytes("model.3dl", "x");
     write_bytes(".hidden", "x");
@@ -50,7 +51,8 @@ TEST_F(FileExists, OnlyVisibleOrdinaryFiles) {
     EXPECT_FALSE(common::file_exists(""));
 }
 
-TEST_F(FileExists, NameWithoutDirectoryIsRelativeToTheCurrentDirectory) {
+TEST_F(FileExists, NameWithoutDirectoryIsRelativeToTheCurrentDirectory)
+{
     write_bytes("3d_ini.dat", "10\r\n");
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);

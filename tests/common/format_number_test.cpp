@@ -25,7 +25,8 @@ const FormatCase format_cases[] = {
     {"one third", 1.0 / 3, "0.333333333333333"},
     {"two thirds rounds up", 2.0 / 3, "0.666666666666667"},
     {"negative two thirds", -2.0 / 3, "-0.666666666666667"},
-    {"degrees of a turn less 0.0349", (2 * std::numbers::pi - 0.0349) / std::numbers::pi * 180, "358.000377294993"},
+    {"degrees of a turn less 0.0349", (2 * std::numbers::pi - 0.0349) / std::numbers::pi * 180,
+     "358.000377294993"},
     // The nearest double to 1.0000000000000005 is 1.000000000000000444...
     {"sixteenth digit below five", 1.0000000000000005, "1"},
     {"ten to the ten", 1e10, "10000000000"},
@@ -52,13 +53,16 @@ const FormatCase format_cases[] = {
     {"negative infinity", -std::numeric_limits<double>::infinity(), "-Infinity"},
 };
 
-TEST(FormatNumber, Table) {
-    for (const auto& c : format_cases) EXPECT_EQ(common::format_number(c.value), c.text) << c.name;
+TEST(FormatNumber, Table)
+{
+    for (const auto& c : format_cases)
+        EXPECT_EQ(common::format_number(c.value), c.text) << c.name;
 }
 
 // sqrt(113) is 10.630145812734649979...: the 16th digit is 4. Rounding to 17
 // digits first would give ...4650 and then round up to ...347.
-TEST(FormatNumber, RoundsTheExactValueNotAnIntermediate) {
+TEST(FormatNumber, RoundsTheExactValueNotAnIntermediate)
+{
     EXPECT_EQ(common::format_number(std::sqrt(113.0)), "10.6301458127346");
     EXPECT_EQ(common::format_number(-std::sqrt(211.0)), "-14.5258390463339");
 }
@@ -69,7 +73,8 @@ struct IntegerCase {
     const char* text;
 };
 
-TEST(FormatInteger, Table) {
+TEST(FormatInteger, Table)
+{
     const IntegerCase cases[] = {
         {"zero", 0, "0"},
         {"positive", 26, "26"},
@@ -77,7 +82,8 @@ TEST(FormatInteger, Table) {
         {"largest", std::numeric_limits<long long>::max(), "9223372036854775807"},
         {"smallest", std::numeric_limits<long long>::min(), "-9223372036854775808"},
     };
-    for (const auto& c : cases) EXPECT_EQ(common::format_integer(c.value), c.text) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(common::format_integer(c.value), c.text) << c.name;
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ const RoundTripCase exact_cases[] = {
     {"smallest subnormal", std::numeric_limits<double>::denorm_min()},
 };
 
-TEST(NumberRoundTrip, FifteenDigitsComeBackExactly) {
+TEST(NumberRoundTrip, FifteenDigitsComeBackExactly)
+{
     for (const auto& c : exact_cases) {
         const std::string text = common::format_number(c.value);
         EXPECT_EQ(common::parse_number(text), c.value) << c.name << ": " << text;
@@ -59,7 +60,8 @@ const RoundTripCase rounded_cases[] = {
     {"smallest normal", std::numeric_limits<double>::min()},
 };
 
-TEST(NumberRoundTrip, RoundedTextIsStable) {
+TEST(NumberRoundTrip, RoundedTextIsStable)
+{
     for (const auto& c : rounded_cases) {
         const std::string text = common::format_number(c.value);
         EXPECT_EQ(common::format_number(common::parse_number(text)), text) << c.name;

@@ -81,14 +81,16 @@ const ParseCase parse_cases[] = {
     {"hexadecimal beyond the range", "$" + std::string(300, 'F'), 0, true},
 };
 
-TEST(ParseNumber, Table) {
+TEST(ParseNumber, Table)
+{
     for (const auto& c : parse_cases) {
         EXPECT_EQ(common::parse_number(c.text), c.value) << c.name;
         EXPECT_EQ(common::starts_with_number(c.text), c.is_number) << c.name;
     }
 }
 
-TEST(ParseNumber, NegativeZeroReadsAsZero) {
+TEST(ParseNumber, NegativeZeroReadsAsZero)
+{
     EXPECT_FALSE(std::signbit(common::parse_number("-0")));
     EXPECT_FALSE(std::signbit(common::parse_number("-0.0E5")));
     EXPECT_FALSE(std::signbit(common::parse_number("-1E-400")));
@@ -100,7 +102,8 @@ struct TruncateCase {
     long long integer;
 };
 
-TEST(TruncateToInteger, TowardZeroAndSaturating) {
+TEST(TruncateToInteger, TowardZeroAndSaturating)
+{
     using limits = std::numeric_limits<long long>;
     const TruncateCase cases[] = {
         {"positive fraction", 2.7, 2},
@@ -115,7 +118,8 @@ TEST(TruncateToInteger, TowardZeroAndSaturating) {
         {"minus two to the 63", -9223372036854775808.0, limits::min()},
         {"largest below two to the 63", 9223372036854774784.0, 9223372036854774784LL},
     };
-    for (const auto& c : cases) EXPECT_EQ(common::truncate_to_integer(c.value), c.integer) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(common::truncate_to_integer(c.value), c.integer) << c.name;
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 namespace {
 
-std::vector<std::string> all_fields(std::string_view text) {
+std::vector<std::string> all_fields(std::string_view text)
+{
     common::FieldReader reader{text};
     std::vector<std::string> fields;
-    while (!reader.at_end()) fields.push_back(common::read_field_text(reader));
+    while (!reader.at_end())
+        fields.push_back(common::read_field_text(reader));
     return fields;
 }
 
@@ -43,22 +45,27 @@ const FieldCase field_cases[] = {
     {"field longer than the cap", std::string(300, 'x') + ",next", {std::string(255, 'x'), "next"}},
 };
 
-TEST(ReadFieldText, Table) {
+TEST(ReadFieldText, Table)
+{
     for (const auto& c : field_cases) {
         EXPECT_EQ(all_fields(c.text), c.fields) << c.name;
     }
 }
 
 // Every character of the UTF-8 text stands for one byte of the file.
-TEST(ReadFieldText, CapCountsCharactersNotUtf8Bytes) {
+TEST(ReadFieldText, CapCountsCharactersNotUtf8Bytes)
+{
     std::string text;
-    for (int i = 0; i < 300; ++i) text += "\xC3\xA9";  // é
+    for (int i = 0; i < 300; ++i)
+        text += "\xC3\xA9";  // é
     std::string expected;
-    for (int i = 0; i < 255; ++i) expected += "\xC3\xA9";
+    for (int i = 0; i < 255; ++i)
+        expected += "\xC3\xA9";
     EXPECT_EQ(all_fields(text + "\r\n1"), (std::vector<std::string>{expected, "1"}));
 }
 
-TEST(ReadFieldText, EndOfTextGivesEmptyField) {
+TEST(ReadFieldText, EndOfTextGivesEmptyField)
+{
     common::FieldReader reader{"5"};
     EXPECT_EQ(common::read_field_text(reader), "5");
     EXPECT_TRUE(reader.at_end());
@@ -74,7 +81,8 @@ struct NumberFieldCase {
     std::optional<double> value;
 };
 
-TEST(ReadField, NumbersAndReadErrors) {
+TEST(ReadField, NumbersAndReadErrors)
+{
     const NumberFieldCase cases[] = {
         {"settings flags", "26\r\n100\r\n", 26},
         {"fraction", "26.9,", 26.9},
@@ -94,7 +102,8 @@ TEST(ReadField, NumbersAndReadErrors) {
     }
 }
 
-TEST(ReadField, ReadsSuccessiveValues) {
+TEST(ReadField, ReadsSuccessiveValues)
+{
     common::FieldReader reader{"1,2.5\r\n-3\r\n"};
     EXPECT_EQ(common::read_field(reader), 1.0);
     EXPECT_EQ(common::read_field(reader), 2.5);

@@ -18,9 +18,11 @@ namespace fs = std::filesystem;
 
 class TextFile : public common_test::TempDir {
 protected:
-    std::vector<std::string> names_in_dir() const {
+    std::vector<std::string> names_in_dir() const
+    {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -33,7 +35,8 @@ struct LengthCase {
     common::ReadStatus status;
 };
 
-TEST_F(TextFile, LengthLimitCountsFileBytes) {
+TEST_F(TextFile, LengthLimitCountsFileBytes)
+{
     const LengthCase cases[] = {
         {"empty file", 0, common::max_text_bytes, common::ReadStatus::Ok},
         {"exactly the limit", 32760, common::max_text_bytes, common::ReadStatus::Ok},
@@ -54,14 +57,18 @@ TEST_F(TextFile, LengthLimitCountsFileBytes) {
     }
 }
 
-TEST_F(TextFile, DecodesWindows1252) {
-    write_bytes("info.txt", "Gr\xFC\xDF" "e \x80\r\n");
+TEST_F(TextFile, DecodesWindows1252)
+{
+    write_bytes("info.txt", "Gr\xFC\xDF"
+                            "e \x80\r\n");
     const auto result = common::read_text_file(path("info.txt"));
     ASSERT_EQ(result.status, common::ReadStatus::Ok);
-    EXPECT_EQ(result.text, "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC\r\n");
+    EXPECT_EQ(result.text, "Gr\xC3\xBC\xC3\x9F"
+                           "e \xE2\x82\xAC\r\n");
 }
 
-TEST_F(TextFile, WhatCannotBeRead) {
+TEST_F(TextFile, WhatCannotBeRead)
+{
     fs::create_directory(dir / "folder");
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
     write_bytes("plain", "x");
@@ -77,25 +84,30 @@ TEST_F(TextFile, WhatCannotBeRead) {
         // A named pipe without a writer must not block the reader.
         {"named pipe", path("pipe"), common::ReadStatus::ReadError},
     };
-    for (const auto& c : cases) EXPECT_EQ(common::read_text_file(c.path).status, c.status) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(common::read_text_file(c.path).status, c.status) << c.name;
 }
 
-TEST_F(TextFile, WritesWindows1252AndQuestionMarks) {
+TEST_F(TextFile, WritesWindows1252AndQuestionMarks)
+{
     for (const auto mode : {common::WriteMode::InPlace, common::WriteMode::ReplaceComplete}) {
         ASSERT_TRUE(common::write_text_file(path("out.txt"), "\xC3\xA4\xE2\x82\xAC\xE6\x97\xA5\r\n", mode));
         EXPECT_EQ(read_bytes("out.txt"), "\xE4\x80?\r\n");
     }
 }
 
-TEST_F(TextFile, InPlaceTruncatesALongerFile) {
+TEST_F(TextFile, InPlaceTruncatesALongerFile)
+{
     write_bytes("3d_ini.dat", std::string(1000, 'x'));
     ASSERT_TRUE(common::write_text_file(path("3d_ini.dat"), "10\r\n", common::WriteMode::InPlace));
     EXPECT_EQ(read_bytes("3d_ini.dat"), "10\r\n");
 }
 
-TEST_F(TextFile, ReplaceCompleteKeepsPermissionsAndLeavesNoTemporary) {
+TEST_F(TextFile, ReplaceCompleteKeepsPermissionsAndLeavesNoTemporary)
+{
     write_bytes("model.3dl", "old");
-    fs::permissions(path("model.3dl"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(path("model.3dl"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(common::write_text_file(path("model.3dl"), "new", common::WriteMode::ReplaceComplete));
     EXPECT_EQ(read_bytes("model.3dl"), "new");
     EXPECT_EQ(fs::status(path("model.3dl")).permissions() & fs::perms::all,
@@ -103,13 +115,15 @@ TEST_F(TextFile, ReplaceCompleteKeepsPermissionsAndLeavesNoTemporary) {
     EXPECT_EQ(names_in_dir(), std::vector<std::string>{"model.3dl"});
 }
 
-TEST_F(TextFile, ReplaceCompleteCreatesANewFile) {
+TEST_F(TextFile, ReplaceCompleteCreatesANewFile)
+{
     ASSERT_TRUE(common::write_text_file(path("new.3dl"), "data", common::WriteMode::ReplaceComplete));
     EXPECT_EQ(read_bytes("new.3dl"), "data");
     EXPECT_EQ(names_in_dir(), std::vector<std::string>{"new.3dl"});
 }
 
-TEST_F(TextFile, ReplaceCompleteWritesThroughASymbolicLink) {
+TEST_F(TextFile, ReplaceCompleteWritesThroughASymbolicLink)
+{
     write_bytes("real.3dl", "old");
     fs::create_symlink(dir / "real.3dl", dir / "link.3dl");
     ASSERT_TRUE(common::write_text_file(path("link.3dl"), "new", common::WriteMode::ReplaceComplete));
@@ -119,7 +133,8 @@ TEST_F(TextFile, ReplaceCompleteWritesThroughASymbolicLink) {
 
 // A write that runs out of room (here: the file size limit) must leave the
 // old file whole and take its temporary away again.
-TEST_F(TextFile, FailedReplacementKeepsTheOldFile) {
+TEST_F(TextFile, FailedReplacementKeepsTheOldFile)
+{
     write_bytes("model.3dl", "old content");
     const std::string big(64 * 1024, 'x');
     ::signal(SIGXFSZ, SIG_IGN);
@@ -135,7 +150,8 @@ TEST_F(TextFile, FailedReplacementKeepsTheOldFile) {
     EXPECT_EQ(names_in_dir(), std::vector<std::string>{"model.3dl"});
 }
 
-TEST_F(TextFile, WriteFailuresAreReported) {
+TEST_F(TextFile, WriteFailuresAreReported)
+{
     fs::create_directory(dir / "folder");
     for (const auto mode : {common::WriteMode::InPlace, common::WriteMode::ReplaceComplete}) {
         EXPECT_FALSE(common::write_text_file(path("nowhere/file.txt"), "x", mode));
@@ -146,8 +162,10 @@ TEST_F(TextFile, WriteFailuresAreReported) {
     EXPECT_EQ(names_in_dir(), std::vector<std::string>{"folder"});
 }
 
-TEST_F(TextFile, ReadOnlyFileIsNotReplaced) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write read-only files";
+TEST_F(TextFile, ReadOnlyFileIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write read-only files";
     write_bytes("model.3dl", "old");
     fs::permissions(path("model.3dl"), fs::perms::owner_read);
     for (const auto mode : {common::WriteMode::InPlace, common::WriteMode::ReplaceComplete}) {

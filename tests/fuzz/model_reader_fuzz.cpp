@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/headless/headless.h"
@@ -30,17 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     program.option_flags.set(viewer::german, size % 2 == 1);
     program.view.surface_width = 640;
     program.view.surface_height = 480;
-    viewer::load_model_bytes(program,
-                             std::string_view(reinterpret_cast<const char*>(data), size));
+    viewer::load_model_bytes(program, std::string_view(reinterpret_cast<const char*>(data), size));
 
     const viewer::Scene& scene = program.scene;
     require(scene.point_count >= 1 && scene.polyline_count >= 1, "an empty scene is never shown");
     require(scene.point_count <= viewer::point_capacity(scene), "point count within the table");
-    require(scene.polyline_count <= viewer::polyline_capacity(scene),
-            "polyline count within the table");
+    require(scene.polyline_count <= viewer::polyline_capacity(scene), "polyline count within the table");
     for (int i = 1; i <= scene.polyline_count; ++i)
-        require(scene.polylines[static_cast<std::size_t>(i)].vertex_count <=
-                    viewer::max_polyline_vertices,
+        require(scene.polylines[static_cast<std::size_t>(i)].vertex_count <= viewer::max_polyline_vertices,
                 "at most 38 vertices");
     require(program.saved_views.size() <= 255, "at most 255 saved views");
     require(platform::headless::pointer_shape() == platform::PointerShape::Arrow,

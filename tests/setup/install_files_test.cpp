@@ -68,7 +68,8 @@ TEST_F(InstallFiles, LastLineWithoutLineEndIsInstalled)
     EXPECT_EQ(read(target / "b.txt"), "B");
     EXPECT_TRUE(hl::message_boxes().empty());
     EXPECT_FALSE(state.abort_requested);
-    EXPECT_FALSE(platform::window_exists(state.progress_window)) << "the closing sequence closes the progress window";
+    EXPECT_FALSE(platform::window_exists(state.progress_window))
+        << "the closing sequence closes the progress window";
     ASSERT_EQ(hl::pauses().size(), 1u);
     EXPECT_EQ(hl::pauses()[0], 36 * 55'000);
 }
@@ -124,7 +125,8 @@ TEST_F(InstallFiles, MissingSourceInGerman)
     run(setup::language_german);
     ASSERT_EQ(hl::message_boxes().size(), 2u);
     EXPECT_EQ(hl::message_boxes()[0].text, "Datei\r\n" + dir_text(source) + "gone.txt\r\nnicht gefunden.");
-    EXPECT_EQ(hl::message_boxes()[1].text, "Fehlende Dateien könnten korrekte Funktion von Orbelo gefährden.");
+    EXPECT_EQ(hl::message_boxes()[1].text,
+              "Fehlende Dateien könnten korrekte Funktion von Orbelo gefährden.");
 }
 
 TEST_F(InstallFiles, VersionQuestions)
@@ -138,7 +140,8 @@ TEST_F(InstallFiles, VersionQuestions)
         const char* last_line;
     };
     const Case cases[] = {
-        {"installed file older", 1996, 1995, setup::language_english, "Former release of file", "exists. Update?"},
+        {"installed file older", 1996, 1995, setup::language_english, "Former release of file",
+         "exists. Update?"},
         {"same stamp", 1995, 1995, setup::language_english, "Probably identical release of file",
          "exists. Overwrite?"},
         {"installed file newer", 1995, 1996, setup::language_english, "More recent release of file",
@@ -163,7 +166,8 @@ TEST_F(InstallFiles, VersionQuestions)
             run(c.language);
             ASSERT_GE(hl::message_boxes().size(), 1u);
             const auto& box = hl::message_boxes()[0];
-            EXPECT_EQ(box.text, std::string(c.first_line) + "\r\n" + dir_text(target) + "f.dat\r\n" + c.last_line);
+            EXPECT_EQ(box.text,
+                      std::string(c.first_line) + "\r\n" + dir_text(target) + "f.dat\r\n" + c.last_line);
             EXPECT_EQ(box.title, "Info");
             EXPECT_EQ(box.buttons, MessageButtons::YesNo);
             EXPECT_EQ(read(target / "f.dat"), answer == MessageAnswer::Yes ? "new" : "old");
@@ -180,7 +184,8 @@ TEST_F(InstallFiles, DeclinedReplacementShowsNoProgressForIt)
     hl::answer_message_box(MessageAnswer::No);
     // The first entry opens the window; a later update would show its text.
     std::vector<std::string> texts;
-    hl::run_step([&] { texts.push_back(platform::window_text(platform::find_control(state.progress_window, 101))); });
+    hl::run_step(
+        [&] { texts.push_back(platform::window_text(platform::find_control(state.progress_window, 101))); });
     run();
     EXPECT_EQ(read(target / "b.txt"), "kept");
     ASSERT_EQ(texts.size(), 1u);
@@ -191,7 +196,8 @@ TEST_F(InstallFiles, DestinationMapping)
 {
     fs::create_directories(target / "sub");
     write(source / "a.txt", "A");
-    write(source / "install.inf", "a.txt,@W/win.txt\r\na.txt,@S/sys.txt\r\na.txt,sub/deep.txt\r\na.txt,  spaced.txt\r\n");
+    write(source / "install.inf",
+          "a.txt,@W/win.txt\r\na.txt,@S/sys.txt\r\na.txt,sub/deep.txt\r\na.txt,  spaced.txt\r\n");
     fs::create_directories(home / ".local" / "lib");
     run();
     EXPECT_EQ(read(config / "win.txt"), "A");
@@ -210,13 +216,15 @@ TEST_F(InstallFiles, LowerCaseWindowsPrefixIsAPathBelowTheTarget)
     EXPECT_FALSE(fs::exists(config / "win.txt"));
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     const std::string text = hl::message_boxes()[0].text;
-    EXPECT_TRUE(text.starts_with("Unknown problem during installation. Disk full or write protected?\r\n")) << text;
+    EXPECT_TRUE(text.starts_with("Unknown problem during installation. Disk full or write protected?\r\n"))
+        << text;
     EXPECT_NE(text.find(dir_text(target) + "@w/win.txt"), std::string::npos) << text;
     EXPECT_NE(text.find("(error "), std::string::npos) << text;
     EXPECT_EQ(hl::message_boxes()[0].title, "Error");
     EXPECT_TRUE(state.abort_requested);
     EXPECT_FALSE(fs::exists(target / "b.txt")) << "the step ends at the failure";
-    EXPECT_TRUE(platform::window_exists(state.progress_window)) << "a failed run leaves the window for the next";
+    EXPECT_TRUE(platform::window_exists(state.progress_window))
+        << "a failed run leaves the window for the next";
 }
 
 TEST_F(InstallFiles, FailureInGerman)
@@ -232,10 +240,13 @@ TEST_F(InstallFiles, FailureInGerman)
 
 TEST_F(InstallFiles, LiteralTextLine)
 {
-    write(source / "install.inf", "\"C:\\PATH\",PATH.TXT\r\n\"Gr\xF6\xDF" "e\",SIZE.TXT\r\n");
+    write(source / "install.inf", "\"C:\\PATH\",PATH.TXT\r\n\"Gr\xF6\xDF"
+                                  "e\",SIZE.TXT\r\n");
     run();
     EXPECT_EQ(read(target / "PATH.TXT"), "C:\\PATH\r\n");
-    EXPECT_EQ(read(target / "SIZE.TXT"), "Gr\xF6\xDF" "e\r\n") << "the Windows code page on both sides";
+    EXPECT_EQ(read(target / "SIZE.TXT"), "Gr\xF6\xDF"
+                                         "e\r\n")
+        << "the Windows code page on both sides";
     EXPECT_TRUE(hl::message_boxes().empty());
 }
 
@@ -303,7 +314,8 @@ TEST_F(InstallFiles, PercentFollowsTheBytesOfTheList)
         for (int k = 1; k <= 32; ++k)
             if (hl::control(setup::progress_window_number, 101 + k)->visible)
                 ++s.segments;
-        if (!s.text.empty() && (seen.empty() || seen.back().text != s.text || seen.back().segments != s.segments))
+        if (!s.text.empty() &&
+            (seen.empty() || seen.back().text != s.text || seen.back().segments != s.segments))
             seen.push_back(s);
         hl::run_step(look);
         hl::move_mouse(9, {1, 1});
@@ -312,8 +324,8 @@ TEST_F(InstallFiles, PercentFollowsTheBytesOfTheList)
     hl::move_mouse(9, {1, 1});
     run();
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0].text, setup::wrap_progress_text("Source: " + dir_text(source) + "two.txt\r\nDestination: " +
-                                                      dir_text(target) + "b"));
+    EXPECT_EQ(seen[0].text, setup::wrap_progress_text("Source: " + dir_text(source) +
+                                                      "two.txt\r\nDestination: " + dir_text(target) + "b"));
     EXPECT_EQ(seen[0].segments, 21);  // 66 %
     EXPECT_EQ(seen[1].segments, 32);  // 100 %, the last entry
     EXPECT_EQ(seen[2].text, "Setup successful finished.");
@@ -334,7 +346,8 @@ TEST_F(InstallFiles, MissingListOrListTooLong)
 {
     run();
     ASSERT_EQ(hl::message_boxes().size(), 1u);
-    EXPECT_EQ(hl::message_boxes()[0].text, "Installation file\r\n" + dir_text(source) + "install.inf\r\nnot found.");
+    EXPECT_EQ(hl::message_boxes()[0].text,
+              "Installation file\r\n" + dir_text(source) + "install.inf\r\nnot found.");
     EXPECT_EQ(hl::message_boxes()[0].title, "Error");
     EXPECT_TRUE(state.abort_requested);
     EXPECT_FALSE(platform::window_exists(state.progress_window));
@@ -407,8 +420,8 @@ TEST_F(InstallFiles, ShippedListInstallsTheDistribution)
     run();
     EXPECT_TRUE(hl::message_boxes().empty()) << hl::message_boxes()[0].text;
     EXPECT_FALSE(state.abort_requested);
-    for (const char* file : {"Orbelo", "slideshow", "orbelo-help", "3DLOGO.3DL", "infoengl.txt", "infodeut.txt",
-                             "Voduvud.eru", "Vuvidiv.avu", "VODUVUD.ERU", "VUVIDIV.AVU"})
+    for (const char* file : {"Orbelo", "slideshow", "orbelo-help", "3DLOGO.3DL", "infoengl.txt",
+                             "infodeut.txt", "Voduvud.eru", "Vuvidiv.avu", "VODUVUD.ERU", "VUVIDIV.AVU"})
         EXPECT_TRUE(fs::is_regular_file(target / file)) << file;
 }
 

@@ -44,8 +44,8 @@ protected:
     void SetUp() override
     {
         SetupTest::SetUp();
-        state.main_window =
-            platform::create_setup_window(setup::main_window_number, "Orbelo - Setup", {0, 0, 640, 480}, nullptr);
+        state.main_window = platform::create_setup_window(setup::main_window_number, "Orbelo - Setup",
+                                                          {0, 0, 640, 480}, nullptr);
         state.source_dir = dir_text(source);
         state.install_dir = "/opt/orbelo/";
     }
@@ -71,7 +71,8 @@ TEST_F(ProgramGroup, CommandsReachTheProgramManager)
     EXPECT_TRUE(hl::message_boxes().empty());
     const hl::ProgramManagerRecord& pm = hl::program_manager();
     ASSERT_EQ(pm.executed.size(), 1u);
-    EXPECT_EQ(pm.executed[0], "[CreateGroup(Orbelo)][AddItem(/opt/orbelo/Orbelo,Viewer)][ShowGroup(Orbelo,1)]");
+    EXPECT_EQ(pm.executed[0],
+              "[CreateGroup(Orbelo)][AddItem(/opt/orbelo/Orbelo,Viewer)][ShowGroup(Orbelo,1)]");
     EXPECT_EQ(pm.terminates, 1);
     EXPECT_FALSE(pm.connected);
     const hl::WindowState* client = client_window();
@@ -115,9 +116,10 @@ TEST_F(ProgramGroup, MissingGroupFile)
     };
     const std::string path = dir_text(source) + "pm_ini.inf";
     const Case cases[] = {
-        {setup::language_english, "Installation file\r\n" + path + "\r\nnot found. Cannot create Progman-Group."},
-        {setup::language_german,
-         "Installationsdatei\r\n" + path + "\r\nnicht gefunden. Programmgruppe kann\r\nnicht erstellt werden."},
+        {setup::language_english,
+         "Installation file\r\n" + path + "\r\nnot found. Cannot create Progman-Group."},
+        {setup::language_german, "Installationsdatei\r\n" + path +
+                                     "\r\nnicht gefunden. Programmgruppe kann\r\nnicht erstellt werden."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

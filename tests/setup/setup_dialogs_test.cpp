@@ -36,7 +36,8 @@ TEST(ProgressText, WrapsAt43Characters)
         {"44 characters", x43 + "y", x43 + "\r\ny"},
         {"two full lines and a rest", x43 + x43 + "zz", x43 + "\r\n" + x43 + "\r\nzz"},
         {"the rest of a long line keeps its blanks", x43 + "  a", x43 + "\r\n  a"},
-        {"blanks after a short line are stripped", "Source: a\r\n   Destination: b  ", "Source: a\r\nDestination: b"},
+        {"blanks after a short line are stripped", "Source: a\r\n   Destination: b  ",
+         "Source: a\r\nDestination: b"},
         {"characters, not bytes", std::string(42, 'x') + "äö", std::string(42, 'x') + "ä\r\nö"},
         {"empty", "", ""},
     };
@@ -78,8 +79,10 @@ TEST_F(Dialogs, ProgressWindow)
     EXPECT_EQ(frame->definition.kind, platform::ControlKind::BlackFrame);
     EXPECT_EQ(frame->definition.rect, (platform::Rect{10, 54, 350, 72}));
     EXPECT_FALSE(hl::control(setup::progress_window_number, 101)->visible) << "the first call shows no text";
-    EXPECT_EQ(hl::control(setup::progress_window_number, 101)->definition.rect, (platform::Rect{10, 5, 350, 45}));
-    EXPECT_EQ(hl::control(setup::progress_window_number, 101 + 32)->definition.rect, (platform::Rect{335, 72, 10, 36}));
+    EXPECT_EQ(hl::control(setup::progress_window_number, 101)->definition.rect,
+              (platform::Rect{10, 5, 350, 45}));
+    EXPECT_EQ(hl::control(setup::progress_window_number, 101 + 32)->definition.rect,
+              (platform::Rect{335, 72, 10, 36}));
     EXPECT_EQ(visible_segments(), 0);
 
     setup::show_progress(state, "Installation", "Quelle: a\r\nZiel: b", 3);
@@ -115,7 +118,10 @@ TEST_F(Dialogs, ListLayout)
         platform::Rect outer;
     };
     const Case cases[] = {
-        {"language list", "Select language / Sprache auswählen", {"English", "Deutsch"}, {167, 140, 306, 200}},
+        {"language list",
+         "Select language / Sprache auswählen",
+         {"English", "Deutsch"},
+         {167, 140, 306, 200}},
         {"narrowest", "a", {"b"}, {200, 140, 240, 200}},
         {"widest and highest", std::string(100, 'w'), std::vector<std::string>(30, "i"), {10, 28, 620, 424}},
     };

@@ -100,7 +100,8 @@ TEST_F(Flow, OkWithoutSelection)
     EXPECT_EQ(hl::message_boxes()[0].text, "Missing selection.\r\nKeine Auswahl.");
     EXPECT_EQ(hl::message_boxes()[0].title, "Error/Fehler");
     EXPECT_EQ(hl::message_boxes()[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(hl::message_boxes()[1].title, "Cancel/Abbruch") << "still no language after the missing selection";
+    EXPECT_EQ(hl::message_boxes()[1].title, "Cancel/Abbruch")
+        << "still no language after the missing selection";
     EXPECT_EQ(windows_opened(list), 2);
 }
 
@@ -115,7 +116,8 @@ TEST_F(Flow, EmptyPathAsksInTheChosenLanguage)
         const char* final_text;
     };
     const Case cases[] = {
-        {0, "Select path for Orbelo", "Please enter/edit correct pathname:", "Abort setup?", "Cancel", "Setup ready."},
+        {0, "Select path for Orbelo", "Please enter/edit correct pathname:", "Abort setup?", "Cancel",
+         "Setup ready."},
         {1, "Verzeichnis auswählen", "In welchem Verzeichnis soll Orbelo installiert werden?",
          "Setup vorzeitig beenden?", "Abbruch", "Setup beendet."},
     };
@@ -167,7 +169,8 @@ TEST_F(Flow, MissingPathIsCreatedOnYes)
         int item;
         const char* question;
     };
-    for (const Case c : {Case{0, "Path doesn't exist. Create it?"}, Case{1, "Pfad existiert nicht. Einrichten?"}}) {
+    for (const Case c :
+         {Case{0, "Path doesn't exist. Create it?"}, Case{1, "Pfad existiert nicht. Einrichten?"}}) {
         SCOPED_TRACE(c.question);
         hl::reset();
         fs::remove_all(root / "new");
@@ -231,8 +234,8 @@ TEST_F(Flow, RepeatedInstallStepKeepsOneSeparator)
         hl::reset();
         setup::SetupState state;
         state.languages = {"English", "Deutsch"};
-        state.main_window =
-            platform::create_setup_window(setup::main_window_number, "Orbelo - Setup", {0, 0, 640, 480}, nullptr);
+        state.main_window = platform::create_setup_window(setup::main_window_number, "Orbelo - Setup",
+                                                          {0, 0, 640, 480}, nullptr);
         choose_item(0);
         hl::answer_input_box(typed);
         // No install.inf: the step asks to end; No runs it again, then Yes.
@@ -242,7 +245,8 @@ TEST_F(Flow, RepeatedInstallStepKeepsOneSeparator)
         hl::answer_message_box(MessageAnswer::Yes);
         setup::run_steps(state);
         ASSERT_EQ(hl::message_boxes().size(), 4u);
-        EXPECT_EQ(hl::message_boxes()[2].text, "Installation file\r\n" + dir_text(source) + "install.inf\r\nnot found.");
+        EXPECT_EQ(hl::message_boxes()[2].text,
+                  "Installation file\r\n" + dir_text(source) + "install.inf\r\nnot found.");
         EXPECT_EQ(hl::message_boxes()[3].text, "Abort setup?");
         EXPECT_EQ(state.source_dir, dir_text(source));
         EXPECT_EQ(state.install_dir, dir_text(target));
@@ -263,7 +267,8 @@ TEST_F(Flow, CompleteInstallation)
     EXPECT_EQ(read(target / "viewer"), "program");
     EXPECT_EQ(read(target / "README.TXT"), "english");
     ASSERT_EQ(hl::program_manager().executed.size(), 1u);
-    EXPECT_EQ(hl::program_manager().executed[0], "[CreateGroup(Orbelo)][AddItem(" + dir_text(target) + "viewer,Orbelo)]");
+    EXPECT_EQ(hl::program_manager().executed[0],
+              "[CreateGroup(Orbelo)][AddItem(" + dir_text(target) + "viewer,Orbelo)]");
     ASSERT_EQ(hl::message_boxes().size(), 2u) << "the creation question and the final message";
     expect_final("Setup ready.");
 }

@@ -127,7 +127,8 @@ struct ReadErrorCase {
 
 const ReadErrorCase read_error_cases[] = {
     {"empty_file", "", "Error 62 reading 3d_ini.dat / Fehler 62 beim Lesen von 3d_ini.dat"},
-    {"first_line_text", "deutsch\r\n10\r\n", "Error 13 reading 3d_ini.dat / Fehler 13 beim Lesen von 3d_ini.dat"},
+    {"first_line_text", "deutsch\r\n10\r\n",
+     "Error 13 reading 3d_ini.dat / Fehler 13 beim Lesen von 3d_ini.dat"},
     {"first_line_empty", "\r\n26\r\n", "Error 13 reading 3d_ini.dat / Fehler 13 beim Lesen von 3d_ini.dat"},
     {"sign_without_digits", "-\r\n", "Error 13 reading 3d_ini.dat / Fehler 13 beim Lesen von 3d_ini.dat"},
 };
@@ -157,7 +158,8 @@ TEST_F(Launcher, SettingsFileWithoutReadPermissionIsAnAccessError)
         GTEST_SKIP() << "running with rights that read any file";
     EXPECT_EQ(run_slideshow(), 1);
     ASSERT_EQ(hl::message_boxes().size(), 1u);
-    EXPECT_EQ(hl::message_boxes()[0].text, "Error 75 reading 3d_ini.dat / Fehler 75 beim Lesen von 3d_ini.dat");
+    EXPECT_EQ(hl::message_boxes()[0].text,
+              "Error 75 reading 3d_ini.dat / Fehler 75 beim Lesen von 3d_ini.dat");
     EXPECT_TRUE(hl::help_calls().empty());
 }
 

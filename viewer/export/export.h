@@ -14,9 +14,9 @@ namespace viewer {
 // The result of write_bmp_file.
 enum BmpError : std::int16_t {
     bmp_written = 0,
-    bmp_no_memory = 1,     // no memory for the header or the pixel data
-    bmp_no_pixels = 2,     // the bitmap has no scan lines to give
-    bmp_file_failed = 3,   // the file could not be created or written completely
+    bmp_no_memory = 1,    // no memory for the header or the pixel data
+    bmp_no_pixels = 2,    // the bitmap has no scan lines to give
+    bmp_file_failed = 3,  // the file could not be created or written completely
 };
 
 // The View menu's bitmap action: asks for a path, writes the last frame

@@ -35,9 +35,9 @@ std::string error_line(int number, bool german)
         return german ? "Fehler " + code + ": Die Datei konnte nicht vollständig geschrieben werden."
                       : "Error " + code + ": the file could not be written completely.";
     case metafile_error_out_of_memory:
-        return german ? "Fehler " + code + ": Nicht genügend Speicher." : "Error " + code + ": out of memory.";
-    default:
-        return german ? "Fehler " + code : "Error " + code;
+        return german ? "Fehler " + code + ": Nicht genügend Speicher."
+                      : "Error " + code + ": out of memory.";
+    default: return german ? "Fehler " + code : "Error " + code;
     }
 }
 
@@ -70,8 +70,8 @@ void export_metafile(Program& program, const std::string& path)
 {
     const int error = record_metafile(program, path);
     if (error == 0) {
-        show_message_pair(program, "Metafile saved.", "Information", "Metafile abgespeichert. Kein Fehler aufgetreten.",
-                          "Information");
+        show_message_pair(program, "Metafile saved.", "Information",
+                          "Metafile abgespeichert. Kein Fehler aufgetreten.", "Information");
         return;
     }
     show_message_pair(program, "Error while saving metafile.\r\n" + error_line(error, false), "Error",

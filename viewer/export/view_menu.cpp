@@ -108,7 +108,7 @@ BmpError write_bmp_file(const std::string& path, const platform::RasterSurface& 
     put_u32(file, info_header_bytes);
     put_u32(file, static_cast<std::uint32_t>(width));
     put_u32(file, static_cast<std::uint32_t>(height));  // positive: rows stored bottom-up
-    put_u16(file, 1);  // planes
+    put_u16(file, 1);                                   // planes
     put_u16(file, bpp);
     put_u32(file, 0);  // no compression
     put_u32(file, static_cast<std::uint32_t>(image_size));
@@ -136,8 +136,8 @@ BmpError write_bmp_file(const std::string& path, const platform::RasterSurface& 
 
 void export_bitmap(Program& program)
 {
-    const std::string export_path =
-        choose_export_path(program, "Ansicht als Bitmap speichern", "Save view as bitmap", "*.BMP", "NONAME.BMP");
+    const std::string export_path = choose_export_path(program, "Ansicht als Bitmap speichern",
+                                                       "Save view as bitmap", "*.BMP", "NONAME.BMP");
     if (export_path.empty())
         return;
 
@@ -152,15 +152,16 @@ void export_bitmap(Program& program)
     const int started = platform::start_program("pbrush.exe " + export_path);
     if (started < first_started_result) {
         const std::string code = std::to_string(started);
-        show_message_pair(program,
-                          "Could not start 'pbrush.exe'. Print graphics using any available and appropriate "
-                          "program. WinExec Error = " +
-                              code,
-                          "Error",
-                          "Grafikeditor 'pbrush.exe' konnte nicht gestartet werden. Drucken Sie die Bitmap-Datei "
-                          "mit einem geeigneten Grafikprogramm. WinExec Error = " +
-                              code,
-                          "Fehler");
+        show_message_pair(
+            program,
+            "Could not start 'pbrush.exe'. Print graphics using any available and appropriate "
+            "program. WinExec Error = " +
+                code,
+            "Error",
+            "Grafikeditor 'pbrush.exe' konnte nicht gestartet werden. Drucken Sie die Bitmap-Datei "
+            "mit einem geeigneten Grafikprogramm. WinExec Error = " +
+                code,
+            "Fehler");
         return;
     }
 
@@ -182,9 +183,7 @@ void view_menu(Program& program, int cursor_x, int cursor_y)
         if (event.kind != platform::EventKind::ControlNotification || event.dialog != ViewMenu)
             continue;
         switch (event.control_id) {
-        case button_save_for_find:
-            save_view_under_keyword(program, cursor_x, cursor_y);
-            break;
+        case button_save_for_find: save_view_under_keyword(program, cursor_x, cursor_y); break;
         case button_bitmap:
             export_bitmap(program);
             open = false;
@@ -198,11 +197,8 @@ void view_menu(Program& program, int cursor_x, int cursor_y)
             }
             break;
         }
-        case button_cancel:
-            open = false;
-            break;
-        default:
-            break;
+        case button_cancel: open = false; break;
+        default: break;
         }
     }
 

@@ -130,7 +130,8 @@ void step_beta(Program& program, Direction direction)
         if (beta < 0)
             beta += 2 * pi;
     }
-    set_title(program, mode_hint(program, mode_turn_beta) + " [beta=" + common::format_number(beta / pi * 180) + "]");
+    set_title(program,
+              mode_hint(program, mode_turn_beta) + " [beta=" + common::format_number(beta / pi * 180) + "]");
 }
 
 // Also acts with stereoscopy off: 0 stays 0 when growing, while one shrinking
@@ -194,8 +195,8 @@ void run_view(Program& program)
 {
     const char* title = is_german(program) ? view_title_german : view_title_english;
     const platform::Size screen = platform::screen_size();
-    program.view_window =
-        platform::create_window(1, platform::WindowStyle::ViewWindow, title, {0, 0, screen.width, screen.height});
+    program.view_window = platform::create_window(1, platform::WindowStyle::ViewWindow, title,
+                                                  {0, 0, screen.width, screen.height});
     if (!program.view_window)
         return;
     program.current_output_window = program.view_window;
@@ -232,7 +233,8 @@ void navigate(Program& program)
         if (press == Press::LeftAlone) {
             navigation.direction_flags[index + 1] = true;
             if (repeat_due(left, true, now, left_step_interval_microseconds)) {
-                const Direction direction = navigation.direction_flags[index] ? Direction::Second : Direction::First;
+                const Direction direction =
+                    navigation.direction_flags[index] ? Direction::Second : Direction::First;
                 apply_left_step(program, mode, direction);
                 // The view menu took its time; a button still held afterwards
                 // repeats one interval after the menu has closed.
@@ -249,7 +251,8 @@ void navigate(Program& program)
         }
 
         if (repeat_due(right, press == Press::RightAlone, now, right_repeat_delay_microseconds)) {
-            navigation.navigation_mode = static_cast<std::uint8_t>((current_mode(navigation) + 2) % (2 * mode_count));
+            navigation.navigation_mode =
+                static_cast<std::uint8_t>((current_mode(navigation) + 2) % (2 * mode_count));
             set_title(program, mode_hint(program, navigation.navigation_mode));
         }
 

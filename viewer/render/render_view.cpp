@@ -50,9 +50,8 @@ public:
         : program_(program), scene_(program.scene), view_(program.view), surface_(surface),
           raster_(dynamic_cast<platform::RasterSurface*>(&surface)), values_(per_render_values(program.view)),
           width_(program.view.surface_width), height_(program.view.surface_height),
-          black_(program.option_flags.has(black_background)),
-          radii_(program.option_flags.has(show_radii)), positions_(scene_.points.size() + 1),
-          flags_(scene_.points.size() + 1, 0)
+          black_(program.option_flags.has(black_background)), radii_(program.option_flags.has(show_radii)),
+          positions_(scene_.points.size() + 1), flags_(scene_.points.size() + 1, 0)
     {
     }
 
@@ -96,14 +95,17 @@ public:
     }
 
 private:
-    int last_point() const { return std::min<int>(scene_.point_count, static_cast<int>(scene_.points.size()) - 1); }
+    int last_point() const
+    {
+        return std::min<int>(scene_.point_count, static_cast<int>(scene_.points.size()) - 1);
+    }
 
     void drawing_setup()
     {
         surface_.set_raster_op(black_ ? platform::RasterOp::MergePen : platform::RasterOp::MaskPen);
         surface_.set_background_mode(platform::BackgroundMode::Transparent);
-        surface_.fill_background(black_ ? platform::BackgroundFill::Black : platform::BackgroundFill::White, width_,
-                                 height_);
+        surface_.fill_background(black_ ? platform::BackgroundFill::Black : platform::BackgroundFill::White,
+                                 width_, height_);
     }
 
     void set_pen_and_background(ColourValue colour)
@@ -132,7 +134,8 @@ private:
             const bool within = x >= -w && x <= 2 * w && y >= -h && y <= 2 * h;
             const bool deep = point.depth > penetration;
             positions_[p] = {point.screen_x, point.screen_y};
-            flags_[p] = static_cast<std::uint8_t>((within ? within_bounds : 0) | (within && deep ? drawable_end : 0));
+            flags_[p] =
+                static_cast<std::uint8_t>((within ? within_bounds : 0) | (within && deep ? drawable_end : 0));
         }
     }
 
@@ -152,13 +155,14 @@ private:
             const ScenePoint& point = scene_.points[static_cast<std::size_t>(p)];
             if (!(point.radius > 0) || !(point.depth > view_.penetration_depth))
                 continue;
-            if (point.screen_x < 0 || point.screen_x > width_ || point.screen_y < 0 || point.screen_y > height_)
+            if (point.screen_x < 0 || point.screen_x > width_ || point.screen_y < 0 ||
+                point.screen_y > height_)
                 continue;
             const double radius = std::trunc(point.radius * view_.focal_distance / point.depth + 1);
             if (std::isnan(radius))
                 continue;
-            const auto r = static_cast<std::int64_t>(
-                std::clamp(radius, -static_cast<double>(largest_radius), static_cast<double>(largest_radius)));
+            const auto r = static_cast<std::int64_t>(std::clamp(radius, -static_cast<double>(largest_radius),
+                                                                static_cast<double>(largest_radius)));
             const std::int64_t x = point.screen_x;
             const std::int64_t y = point.screen_y;
             surface_.ellipse(clamp_int(x - r), clamp_int(y - r), clamp_int(x + r + 1), clamp_int(y + r + 1));
@@ -169,7 +173,7 @@ private:
     static int clamp_int(std::int64_t value)
     {
         return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
+                                                         std::numeric_limits<int>::max()));
     }
 
     void polyline_pass(ColourValue colour, ColourValue hit_colour)
@@ -207,7 +211,8 @@ private:
             [[maybe_unused]] std::size_t segment_count = 0;
             // A vertex number outside the point table is no drawable end.
             const auto entry = [&](std::int32_t vertex) {
-                return static_cast<std::uint32_t>(vertex) < outside ? static_cast<std::uint32_t>(vertex) : outside;
+                return static_cast<std::uint32_t>(vertex) < outside ? static_cast<std::uint32_t>(vertex)
+                                                                    : outside;
             };
             std::uint32_t start = entry(line.vertices[1]);
             // The first segment runs from vertex 1 to itself: the raster

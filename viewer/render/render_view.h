@@ -22,8 +22,8 @@ RotationTrig set_eye_rotation(const ViewState& view, double eye_angle);
 
 // Computed from the view at the start of every rendering.
 struct PerRenderValues {
-    double centre_x = 0;  // object_size / distance + surface_width * 0.5
-    double centre_y = 0;  // object_size / distance + surface_height * 0.5
+    double centre_x = 0;          // object_size / distance + surface_width * 0.5
+    double centre_y = 0;          // object_size / distance + surface_height * 0.5
     double projection_scale = 0;  // focal_distance * object_size
 };
 

@@ -55,8 +55,7 @@ long long rotation_steps(double start, double end, double step)
 
 enum class Axis { X, Y, Z };
 
-LoadResult run_rotation(Program& program, ModelReader& reader, Axis axis, double a, double b,
-                        double c)
+LoadResult run_rotation(Program& program, ModelReader& reader, Axis axis, double a, double b, double c)
 {
     if (c == 0)
         return division_by_zero_in_rotation(reader.object_name);
@@ -97,9 +96,9 @@ LoadResult run_rotation(Program& program, ModelReader& reader, Axis axis, double
             Polyline& target = polyline_at(program, ++next_polyline);
             target = Polyline{};
             copy_polyline_vertices(source, target, j);
-            if (auto failure = store_label(reader, target.label,
-                                           reader.object_name + "/" +
-                                               point_label(program, source.vertices[1])))
+            if (auto failure =
+                    store_label(reader, target.label,
+                                reader.object_name + "/" + point_label(program, source.vertices[1])))
                 return failure;
         }
     }
@@ -263,9 +262,9 @@ LoadResult run_copy_block(Program& program, ModelReader& reader, std::string_vie
             Polyline& target = polyline_at(program, reader.polyline_base + h + k * lc);
             target = Polyline{};
             copy_polyline_vertices(source, target, k * p);
-            if (auto failure = store_label(reader, target.label,
-                                           reader.object_name + "/" +
-                                               point_label(program, target.vertices[1])))
+            if (auto failure =
+                    store_label(reader, target.label,
+                                reader.object_name + "/" + point_label(program, target.vertices[1])))
                 return failure;
         }
     }
@@ -324,23 +323,21 @@ LoadResult run_function_line(Program& program, ModelReader& reader, std::string_
     return {};
 }
 
-LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int original_points,
-                               int first_polyline, double a, double b, double c, int& added)
+LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int original_points, int first_polyline,
+                               double a, double b, double c, int& added)
 {
     added = 0;
     if (original_points <= 0)
         return {};
     if (c == 0)
         return division_by_zero_in_rotation(reader.object_name);
-    if (auto failure = reserve_polylines(program, static_cast<long long>(first_polyline) +
-                                                      original_points))
+    if (auto failure = reserve_polylines(program, static_cast<long long>(first_polyline) + original_points))
         return failure;
     const double p = original_points;
     const double span = (b - a) / c;
-    const long long counted = std::clamp<long long>(common::truncate_to_integer(span),
-                                                    -max_scene_count, max_scene_count) + 1;
-    const auto vertex_count = static_cast<std::int16_t>(
-        std::min<long long>(max_polyline_vertices, counted));
+    const long long counted =
+        std::clamp<long long>(common::truncate_to_integer(span), -max_scene_count, max_scene_count) + 1;
+    const auto vertex_count = static_cast<std::int16_t>(std::min<long long>(max_polyline_vertices, counted));
     for (int i = 1; i <= original_points; ++i) {
         const long long g = reader.point_base + i;
         Polyline& sweep = polyline_at(program, first_polyline + i);
@@ -349,13 +346,13 @@ LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int origin
         long long steps = 0;
         for (double t = a; angle_within(t, b, c) && steps <= max_scene_count; t += c, ++steps) {
             const double along = (t - a) / c;
-            const int k = static_cast<int>(std::clamp<long long>(
-                common::truncate_to_integer(along + 1), 1, max_polyline_vertices));
+            const int k = static_cast<int>(
+                std::clamp<long long>(common::truncate_to_integer(along + 1), 1, max_polyline_vertices));
             sweep.vertices[k] = vertex_number(common::truncate_to_integer(g + p * along));
         }
         const long long last_copy = common::truncate_to_integer(g + p * span);
-        if (auto failure = store_label(reader, sweep.label,
-                                       reader.object_name + "/" + point_label(program, last_copy)))
+        if (auto failure =
+                store_label(reader, sweep.label, reader.object_name + "/" + point_label(program, last_copy)))
             return failure;
         ++added;
     }

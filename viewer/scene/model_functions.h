@@ -37,7 +37,7 @@ std::string function_name_upper(std::string_view name);
 // The polylines that join each original point of the object to its rotated
 // copies: one per point g of the `original_points`, numbered from
 // `first_polyline` on. Returns how many were added through `added`.
-LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int original_points,
-                               int first_polyline, double a, double b, double c, int& added);
+LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int original_points, int first_polyline,
+                               double a, double b, double c, int& added);
 
 }  // namespace viewer

@@ -177,8 +177,7 @@ struct BlockHeader {
 
 // One object of the pre-pass: counts the lines of its blocks into their
 // headers (appended to `out`) and adds its share to the estimates.
-LoadResult prepare_object(std::string_view object, std::string& out, double& points,
-                          double& polylines)
+LoadResult prepare_object(std::string_view object, std::string& out, double& points, double& polylines)
 {
     std::vector<std::size_t> line_starts;
     for (std::size_t p = object.find(crlf); p != npos; p = object.find(crlf, p + 2))
@@ -239,8 +238,7 @@ LoadResult prepare_object(std::string_view object, std::string& out, double& poi
         lc = 2 * lc + p;
         p = 2 * p;
     }
-    for (std::size_t at = object.find("BEGINCOPY"); at != npos;
-         at = object.find("BEGINCOPY", at + 1)) {
+    for (std::size_t at = object.find("BEGINCOPY"); at != npos; at = object.find("BEGINCOPY", at + 1)) {
         const double m = number_after_keyword(object, at + 9, 1);
         lc = std::trunc(lc * m + lc);
         p = std::trunc(p * m + p);
@@ -299,10 +297,7 @@ std::string missing_endplot_de(std::string_view name)
 }
 
 // The radius is the fifth field, 0 when the line has fewer than four commas.
-double radius_field(std::string_view line)
-{
-    return has_more_commas(line, 3) ? field_number(line, 5) : 0.0;
-}
+double radius_field(std::string_view line) { return has_more_commas(line, 3) ? field_number(line, 5) : 0.0; }
 
 // One point line; on a failure the point is left as it was.
 LoadResult read_point(ModelReader& reader, ScenePoint& point, PlotKind kind, std::string_view line)
@@ -381,16 +376,14 @@ void read_polyline(Program& program, ModelReader& reader, Polyline& polyline, lo
     polyline.vertex_count =
         static_cast<std::int16_t>(std::max<long long>(n, std::numeric_limits<std::int16_t>::min()));
     for (int k = 1; k <= n; ++k) {
-        long long number =
-            common::truncate_to_integer(field_number(line, k + 2) + reader.point_base);
+        long long number = common::truncate_to_integer(field_number(line, k + 2) + reader.point_base);
         if (number > program.scene.point_count) {
             const std::string p = std::to_string(number);
             report_error(program,
-                         "Unknown point no." + p + " in object " + quoted(name) + " line " +
-                             line_text + " after BEGINLINE. Load sequence will be continued.",
-                         "In Objekt " + quoted(name) + " Zeile " + line_text +
-                             " nach BEGINLINE: Punktnr." + p +
-                             " unbekannt. Laden wird dennoch fortgesetzt.");
+                         "Unknown point no." + p + " in object " + quoted(name) + " line " + line_text +
+                             " after BEGINLINE. Load sequence will be continued.",
+                         "In Objekt " + quoted(name) + " Zeile " + line_text + " nach BEGINLINE: Punktnr." +
+                             p + " unbekannt. Laden wird dennoch fortgesetzt.");
             number = 1;
         }
         polyline.vertices[k] = vertex_number(number);
@@ -483,8 +476,7 @@ LoadResult run_object_loop(Program& program, ModelReader& reader)
 
 bool is_command_label(std::string_view label)
 {
-    constexpr std::string_view keywords =
-        " BEGINOBJECT BEGINLINE BEGINPLOT ENDPLOT ENDLINE ENDOBJECT ";
+    constexpr std::string_view keywords = " BEGINOBJECT BEGINLINE BEGINPLOT ENDPLOT ENDLINE ENDOBJECT ";
     const std::string_view trimmed = trim_blanks(label);
     // Every keyword begins with B or E: most labels end here, without building a text.
     if (trimmed.empty() || (trimmed[0] != 'B' && trimmed[0] != 'E'))
@@ -499,8 +491,7 @@ void check_labels(Program& program)
         const bool has_polyline = i <= scene.polyline_count && is_polyline_in_table(scene, i);
         if (is_command_label(point_label(program, i)) ||
             (has_polyline && is_command_label(scene.polylines[static_cast<std::size_t>(i)].label))) {
-            show_message_pair(program, command_labels_en, "Information", command_labels_de,
-                              "Information");
+            show_message_pair(program, command_labels_en, "Information", command_labels_de, "Information");
             return;
         }
     }
@@ -517,8 +508,7 @@ LoadResult read_model_text(Program& program, std::string text)
         ++skipped;
     text = std::string(trim_blanks(std::string_view(text).substr(skipped)));
 
-    if (text.find("BEGINPLANE") != npos || text.find("MIRROR") != npos ||
-        starts_with(text, "3DL REV")) {
+    if (text.find("BEGINPLANE") != npos || text.find("MIRROR") != npos || starts_with(text, "3DL REV")) {
         report_error(program, future_revision_en, future_revision_de);
         return {};
     }
@@ -541,8 +531,7 @@ LoadResult read_model_text(Program& program, std::string text)
     if (auto failure = run_object_loop(program, reader))
         return failure;
     program.scene.point_count = static_cast<std::int16_t>(reader.point_base + reader.object_points);
-    program.scene.polyline_count =
-        static_cast<std::int16_t>(reader.polyline_base + reader.object_polylines);
+    program.scene.polyline_count = static_cast<std::int16_t>(reader.polyline_base + reader.object_polylines);
     fit_view_to_scene(program);
     check_labels(program);
     return {};
@@ -682,8 +671,8 @@ const std::string& point_label(const Program& program, long long number)
 
 std::int32_t vertex_number(long long number)
 {
-    return static_cast<std::int32_t>(std::clamp<long long>(
-        number, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<long long>(number, std::numeric_limits<std::int32_t>::min(),
+                                                           std::numeric_limits<std::int32_t>::max()));
 }
 
 LoadFailure model_too_large()
@@ -734,8 +723,7 @@ LoadResult prepare_model_text(ModelReader& reader)
     out.append(all.substr(0, begin));
     while (begin != npos) {
         const std::size_t next = all.find("BEGINOBJECT", begin + 1);
-        const std::string_view object =
-            all.substr(begin, next == npos ? npos : next - begin);
+        const std::string_view object = all.substr(begin, next == npos ? npos : next - begin);
         if (auto failure = prepare_object(object, out, points, polylines))
             return failure;
         begin = next;

@@ -43,9 +43,9 @@ struct ModelReader {
     std::string_view model_text;  // the not yet consumed rest of `text`
     std::string current_line;
     std::string object_name;
-    int point_base = 0;       // points of all closed objects
-    int polyline_base = 0;    // polylines of all closed objects
-    int object_points = 0;    // points of the current object so far
+    int point_base = 0;     // points of all closed objects
+    int polyline_base = 0;  // polylines of all closed objects
+    int object_points = 0;  // points of the current object so far
     int object_polylines = 0;
     int estimated_points = 0;  // totals of the pre-pass, within signed 16 bits
     int estimated_polylines = 0;

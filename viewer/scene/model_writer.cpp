@@ -77,7 +77,8 @@ void report_too_long(Program& program, const std::string& name)
 {
     show_message_pair(
         program,
-        "The objects cannot be saved as \"" + name + "\": the file would be longer than 32760 bytes. Nothing was saved.",
+        "The objects cannot be saved as \"" + name +
+            "\": the file would be longer than 32760 bytes. Nothing was saved.",
         "Error",
         "Die Objekte können nicht als \"" + name +
             "\" gespeichert werden: die Datei wäre länger als 32760 Bytes. Es wurde nichts gespeichert.",
@@ -86,9 +87,9 @@ void report_too_long(Program& program, const std::string& name)
 
 void report_not_written(Program& program, const std::string& name)
 {
-    show_message_pair(program, "The file \"" + name + "\" could not be written. Nothing was saved.", "Error",
-                      "Die Datei \"" + name + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.",
-                      "Fehler");
+    show_message_pair(
+        program, "The file \"" + name + "\" could not be written. Nothing was saved.", "Error",
+        "Die Datei \"" + name + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.", "Fehler");
 }
 
 }  // namespace
@@ -122,8 +123,8 @@ void save_model_file(Program& program)
         return;
     }
     mark_empty_labels(program.scene);
-    show_message_pair(program, "Object(s) saved as " + name + ".", "Info", "Objekt abgespeichert als " + name + ".",
-                      "Info");
+    show_message_pair(program, "Object(s) saved as " + name + ".", "Info",
+                      "Objekt abgespeichert als " + name + ".", "Info");
 }
 
 }  // namespace viewer

@@ -34,9 +34,9 @@ std::string view_entry(const Program& program, const std::string& keyword, int c
 {
     const ViewState& v = program.view;
     std::string entry = keyword;
-    for (double value : {v.shift_right_left, v.distance, v.shift_up_down, degrees(v.alpha_rad),
-                         degrees(v.beta_rad), degrees(v.gamma_rad), v.focal_distance, v.penetration_depth,
-                         v.object_size})
+    for (double value :
+         {v.shift_right_left, v.distance, v.shift_up_down, degrees(v.alpha_rad), degrees(v.beta_rad),
+          degrees(v.gamma_rad), v.focal_distance, v.penetration_depth, v.object_size})
         entry.append(",").append(common::format_number(value));
     entry.append(",").append(common::format_integer(cursor_x));
     entry.append(",").append(common::format_integer(cursor_y));
@@ -100,26 +100,30 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
 
     const std::string& name = program.current_file_name;
     if (name.empty()) {
-        report(program, "There is no model file to save the view in. The view was not saved.",
-               "Es gibt keine Modelldatei, in der die Ansicht gespeichert werden kann. Die Ansicht wurde nicht "
-               "gespeichert.");
+        report(
+            program, "There is no model file to save the view in. The view was not saved.",
+            "Es gibt keine Modelldatei, in der die Ansicht gespeichert werden kann. Die Ansicht wurde nicht "
+            "gespeichert.");
         return;
     }
     if (!common::file_exists(name)) {
         report(program, "The model file " + quoted(name) + " was not found. The view was not saved.",
-               "Die Modelldatei " + quoted(name) + " wurde nicht gefunden. Die Ansicht wurde nicht gespeichert.");
+               "Die Modelldatei " + quoted(name) +
+                   " wurde nicht gefunden. Die Ansicht wurde nicht gespeichert.");
         return;
     }
     common::TextReadResult read = common::read_text_file(name);
     if (read.status == common::ReadStatus::TooLong) {
-        report(program, "The model file " + quoted(name) + " is longer than 32760 bytes. The view was not saved.",
+        report(program,
+               "The model file " + quoted(name) + " is longer than 32760 bytes. The view was not saved.",
                "Die Modelldatei " + quoted(name) +
                    " ist länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert.");
         return;
     }
     if (read.status != common::ReadStatus::Ok) {
         report(program, "The model file " + quoted(name) + " could not be read. The view was not saved.",
-               "Die Modelldatei " + quoted(name) + " konnte nicht gelesen werden. Die Ansicht wurde nicht gespeichert.");
+               "Die Modelldatei " + quoted(name) +
+                   " konnte nicht gelesen werden. Die Ansicht wurde nicht gespeichert.");
         return;
     }
 
@@ -134,7 +138,8 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
     }
     // The user's file is replaced only once the new content is complete.
     if (!common::write_text_file(name, text, common::WriteMode::ReplaceComplete)) {
-        report(program, "The view could not be written to the model file " + quoted(name) + ". The file is unchanged.",
+        report(program,
+               "The view could not be written to the model file " + quoted(name) + ". The file is unchanged.",
                "Die Ansicht konnte nicht in die Modelldatei " + quoted(name) +
                    " geschrieben werden. Die Datei ist unverändert.");
         return;

@@ -37,15 +37,12 @@ struct Scene {
     std::int16_t point_count = 0;
     std::int16_t polyline_count = 0;
     std::int16_t object_count = 0;
-    std::vector<ScenePoint> points;    // index 0 .. point capacity
-    std::vector<Polyline> polylines;   // index 0 .. polyline capacity
+    std::vector<ScenePoint> points;   // index 0 .. point capacity
+    std::vector<Polyline> polylines;  // index 0 .. polyline capacity
 };
 
 inline int point_capacity(const Scene& scene) { return static_cast<int>(scene.points.size()) - 1; }
-inline int polyline_capacity(const Scene& scene)
-{
-    return static_cast<int>(scene.polylines.size()) - 1;
-}
+inline int polyline_capacity(const Scene& scene) { return static_cast<int>(scene.polylines.size()) - 1; }
 
 // True when `number` names an entry of the point table (0 included: it is the
 // origin). Every access by a number read from a file or computed goes through this.

@@ -19,9 +19,8 @@ void choose_colour(Program& program, Rgb& colour)
     std::array<platform::ColourValue, 16> custom_colours{};
     const platform::WindowHandle tune = program.dialogs[TuneDialog];
     const platform::WindowHandle owner = platform::window_exists(tune) ? tune : platform::WindowHandle{};
-    const platform::ColourChoice choice =
-        platform::choose_colour(owner, value, custom_colours,
-                                platform::colour_flag_rgb_init | platform::colour_flag_full_open);
+    const platform::ColourChoice choice = platform::choose_colour(
+        owner, value, custom_colours, platform::colour_flag_rgb_init | platform::colour_flag_full_open);
     if (choice.confirmed)
         value = choice.colour;
     colour = rgb_from_value(value);

@@ -106,7 +106,11 @@ const std::vector<Row>& view_menu_rows()
 {
     static const std::vector<Row> rows = {
         {100, push, {10, 10, 295, 30}, "speichern unter einem &Suchwort", "&save for 'Find' option"},
-        {101, push, {10, 40, 295, 30}, "drucken oder speichern als &Bitmap", "print or save as &bitmap (*.BMP)"},
+        {101,
+         push,
+         {10, 40, 295, 30},
+         "drucken oder speichern als &Bitmap",
+         "print or save as &bitmap (*.BMP)"},
         {102, push, {10, 70, 295, 30}, "speichern als &Metafile (Vektorgrafik)", "save as &metafile (*.WMF)"},
         {103, push, {10, 110, 295, 30}, "&Abbrechen", "&Cancel"},
     };
@@ -130,7 +134,8 @@ const std::vector<Row>& tune_rows()
 
 // The version line is the program's; the other two lines are the Info dialog's own.
 constexpr const char* copyright_line = "Copyright (c) 1996, 2026 the Orbelo authors";
-constexpr const char* contact_line = "Orbelo: stereoscopic wire-frame models for red/green and red/blue glasses";
+constexpr const char* contact_line =
+    "Orbelo: stereoscopic wire-frame models for red/green and red/blue glasses";
 
 std::vector<Row> info_rows(const Program& program)
 {
@@ -159,10 +164,8 @@ bool kind_takes_tab_stop(ControlKind kind)
     case ControlKind::Edit:
     case ControlKind::Combo:
     case ControlKind::ListBox:
-    case ControlKind::OwnerDrawnButton:
-        return true;
-    default:
-        return false;
+    case ControlKind::OwnerDrawnButton: return true;
+    default: return false;
     }
 }
 
@@ -218,8 +221,7 @@ DialogLayout dialog_layout(DialogKind kind, bool german, platform::Size screen, 
         layout.title = "Orbelo";
         rows = info_rows(program);
         break;
-    default:
-        return layout;
+    default: return layout;
     }
     for (const Row& row : rows)
         layout.controls.push_back(to_control(row, german));
@@ -228,7 +230,8 @@ DialogLayout dialog_layout(DialogKind kind, bool german, platform::Size screen, 
 
 void build_dialog(Program& program, DialogKind kind, const std::string& title)
 {
-    const DialogLayout layout = dialog_layout(kind, is_german(program), platform::screen_size(), program, title);
+    const DialogLayout layout =
+        dialog_layout(kind, is_german(program), platform::screen_size(), program, title);
     const platform::WindowHandle dialog =
         platform::create_window(kind, platform::WindowStyle::Dialog, layout.title, layout.outer);
     for (const ControlRow& c : layout.controls) {

@@ -22,7 +22,7 @@ struct ControlRow {
 
 struct DialogLayout {
     std::string title;
-    platform::Rect outer;  // screen position and outer size
+    platform::Rect outer;              // screen position and outer size
     std::vector<ControlRow> controls;  // in creation (tab) order
 };
 

@@ -20,8 +20,7 @@ void edit_model_file(Program& program);
 
 // Colour choosing and the Tune dialog; `title` is "German|English".
 void choose_colour(Program& program, Rgb& colour);
-void tune_colours(Program& program, const std::string& title, EyeColours& black_pair,
-                  EyeColours& white_pair);
+void tune_colours(Program& program, const std::string& title, EyeColours& black_pair, EyeColours& white_pair);
 
 // The 3DL writer.
 void save_model_file(Program& program);

@@ -14,8 +14,8 @@ namespace viewer {
 void open_help(Program& program)
 {
     // No owner: the help viewer lives on its own. Its outcome is not used.
-    platform::start_help_viewer(platform::WindowHandle{}, program.help_file_name, platform::HelpCommand::Contents,
-                                0);
+    platform::start_help_viewer(platform::WindowHandle{}, program.help_file_name,
+                                platform::HelpCommand::Contents, 0);
 }
 
 void edit_model_file(Program& program)
@@ -25,15 +25,16 @@ void edit_model_file(Program& program)
     if (result >= 32)
         return;
     const std::string code = common::format_integer(result);
-    show_message_pair(program,
-                      "Could not start 'notepad.exe'. Please edit '.3dl'-files in any texteditor available to you. "
-                      "WinExec Error = " +
-                          code,
-                      "Error",
-                      "Editor 'notepad.exe' konnte nicht gestartet werden. Editieren Sie die '.3dl'-Dateien mit "
-                      "einem beliebigen Texteditor. WinExec Error = " +
-                          code,
-                      "Fehler");
+    show_message_pair(
+        program,
+        "Could not start 'notepad.exe'. Please edit '.3dl'-files in any texteditor available to you. "
+        "WinExec Error = " +
+            code,
+        "Error",
+        "Editor 'notepad.exe' konnte nicht gestartet werden. Editieren Sie die '.3dl'-Dateien mit "
+        "einem beliebigen Texteditor. WinExec Error = " +
+            code,
+        "Fehler");
 }
 
 }  // namespace viewer

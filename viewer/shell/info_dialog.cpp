@@ -46,14 +46,15 @@ void fill_info_dialog(Program& program)
     const std::string text = info_text(program);
     show_dialog(program, InfoDialog);
     platform::set_window_text(dialog_control(program, InfoDialog, info_text_field), text);
-    platform::set_checked(dialog_control(program, InfoDialog, is_german(program) ? german_radio : english_radio),
-                          true);
+    platform::set_checked(
+        dialog_control(program, InfoDialog, is_german(program) ? german_radio : english_radio), true);
 }
 
 void print_info_text(Program& program)
 {
     if (!common::file_exists(program.info_file_name)) {
-        show_message_pair(program, "No infotext available.", "Info", "Kein Infotext verfügbar.", "Information");
+        show_message_pair(program, "No infotext available.", "Info", "Kein Infotext verfügbar.",
+                          "Information");
         return;
     }
     // Asked directly, not as a message: two buttons, and the pointer is left alone.
@@ -61,21 +62,22 @@ void print_info_text(Program& program)
         is_german(program)
             ? "Der Infotext wird an Ihren Texteditor übergeben. Wählen Sie hier im Menü 'Datei' den "
               "Eintrag 'Print' zum Ausdrucken."
-            : "The information text will be passed to notepad. Select 'File' / 'Print' to print the document.";
+            : "The information text will be passed to notepad. Select 'File' / 'Print' to print the "
+              "document.";
     if (platform::message_box(program.current_output_window, question, "Print",
                               platform::MessageButtons::OkCancel) != platform::MessageAnswer::Ok)
         return;
     const int result = platform::start_program("notepad.exe " + program.info_file_name);
     if (result < 32) {
         const std::string code = common::format_integer(result);
-        show_message_pair(program,
-                          "Could not start 'notepad.exe'. Please print text in any texteditor. WinExec Error = " +
-                              code,
-                          "Error",
-                          "Editor 'notepad.exe' konnte nicht gestartet werden. Drucken Sie den Text mit einem "
-                          "Texteditor. WinExec Error = " +
-                              code,
-                          "Fehler");
+        show_message_pair(
+            program,
+            "Could not start 'notepad.exe'. Please print text in any texteditor. WinExec Error = " + code,
+            "Error",
+            "Editor 'notepad.exe' konnte nicht gestartet werden. Drucken Sie den Text mit einem "
+            "Texteditor. WinExec Error = " +
+                code,
+            "Fehler");
     }
 }
 

@@ -93,7 +93,8 @@ void refresh_panel(Program& program)
     set_text(program, 163, common::format_number(view.penetration_depth));
 
     const bool black = program.option_flags.has(black_background);
-    show_colour(program, black ? program.colours.presentation_colour_black : program.colours.presentation_colour_white,
+    show_colour(program,
+                black ? program.colours.presentation_colour_black : program.colours.presentation_colour_white,
                 128, 130, 132);
     show_colour(program, program.colours.search_colour, 140, 142, 144);
 

@@ -50,11 +50,20 @@ void read_colour_fields(const Program& program, Rgb& colour, int red_id, int gre
 bool is_panel_field(int control_id)
 {
     switch (control_id) {
-    case 108: case 110: case 112: case 114: case 116: case 163:
-    case 128: case 130: case 132: case 140: case 142: case 144: case 149:
-        return true;
-    default:
-        return false;
+    case 108:
+    case 110:
+    case 112:
+    case 114:
+    case 116:
+    case 163:
+    case 128:
+    case 130:
+    case 132:
+    case 140:
+    case 142:
+    case 144:
+    case 149: return true;
+    default: return false;
     }
 }
 

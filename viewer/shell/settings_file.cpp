@@ -40,8 +40,8 @@ std::vector<Rgb*> colours_in_file_order(ColourSettings& c)
 // The view parameters of lines 2 to 10, in the file's own order.
 std::vector<double*> view_values_in_file_order(ViewState& v)
 {
-    return {&v.object_size, &v.penetration_depth, &v.alpha_deg, &v.beta_deg, &v.gamma_deg,
-            &v.shift_right_left, &v.distance, &v.shift_up_down, &v.focal_distance};
+    return {&v.object_size,      &v.penetration_depth, &v.alpha_deg,     &v.beta_deg,      &v.gamma_deg,
+            &v.shift_right_left, &v.distance,          &v.shift_up_down, &v.focal_distance};
 }
 
 std::vector<std::string> split_lines(const std::string& text)
@@ -101,7 +101,8 @@ void load_settings(Program& program)
     // A short file keeps the defaults for the lines it lacks.
     const std::vector<std::string> lines = split_lines(file.text);
     const auto line = [&](int number) -> const std::string* {
-        return number <= static_cast<int>(lines.size()) ? &lines[static_cast<std::size_t>(number - 1)] : nullptr;
+        return number <= static_cast<int>(lines.size()) ? &lines[static_cast<std::size_t>(number - 1)]
+                                                        : nullptr;
     };
     if (const std::string* first = line(1))
         program.option_flags.value = option_word(*first);

@@ -14,9 +14,8 @@ void show_message(Program& program, int language, std::string_view text, std::st
     platform::message_box(program.current_output_window, text, title, platform::MessageButtons::Ok);
 }
 
-void show_message_pair(Program& program, std::string_view english_text,
-                       std::string_view english_title, std::string_view german_text,
-                       std::string_view german_title)
+void show_message_pair(Program& program, std::string_view english_text, std::string_view english_title,
+                       std::string_view german_text, std::string_view german_title)
 {
     show_message(program, english, english_text, english_title);
     show_message(program, german_language, german_text, german_title);

@@ -14,8 +14,7 @@ enum Language : int { english = 0, german_language = 1 };
 void show_message(Program& program, int language, std::string_view text, std::string_view title);
 
 // Both calls at once, for the common case.
-void show_message_pair(Program& program, std::string_view english_text,
-                       std::string_view english_title, std::string_view german_text,
-                       std::string_view german_title);
+void show_message_pair(Program& program, std::string_view english_text, std::string_view english_title,
+                       std::string_view german_text, std::string_view german_title);
 
 }  // namespace viewer

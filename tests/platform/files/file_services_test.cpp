@@ -38,7 +38,8 @@ TEST_F(FileServices, AttributesOfFilesDirectoriesAndMissingNames)
     touch(".hidden");
     touch("locked.txt");
     fs::create_directory(path("sub"));
-    fs::permissions(path("locked.txt"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(path("locked.txt"),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     struct Case {
         const char* name;
@@ -68,7 +69,7 @@ TEST_F(FileServices, CreatesOneLevelOnly)
 TEST_F(FileServices, StampPacksLocalDateAndTime)
 {
     touch("dated.txt");
-    std::tm when {};
+    std::tm when{};
     when.tm_year = 1995 - 1900;
     when.tm_mon = 5;
     when.tm_mday = 30;

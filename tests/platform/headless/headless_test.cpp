@@ -72,33 +72,44 @@ TEST_F(Headless, UserActionsGiveTheEventsOfARealUser)
         std::vector<Seen> events;
     };
     const Case cases[] = {
-        {"typing: one change per character, umlauts included", [] { hl::type_text(dialog_number, 2, "1ä3"); },
+        {"typing: one change per character, umlauts included",
+         [] { hl::type_text(dialog_number, 2, "1ä3"); },
          {{note, 2}, {note, 2}, {note, 2}}},
-        {"a click moves the focus away from the edit first", [] { hl::click(dialog_number, 8); },
+        {"a click moves the focus away from the edit first",
+         [] { hl::click(dialog_number, 8); },
          {{note, 2}, {note, 8}}},
         {"radio click", [] { hl::click(dialog_number, 4); }, {{note, 2}, {note, 4}}},
-        {"choosing from the combo list", [] { hl::choose_item(dialog_number, 7, "beta"); },
+        {"choosing from the combo list",
+         [] { hl::choose_item(dialog_number, 7, "beta"); },
          {{note, 2}, {note, 7}, {note, 7}, {EventKind::MenuOrSelection, 7}, {note, 7}}},
         {"close box", [] { hl::close_box(dialog_number); }, {{EventKind::CloseRequest, 0}}},
-        {"replacing text: one change for the deletion", [] {
+        {"replacing text: one change for the deletion",
+         [] {
              hl::type_text(dialog_number, 2, "x");
              hl::replace_text(dialog_number, 2, "yz");
-         }, {{note, 2}, {note, 2}, {note, 2}, {note, 2}}},
+         },
+         {{note, 2}, {note, 2}, {note, 2}, {note, 2}}},
         {"mnemonic of a button clicks it", [] { hl::press_mnemonic('g'); }, {{note, 2}, {note, 8}}},
-        {"mnemonic of a label focuses the next tab stop", [] {
+        {"mnemonic of a label focuses the next tab stop",
+         [] {
              hl::click(dialog_number, 8);
              hl::press_mnemonic('N');
-         }, {{note, 2}, {note, 8}, {note, 2}}},
+         },
+         {{note, 2}, {note, 8}, {note, 2}}},
         // Regression: the "&" of a typed "&H1F" was taken for a mnemonic and focused the edit.
-        {"text typed into an edit has no mnemonic", [] {
+        {"text typed into an edit has no mnemonic",
+         [] {
              hl::type_text(dialog_number, 2, "&x");
              hl::click(dialog_number, 8);
              hl::press_mnemonic('x');
-         }, {{note, 2}, {note, 2}, {note, 2}, {note, 8}}},
-        {"a doubled ampersand is a plain one", [] {
+         },
+         {{note, 2}, {note, 2}, {note, 2}, {note, 8}}},
+        {"a doubled ampersand is a plain one",
+         [] {
              hl::run_step([] { set_window_text(find_control(find_window(), 8), "Save && &Go"); });
              hl::press_mnemonic('g');
-         }, {{note, 2}, {note, 8}}},
+         },
+         {{note, 2}, {note, 8}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,7 +191,8 @@ TEST_F(Headless, TabSelectsTheTextAndTheFirstKeyReplacesIt)
     hl::run_step([&] { EXPECT_EQ(window_text(find_control(dialog_, 2)), "9") << "Tab selected 12"; });
     hl::click(dialog_number, 2);
     hl::type_text(dialog_number, 2, "8");
-    hl::run_step([&] { EXPECT_EQ(window_text(find_control(dialog_, 2)), "98") << "a click selects nothing"; });
+    hl::run_step(
+        [&] { EXPECT_EQ(window_text(find_control(dialog_, 2)), "98") << "a click selects nothing"; });
     hl::press_tab();
     hl::press_tab(true);
     hl::run_step([&] { set_window_text(find_control(dialog_, 2), "5"); });
@@ -304,16 +316,21 @@ TEST(HeadlessDeathTest, ActionsNoUserCouldTakeStopTheTest)
     const Case cases[] = {
         {"typing into a label", [] { hl::type_text(dialog_number, 1, "x"); }, "takes no typing"},
         {"typing into a button", [] { hl::replace_text(dialog_number, 8, "x"); }, "takes no typing"},
-        {"an item the combo box does not hold", [] { hl::choose_item(dialog_number, 7, "gamma"); }, "holds no item"},
+        {"an item the combo box does not hold", [] { hl::choose_item(dialog_number, 7, "gamma"); },
+         "holds no item"},
         {"a list item in a combo box", [] { hl::select_list_item(dialog_number, 7, 0); }, "is no list box"},
-        {"Cancel to an OK box", [] {
+        {"Cancel to an OK box",
+         [] {
              hl::answer_message_box(MessageAnswer::Cancel);
              hl::run_step([] { message_box({}, "t", "T", MessageButtons::Ok); });
-         }, "does not have"},
-        {"No to an OK/Cancel box", [] {
+         },
+         "does not have"},
+        {"No to an OK/Cancel box",
+         [] {
              hl::answer_message_box(MessageAnswer::No);
              hl::run_step([] { message_box({}, "t", "T", MessageButtons::OkCancel); });
-         }, "does not have"},
+         },
+         "does not have"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,25 +18,24 @@ namespace {
 namespace fs = std::filesystem;
 
 // A contents topic, a one-page topic and a slide show of three pages.
-constexpr const char* small_help =
-    "#TITLE Test help\r\n"
-    "#LABELS Inhalt | &Zurück | &Weiter | Seite\r\n"
-    "#- a comment\r\n"
-    "\r\n"
-    "#TOPIC 1 Contents\r\n"
-    "\r\n"
-    "Overview.\r\n"
-    "##1 is a line with a hash\r\n"
-    "\r\n"
-    "#TOPIC 2 Mouse\r\n"
-    "Left: a step.\r\n"
-    "   Right: next mode.\r\n"
-    "#TOPIC 13 Slide show\r\n"
-    "#PAGE Welcome\r\n"
-    "One.\r\n"
-    "#PAGE\r\n"
-    "#PAGE The end\r\n"
-    "Three.\r\n";
+constexpr const char* small_help = "#TITLE Test help\r\n"
+                                   "#LABELS Inhalt | &Zurück | &Weiter | Seite\r\n"
+                                   "#- a comment\r\n"
+                                   "\r\n"
+                                   "#TOPIC 1 Contents\r\n"
+                                   "\r\n"
+                                   "Overview.\r\n"
+                                   "##1 is a line with a hash\r\n"
+                                   "\r\n"
+                                   "#TOPIC 2 Mouse\r\n"
+                                   "Left: a step.\r\n"
+                                   "   Right: next mode.\r\n"
+                                   "#TOPIC 13 Slide show\r\n"
+                                   "#PAGE Welcome\r\n"
+                                   "One.\r\n"
+                                   "#PAGE\r\n"
+                                   "#PAGE The end\r\n"
+                                   "Three.\r\n";
 
 TEST(HelpFile, ReadsTopicsPagesAndLabels)
 {
@@ -74,7 +73,8 @@ TEST(HelpFile, ReadsTopicsPagesAndLabels)
 
 TEST(HelpFile, TextBeforeTheFirstPageIsAPageOfItsOwn)
 {
-    const HelpParseResult result = parse_help_text("#TOPIC 0 Intro\nFirst.\n#PAGE Second\nMore.\n#TOPIC 4 Empty\n");
+    const HelpParseResult result =
+        parse_help_text("#TOPIC 0 Intro\nFirst.\n#PAGE Second\nMore.\n#TOPIC 4 Empty\n");
     ASSERT_TRUE(result.document) << result.error;
     const std::vector<HelpTopic>& topics = result.document->topics;
     ASSERT_EQ(topics[0].pages.size(), 2u);
@@ -129,9 +129,15 @@ struct DecodeCase {
 TEST(HelpFile, DecodesUtf8OrWindows1252)
 {
     const DecodeCase cases[] = {
-        {"utf8_kept", "Gr\xC3\xBC\xC3\x9F" "e", "Grüße"},
+        {"utf8_kept",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Grüße"},
         {"bom_dropped", "\xEF\xBB\xBFOK", "OK"},
-        {"cp1252_umlaut", "Gr\xFC\xDF" "e", "Grüße"},
+        {"cp1252_umlaut",
+         "Gr\xFC\xDF"
+         "e",
+         "Grüße"},
         {"cp1252_euro", "\x80 5", "€ 5"},
         {"overlong_is_cp1252", "\xC0\xAF", "À¯"},
         {"truncated_sequence_is_cp1252", "ab\xE2\x82", "abâ‚"},

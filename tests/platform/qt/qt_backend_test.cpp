@@ -75,29 +75,39 @@ TEST_F(QtBackend, UserActionsGiveTheEventsOfARealUser)
     };
     const Case cases[] = {
         {"typing: one change per character, umlauts included",
-         [](const QtBackend& t) { type_text(t.control(2), "1ä3"); }, {{note, 2}, {note, 2}, {note, 2}}},
-        {"a click moves the focus away from the edit first", [](const QtBackend& t) { click(t.control(8)); },
+         [](const QtBackend& t) { type_text(t.control(2), "1ä3"); },
+         {{note, 2}, {note, 2}, {note, 2}}},
+        {"a click moves the focus away from the edit first",
+         [](const QtBackend& t) { click(t.control(8)); },
          {{note, 2}, {note, 8}}},
         {"radio click", [](const QtBackend& t) { click(t.control(4)); }, {{note, 2}, {note, 4}}},
-        {"choosing from the combo list", [](const QtBackend& t) { choose_item(t.control(7), 1); },
+        {"choosing from the combo list",
+         [](const QtBackend& t) { choose_item(t.control(7), 1); },
          {{note, 2}, {note, 7}, {note, 7}, {EventKind::MenuOrSelection, 7}, {note, 7}}},
         {"close box", [](const QtBackend& t) { close_box(t.dialog_); }, {{EventKind::CloseRequest, 0}}},
-        {"typing into the combo box", [](const QtBackend& t) {
+        {"typing into the combo box",
+         [](const QtBackend& t) {
              click(t.control(7));
              type_text(t.control(7), "ab");
-         }, {{note, 2}, {note, 7}, {note, 7}, {note, 7}}},
-        {"mnemonic of a button clicks it", [](const QtBackend& t) { press_mnemonic(t.dialog_, 'g'); },
+         },
+         {{note, 2}, {note, 7}, {note, 7}, {note, 7}}},
+        {"mnemonic of a button clicks it",
+         [](const QtBackend& t) { press_mnemonic(t.dialog_, 'g'); },
          {{note, 2}, {note, 8}}},
-        {"mnemonic of a label focuses the control after it", [](const QtBackend& t) {
+        {"mnemonic of a label focuses the control after it",
+         [](const QtBackend& t) {
              click(t.control(8));
              press_mnemonic(t.dialog_, 'n');
-         }, {{note, 2}, {note, 8}, {note, 2}}},
-        {"text set by the program tells nothing", [](const QtBackend& t) {
+         },
+         {{note, 2}, {note, 8}, {note, 2}}},
+        {"text set by the program tells nothing",
+         [](const QtBackend& t) {
              set_window_text(t.control(2), "42");
              set_window_text(t.control(7), "word");
              set_checked(t.control(3), true);
              add_item(t.control(7), "zeta");
-         }, {}},
+         },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,14 +214,16 @@ TEST_F(QtBackend, DialogGeometryIsTheProgramsWhateverTheFrame)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const WindowHandle d = create_window(3, WindowStyle::Dialog, "Geometry", c.outer);
-        const WindowHandle edit = create_control(d, {100, ControlKind::Edit, {210, 60, 130, 23}, "", true, false});
+        const WindowHandle edit =
+            create_control(d, {100, ControlKind::Edit, {210, 60, 130, 23}, "", true, false});
         const WindowHandle combo =
             create_control(d, {149, ControlKind::Combo, {100, 293, 245, 275}, "", true, false});
         EXPECT_EQ(client_size(d), (Size{586, 403}));
         EXPECT_EQ(widget(d)->geometry(), QRect(c.outer.x + 4, c.outer.y + 23, 586, 403));
         EXPECT_FALSE(widget(d)->isVisible()) << "a dialog is created hidden";
         EXPECT_EQ(widget(edit)->geometry(), QRect(210, 60, 130, 23));
-        EXPECT_EQ(widget(combo)->geometry(), QRect(100, 293, 245, 23)) << "the list's height is not the box's";
+        EXPECT_EQ(widget(combo)->geometry(), QRect(100, 293, 245, 23))
+            << "the list's height is not the box's";
         EXPECT_EQ(client_size(combo), (Size{245, 275}));
         destroy_window(d);
         EXPECT_FALSE(window_exists(edit));
@@ -233,7 +245,8 @@ TEST_F(QtBackend, InfoTextKeepsItsLineEndsAndIsCentred)
 
 TEST_F(QtBackend, ListBoxKeepsItsOrderAndTellsASelection)
 {
-    const WindowHandle list = create_control(dialog_, {30, ControlKind::ListBox, {100, 30, 150, 80}, "", true, false});
+    const WindowHandle list =
+        create_control(dialog_, {30, ControlKind::ListBox, {100, 30, 150, 80}, "", true, false});
     for (const char* item : {"English", "Deutsch"})
         add_item(list, item);
     EXPECT_EQ(item_text(list, 0), "English") << "a list box keeps the order it was given";
@@ -241,8 +254,10 @@ TEST_F(QtBackend, ListBoxKeepsItsOrderAndTellsASelection)
     EXPECT_FALSE(is_item_selected(list, 1));
     auto* view = qobject_cast<QAbstractItemView*>(widget(list));
     ASSERT_NE(view, nullptr);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
-    EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 2}, {note, 30}, {EventKind::MenuOrSelection, 30}}));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(1, 0)).center());
+    EXPECT_EQ(drain(dialog_number),
+              (std::vector<Seen>{{note, 2}, {note, 30}, {EventKind::MenuOrSelection, 30}}));
     EXPECT_TRUE(is_item_selected(list, 1));
     clear_items(list);
     EXPECT_EQ(item_count(list), 0);
@@ -251,7 +266,8 @@ TEST_F(QtBackend, ListBoxKeepsItsOrderAndTellsASelection)
 
 TEST_F(QtBackend, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
 {
-    const WindowHandle ok = create_control(dialog_, {9, ControlKind::DefaultPushButton, {100, 140, 90, 25}, "&OK", true, false});
+    const WindowHandle ok =
+        create_control(dialog_, {9, ControlKind::DefaultPushButton, {100, 140, 90, 25}, "&OK", true, false});
     ASSERT_NE(ok, WindowHandle{});
     QTest::keyClick(widget(control(2)), Qt::Key_Return);
     EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 9}})) << "from the edit: the default button";
@@ -263,10 +279,13 @@ TEST_F(QtBackend, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
 
 TEST_F(QtBackend, OwnerDrawnButtonIsARaisedBevelThatSinksWhilePressed)
 {
-    const WindowHandle rgb = create_control(dialog_, {40, ControlKind::OwnerDrawnButton, {155, 30, 105, 30}, "RGB", true, false});
+    const WindowHandle rgb =
+        create_control(dialog_, {40, ControlKind::OwnerDrawnButton, {155, 30, 105, 30}, "RGB", true, false});
     auto* button = qobject_cast<QAbstractButton*>(widget(rgb));
     ASSERT_NE(button, nullptr);
-    const auto lightness = [](const QImage& image, int x, int y) { return QColor(image.pixel(x, y)).lightness(); };
+    const auto lightness = [](const QImage& image, int x, int y) {
+        return QColor(image.pixel(x, y)).lightness();
+    };
     const QImage raised = button->grab().toImage();
     button->setDown(true);
     const QImage sunken = button->grab().toImage();
@@ -274,7 +293,8 @@ TEST_F(QtBackend, OwnerDrawnButtonIsARaisedBevelThatSinksWhilePressed)
     const int w = raised.width() - 1;
     const int h = raised.height() - 1;
     EXPECT_GT(lightness(raised, 1, 1), lightness(raised, w - 1, h - 1)) << "lit from the top left";
-    EXPECT_LT(lightness(sunken, 1, 1), lightness(sunken, w - 1, h - 1)) << "pressed, the light comes from below";
+    EXPECT_LT(lightness(sunken, 1, 1), lightness(sunken, w - 1, h - 1))
+        << "pressed, the light comes from below";
 
     set_focus(rgb);
     const QImage focused = button->grab().toImage();
@@ -324,7 +344,8 @@ TEST_F(QtBackend, MouseMessagesBelongToTheWindowUnderThePointer)
     std::vector<EventKind> kinds;
     for (Event e = next_event(Wait::No); e.kind != EventKind::None; e = next_event(Wait::No))
         kinds.push_back(e.kind);
-    EXPECT_EQ(kinds, (std::vector<EventKind>{EventKind::MouseEvent, EventKind::CloseRequest, EventKind::MouseEvent}));
+    EXPECT_EQ(kinds, (std::vector<EventKind>{EventKind::MouseEvent, EventKind::CloseRequest,
+                                             EventKind::MouseEvent}));
     destroy_window(view);
 
     // Over a label the message is the dialog's; over a button it is the button's.

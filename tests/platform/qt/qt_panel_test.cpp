@@ -87,8 +87,7 @@ std::string misfit(const ControlRow& row, QWidget* widget)
         const int needed = metrics.horizontalAdvance(text) + 16;
         return needed > w ? "needs width " + std::to_string(needed) : std::string();
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -101,7 +100,8 @@ TEST(QtPanel, EveryCaptionOfEveryDialogFitsItsControl)
             Program program = program_in(language.german);
             const std::string title = "Rot/Grün abstimmen|Tune red/green";
             build_dialog(program, kind, title);
-            const DialogLayout layout = dialog_layout(kind, language.german, platform::screen_size(), program, title);
+            const DialogLayout layout =
+                dialog_layout(kind, language.german, platform::screen_size(), program, title);
             for (const ControlRow& row : layout.controls) {
                 if (row.caption.empty() || row.kind == ControlKind::InfoEdit)
                     continue;
@@ -150,7 +150,8 @@ TEST(QtPanel, ThePanelHasEveryControlAtItsGeometryAndTabsInItsOrder)
             press_tab();
         }
         EXPECT_EQ(visited, tab_stops);
-        EXPECT_EQ(platform::focused_window(), dialog_control(program, ControlPanel, 100)) << "Tab wraps around";
+        EXPECT_EQ(platform::focused_window(), dialog_control(program, ControlPanel, 100))
+            << "Tab wraps around";
         drain(ControlPanel);
         destroy_dialog(program, ControlPanel);
     }

@@ -52,8 +52,10 @@ TEST_F(StandIn, ItemsBecomeDesktopEntries)
         "[CreateGroup(Orbelo)][AddItem(/opt/3d/Orbelo,Orbelo,,0,-1,-1,/opt/3d/)]"
         "[AddItem(/opt/3d/slideshow,Orbelo slide show)][ShowGroup(Orbelo,1)]");
     platform::program_manager_terminate();
-    EXPECT_EQ(read(applications() / "Orbelo" / "Orbelo.desktop"),
-              "[Desktop Entry]\nType=Application\nName=Orbelo\nExec=\"/opt/3d/Orbelo\"\nPath=/opt/3d/\nTerminal=false\n");
+    EXPECT_EQ(
+        read(applications() / "Orbelo" / "Orbelo.desktop"),
+        "[Desktop "
+        "Entry]\nType=Application\nName=Orbelo\nExec=\"/opt/3d/Orbelo\"\nPath=/opt/3d/\nTerminal=false\n");
     EXPECT_EQ(read(applications() / "Orbelo" / "Orbelo_slide_show.desktop"),
               "[Desktop Entry]\nType=Application\nName=Orbelo slide show\nExec=\"/opt/3d/slideshow\"\n"
               "Path=/opt/3d\nTerminal=false\n")
@@ -63,7 +65,8 @@ TEST_F(StandIn, ItemsBecomeDesktopEntries)
 TEST_F(StandIn, CommandLineStaysInsideTheExecKey)
 {
     ASSERT_TRUE(platform::program_manager_initiate());
-    platform::program_manager_execute("[CreateGroup(G)][AddItem(/a$b/p`q 50% \\x,Name)][AddItem(\"/c,d/e\",N2)]");
+    platform::program_manager_execute(
+        "[CreateGroup(G)][AddItem(/a$b/p`q 50% \\x,Name)][AddItem(\"/c,d/e\",N2)]");
     EXPECT_EQ(read(applications() / "G" / "Name.desktop"),
               "[Desktop Entry]\nType=Application\nName=Name\n"
               "Exec=\"/a\\\\$b/p\\\\`q\" \"50%% \\\\\\\\x\"\nPath=/a$b\nTerminal=false\n");

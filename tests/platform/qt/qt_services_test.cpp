@@ -108,7 +108,8 @@ TEST_F(QtServices, MessageBoxesHaveNoIconAndAnswerTheButtonPressed)
         MessageAnswer expected;
     };
     const Case cases[] = {
-        {"Enter on OK", MessageButtons::Ok, [](QMessageBox* b) { press_key(b, Qt::Key_Return); }, MessageAnswer::Ok},
+        {"Enter on OK", MessageButtons::Ok, [](QMessageBox* b) { press_key(b, Qt::Key_Return); },
+         MessageAnswer::Ok},
         {"Escape on OK alone", MessageButtons::Ok, [](QMessageBox* b) { press_key(b, Qt::Key_Escape); },
          MessageAnswer::Ok},
         {"Enter takes the first button", MessageButtons::OkCancel,
@@ -119,7 +120,8 @@ TEST_F(QtServices, MessageBoxesHaveNoIconAndAnswerTheButtonPressed)
          MessageAnswer::Yes},
         {"No clicked", MessageButtons::YesNo, [](QMessageBox* b) { b->button(QMessageBox::No)->click(); },
          MessageAnswer::No},
-        {"the close box says No", MessageButtons::YesNo, [](QMessageBox* b) { b->close(); }, MessageAnswer::No},
+        {"the close box says No", MessageButtons::YesNo, [](QMessageBox* b) { b->close(); },
+         MessageAnswer::No},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,7 +236,8 @@ TEST_F(QtServices, FileChooserMatchesPatternsWithoutCaseAndTakesNamesThatDoNotEx
         name->setText(QStringLiteral("d.bmp"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    EXPECT_EQ(fs::path(choose_file({owner_, "Save", "*.BMP", "NONAME.BMP"})), fs::canonical(directory_) / "d.bmp");
+    EXPECT_EQ(fs::path(choose_file({owner_, "Save", "*.BMP", "NONAME.BMP"})),
+              fs::canonical(directory_) / "d.bmp");
     when_modal_opens([](QWidget* chooser) { static_cast<QDialog*>(chooser)->reject(); });
     EXPECT_EQ(choose_file({owner_, "Save", "*.BMP", "NONAME.BMP"}), "");
     fs::current_path(previous);
@@ -362,7 +365,8 @@ TEST_F(QtServices, PointerPositionIsInClientPixelsAndTheShapeFollowsTheProgram)
     const QPoint dialog_corner = widget(owner_)->mapToGlobal(QPoint(0, 0));
     move_pointer_to({corner.x() + 5, corner.y() + 7});
     EXPECT_EQ(pointer_position(view), (Point{5, 7}));
-    EXPECT_EQ(pointer_position(owner_), (Point{corner.x() + 5 - dialog_corner.x(), corner.y() + 7 - dialog_corner.y()}));
+    EXPECT_EQ(pointer_position(owner_),
+              (Point{corner.x() + 5 - dialog_corner.x(), corner.y() + 7 - dialog_corner.y()}));
     EXPECT_EQ(pointer_position({}), (Point{corner.x() + 5, corner.y() + 7})) << "no window: screen pixels";
 
     QTest::mousePress(widget(view)->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));

@@ -19,12 +19,12 @@ using namespace platform;
 TEST(QtSetupWindow, PaintsWhatTheHandlerDraws)
 {
     Size painted;
-    const WindowHandle main = create_setup_window(1, "Orbelo - Setup", {0, 0, 400, 300},
-                                                  [&](SetupPainter& painter, Size client) {
-                                                      painted = client;
-                                                      painter.line({0, 200}, {client.width, 200}, 0xFF0000, 4);
-                                                      painter.title_text({10, 10}, "Orbelo", 0xFFFFFF);
-                                                  });
+    const WindowHandle main =
+        create_setup_window(1, "Orbelo - Setup", {0, 0, 400, 300}, [&](SetupPainter& painter, Size client) {
+            painted = client;
+            painter.line({0, 200}, {client.width, 200}, 0xFF0000, 4);
+            painter.title_text({10, 10}, "Orbelo", 0xFFFFFF);
+        });
     QWidget* widget = qt_test::widget(main);
     ASSERT_NE(widget, nullptr);
     const QImage image = widget->grab().toImage();

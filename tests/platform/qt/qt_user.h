@@ -27,12 +27,12 @@ QWidget* widget(WindowHandle handle);
 // Shows the window and waits until it is the active one.
 void show_and_activate(WindowHandle window);
 
-void click(WindowHandle control);                 // the left button, where it hits the control
+void click(WindowHandle control);                        // the left button, where it hits the control
 void type_text(WindowHandle control, const char* text);  // into the focused control
 void press_tab(bool shift = false);
 void press_mnemonic(WindowHandle window, char letter);  // Alt + letter
-void choose_item(WindowHandle combo, int index);  // drop the list down, click the item
-void close_box(WindowHandle window);              // what the window manager's close box does
+void choose_item(WindowHandle combo, int index);        // drop the list down, click the item
+void close_box(WindowHandle window);                    // what the window manager's close box does
 
 constexpr EventKind note = EventKind::ControlNotification;
 

@@ -227,9 +227,7 @@ inline Played play_metafile(const Metafile& file)
                                    std::to_string(signed_word(r.words.at(1))) + " " +
                                    std::to_string(signed_word(r.words.at(0))));
             break;
-        default:
-            fail("record " + hex(r.function, 4));
-            break;
+        default: fail("record " + hex(r.function, 4)); break;
         }
     }
     return played;

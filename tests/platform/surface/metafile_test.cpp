@@ -52,15 +52,62 @@ TEST(MetafileSurface, ThreeRecordsByteByByte)
     const std::vector<std::uint8_t> expected = {
         // Header: type 1, 9 words, version 3.0, 26 words in all, no objects,
         // largest record 5 words, no members.
-        0x01, 0x00, 0x09, 0x00, 0x00, 0x03, 0x1A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x01,
+        0x00,
+        0x09,
+        0x00,
+        0x00,
+        0x03,
+        0x1A,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x05,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
         // SetROP2 R2_MERGEPEN
-        0x04, 0x00, 0x00, 0x00, 0x04, 0x01, 0x0F, 0x00,
+        0x04,
+        0x00,
+        0x00,
+        0x00,
+        0x04,
+        0x01,
+        0x0F,
+        0x00,
         // MoveTo y -2, x 3
-        0x05, 0x00, 0x00, 0x00, 0x14, 0x02, 0xFE, 0xFF, 0x03, 0x00,
+        0x05,
+        0x00,
+        0x00,
+        0x00,
+        0x14,
+        0x02,
+        0xFE,
+        0xFF,
+        0x03,
+        0x00,
         // LineTo y -32768, x 32767
-        0x05, 0x00, 0x00, 0x00, 0x13, 0x02, 0x00, 0x80, 0xFF, 0x7F,
+        0x05,
+        0x00,
+        0x00,
+        0x00,
+        0x13,
+        0x02,
+        0x00,
+        0x80,
+        0xFF,
+        0x7F,
         // End record
-        0x03, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x03,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
     };
     EXPECT_EQ(finished(surface), expected);
 }
@@ -89,8 +136,8 @@ TEST(MetafileSurface, RecordsEachOperationWithItsObjects)
              s.select_pen(0x445566);
              s.select_pen(0x778899);
          },
-         {"02FA 0000 0001 0000 2233 0011", "012D 0000", "02FA 0000 0001 0000 5566 0044", "012D 0001", "01F0 0000",
-          "02FA 0000 0001 0000 8899 0077", "012D 0000", "01F0 0001"},
+         {"02FA 0000 0001 0000 2233 0011", "012D 0000", "02FA 0000 0001 0000 5566 0044", "012D 0001",
+          "01F0 0000", "02FA 0000 0001 0000 8899 0077", "012D 0000", "01F0 0001"},
          2},
         {"a pattern after the black fill keeps the recorded stock brush",
          [](MetafileSurface& s) {
@@ -98,8 +145,9 @@ TEST(MetafileSurface, RecordsEachOperationWithItsObjects)
              s.select_pattern_brush({});
              s.select_pattern_brush({});
          },
-         {"02FC 0000 0000 0000 0000", "012D 0000", "061D 0021 00F0 0001 0001 0000 0000", "02FC 0000 FFFF 00FF 0000",
-          "012D 0001", "01F0 0000", "0142*", "012D 0000", "0142*", "012D 0002", "01F0 0000"},
+         {"02FC 0000 0000 0000 0000", "012D 0000", "061D 0021 00F0 0001 0001 0000 0000",
+          "02FC 0000 FFFF 00FF 0000", "012D 0001", "01F0 0000", "0142*", "012D 0000", "0142*", "012D 0002",
+          "01F0 0000"},
          3},
         {"colours drop the top byte",
          [](MetafileSurface& s) {
@@ -108,13 +156,15 @@ TEST(MetafileSurface, RecordsEachOperationWithItsObjects)
          },
          {"0209 2211 0033", "0201 FFFF 00FF"},
          0},
-        {"modes", [](MetafileSurface& s) {
+        {"modes",
+         [](MetafileSurface& s) {
              s.set_raster_op(RasterOp::MaskPen);
              s.set_background_mode(BackgroundMode::Transparent);
          },
          {"0104 0009", "0102 0001"},
          0},
-        {"ellipse box in reverse order", [](MetafileSurface& s) { s.ellipse(1, -2, 3, 40000); },
+        {"ellipse box in reverse order",
+         [](MetafileSurface& s) { s.ellipse(1, -2, 3, 40000); },
          {"0418 7FFF 0003 FFFE 0001"},
          0},
     };

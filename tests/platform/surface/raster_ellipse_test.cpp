@@ -51,7 +51,12 @@ TEST(RasterEllipse, CirclesFillTheirBoxWithOutlineAndInterior)
     const Case cases[] = {
         {"radius 1 is a plus sign", 1, 1, 4, 4, {".....", "..P..", ".PBP.", "..P..", "....."}},
         {"radius 2", 0, 0, 5, 5, {".PPP.", "PBBBP", "PBBBP", "PBBBP", ".PPP."}},
-        {"box given right to left and bottom to top", 4, 4, 1, 1, {".....", "..P..", ".PBP.", "..P..", "....."}},
+        {"box given right to left and bottom to top",
+         4,
+         4,
+         1,
+         1,
+         {".....", "..P..", ".PBP.", "..P..", "....."}},
         {"one pixel", 2, 2, 3, 3, {".....", ".....", "..P..", ".....", "....."}},
         {"two by two", 1, 1, 3, 3, {".....", ".PP..", ".PP..", ".....", "....."}},
         {"one pixel high is a line", 0, 3, 5, 4, {".....", ".....", ".....", "PPPPP", "....."}},
@@ -82,9 +87,11 @@ TEST(RasterEllipse, StaysInsideItsBoxAndReachesEverySide)
                 left = std::min(left, static_cast<int>(first));
                 right = std::max(right, static_cast<int>(last));
                 for (int k = 0; k < w; ++k)
-                    EXPECT_EQ(row[static_cast<std::size_t>(2 + k)], row[static_cast<std::size_t>(2 + w - 1 - k)])
+                    EXPECT_EQ(row[static_cast<std::size_t>(2 + k)],
+                              row[static_cast<std::size_t>(2 + w - 1 - k)])
                         << w << " x " << h << " row " << y;
-                EXPECT_EQ(row, got[static_cast<std::size_t>(3 + 3 + h - 1 - y)]) << w << " x " << h << " rows";
+                EXPECT_EQ(row, got[static_cast<std::size_t>(3 + 3 + h - 1 - y)])
+                    << w << " x " << h << " rows";
             }
             EXPECT_EQ(top, 3) << w << " x " << h;
             EXPECT_EQ(bottom, 3 + h - 1) << w << " x " << h;

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -116,7 +116,8 @@ TEST(RasterLine, LineToContinuesFromTheLastEndAndMoveToDrawsNothing)
     surface.line_to(3, 0);
     surface.line_to(3, 2);
     surface.move_to(5, 2);
-    EXPECT_EQ(surface_test::picture(surface, {{red, '#'}}), (std::vector<std::string>{"####..", "...#..", "......"}));
+    EXPECT_EQ(surface_test::picture(surface, {{red, '#'}}),
+              (std::vector<std::string>{"####..", "...#..", "......"}));
 }
 
 TEST(RasterLine, ClipsAgainstEachEdgeExactly)
@@ -205,7 +206,8 @@ TEST(RasterLine, EverySegmentOfAGridAroundTheBufferMatchesThePath)
 TEST(RasterLine, SegmentBatchesDrawWhatMoveAndLinePairsDraw)
 {
     const std::vector<platform::Segment> segments = {
-        {1, 1, 9, 4}, {9, 4, 9, 4}, {-5, 2, 20, 3}, {3, 7, 3, -9}, {8, 0, 0, 8}, {INT_MIN, 5, INT_MAX, 6}, {2, 6, 5, 6},
+        {1, 1, 9, 4}, {9, 4, 9, 4}, {-5, 2, 20, 3}, {3, 7, 3, -9}, {8, 0, 0, 8}, {INT_MIN, 5, INT_MAX, 6},
+        {2, 6, 5, 6},
     };
     for (const RasterOp op : {RasterOp::CopyPen, RasterOp::MergePen, RasterOp::MaskPen}) {
         RasterSurface pairs(10, 8);

@@ -59,7 +59,12 @@ TEST(RasterSurface, BackgroundFillCoversItsRectangleWhateverTheRasterOperation)
     const Case cases[] = {
         {"white under AND", RasterOp::MaskPen, BackgroundFill::White, 3, 2, {"WWW.", "WWW.", "...."}},
         {"whole buffer", RasterOp::MergePen, BackgroundFill::White, 4, 3, {"WWWW", "WWWW", "WWWW"}},
-        {"larger than the buffer", RasterOp::CopyPen, BackgroundFill::White, 99, 99, {"WWWW", "WWWW", "WWWW"}},
+        {"larger than the buffer",
+         RasterOp::CopyPen,
+         BackgroundFill::White,
+         99,
+         99,
+         {"WWWW", "WWWW", "WWWW"}},
         {"negative size", RasterOp::CopyPen, BackgroundFill::White, -1, 2, {"....", "....", "...."}},
     };
     for (const Case& c : cases) {
@@ -88,14 +93,14 @@ TEST(RasterSurface, RasterOperationsCombineTheEyeColours)
         Pixel background_pixel, first_pixel, second_pixel, crossing;
     };
     const Case cases[] = {
-        {"OR on black", RasterOp::MergePen, BackgroundFill::Black, colour(64, 32, 0), colour(0, 0, 64), 0, 0x402000u,
-         0x000040u, 0x402040u},
-        {"AND on white", RasterOp::MaskPen, BackgroundFill::White, colour(0, 192, 192), colour(192, 0, 0), 0xFFFFFFu,
-         0x00C0C0u, 0xC00000u, 0x000000u},
-        {"copy", RasterOp::CopyPen, BackgroundFill::White, colour(1, 2, 3), colour(4, 5, 6), 0xFFFFFFu, 0x010203u,
-         0x040506u, 0x040506u},
-        {"OR of a colour with itself", RasterOp::MergePen, BackgroundFill::Black, colour(9, 9, 9), colour(9, 9, 9), 0,
-         0x090909u, 0x090909u, 0x090909u},
+        {"OR on black", RasterOp::MergePen, BackgroundFill::Black, colour(64, 32, 0), colour(0, 0, 64), 0,
+         0x402000u, 0x000040u, 0x402040u},
+        {"AND on white", RasterOp::MaskPen, BackgroundFill::White, colour(0, 192, 192), colour(192, 0, 0),
+         0xFFFFFFu, 0x00C0C0u, 0xC00000u, 0x000000u},
+        {"copy", RasterOp::CopyPen, BackgroundFill::White, colour(1, 2, 3), colour(4, 5, 6), 0xFFFFFFu,
+         0x010203u, 0x040506u, 0x040506u},
+        {"OR of a colour with itself", RasterOp::MergePen, BackgroundFill::Black, colour(9, 9, 9),
+         colour(9, 9, 9), 0, 0x090909u, 0x090909u, 0x090909u},
     };
     for (const Case& c : cases) {
         RasterSurface surface(5, 5);

@@ -23,7 +23,8 @@ protected:
 
 std::uint32_t u32_at(const std::vector<std::uint8_t>& bytes, std::size_t at)
 {
-    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+           (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
 }
 
 std::uint16_t u16_at(const std::vector<std::uint8_t>& bytes, std::size_t at)
@@ -41,20 +42,20 @@ TEST_F(BmpFile, ATinyBitmapByteByByteWithItsRowsBottomUp)
 
     const std::vector<std::uint8_t> expected = {
         'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file size 78, pixels at 54
-        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0,            // header size, width, height
-        1, 0, 24, 0, 0, 0, 0, 0, 24, 0, 0, 0,           // planes, bits, no compression, image size
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // resolutions, colours used, important colours
+        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0,             // header size, width, height
+        1, 0, 24, 0, 0, 0, 0, 0, 24, 0, 0, 0,            // planes, bits, no compression, image size
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // resolutions, colours used, important colours
         // Bottom row first, blue green red, padded from 9 to 12 bytes.
-        0xCC, 0xBB, 0xAA, 0xFF, 0xEE, 0xDD, 0x03, 0x02, 0x01, 0, 0, 0,
-        0x33, 0x22, 0x11, 0x66, 0x55, 0x44, 0x99, 0x88, 0x77, 0, 0, 0};
+        0xCC, 0xBB, 0xAA, 0xFF, 0xEE, 0xDD, 0x03, 0x02, 0x01, 0, 0, 0, 0x33, 0x22, 0x11, 0x66, 0x55, 0x44,
+        0x99, 0x88, 0x77, 0, 0, 0};
     EXPECT_EQ(file_bytes("tiny.bmp"), expected);
 }
 
 TEST_F(BmpFile, HeaderOfAViewWindowOf638By459)
 {
     platform::RasterSurface bitmap(638, 459);
-    bitmap.pixels()[0] = 0x00FF0000;                 // top left: red
-    bitmap.pixels()[458 * 638 + 637] = 0x000000FF;   // bottom right: blue
+    bitmap.pixels()[0] = 0x00FF0000;                // top left: red
+    bitmap.pixels()[458 * 638 + 637] = 0x000000FF;  // bottom right: blue
     ASSERT_EQ(write_bmp_file(path("view.bmp"), bitmap), bmp_written);
 
     const std::vector<std::uint8_t> bytes = file_bytes("view.bmp");

@@ -77,20 +77,21 @@ TEST_F(MetafileExport, SingleImageOnBlackWithoutRadiiHoldsTheSetUpAPenPerPolylin
     export_metafile(program, path("view.wmf"));
 
     const metafile_test::Metafile file = read_back("view.wmf");
-    const std::vector<std::string> expected = {
-        "rop or", "transparent", "fill black 8 6",
-        // The search hit, in the search colour.
-        "pen 800080", "text 800080", "move 2 3", "line 2 3", "move 2 3", "line 5 4", "move 5 4", "line 7 1",
-        // No vertices: the pen change only.
-        "pen CCBBAA", "text CCBBAA",
-        // One vertex: one zero-length pair.
-        "pen CCBBAA", "text CCBBAA", "move 5 4", "line 5 4"};
+    const std::vector<std::string> expected = {"rop or", "transparent", "fill black 8 6",
+                                               // The search hit, in the search colour.
+                                               "pen 800080", "text 800080", "move 2 3", "line 2 3",
+                                               "move 2 3", "line 5 4", "move 5 4", "line 7 1",
+                                               // No vertices: the pen change only.
+                                               "pen CCBBAA", "text CCBBAA",
+                                               // One vertex: one zero-length pair.
+                                               "pen CCBBAA", "text CCBBAA", "move 5 4", "line 5 4"};
     const metafile_test::Played played = metafile_test::play_metafile(file);
     EXPECT_EQ(played.calls, expected);
     // Eight set-up records (modes, and the fill with its brush), three or
     // four per pen change, one per move or line.
     EXPECT_EQ(file.records.size(), 8u + 3u + 4u + 4u + 8u);
-    EXPECT_EQ(file.objects, 3) << "the fill's brush and the stock brush, then pens alternating with the freed slot";
+    EXPECT_EQ(file.objects, 3)
+        << "the fill's brush and the stock brush, then pens alternating with the freed slot";
     EXPECT_EQ(file.objects, played.table_size);
     EXPECT_EQ(program.current_surface, &frame_) << "the frame's surface is current again";
 }
@@ -123,10 +124,12 @@ TEST_F(MetafileExport, RecordsExactlyTheRenderersCalls)
         const metafile_test::Played played = metafile_test::play_metafile(file);
         EXPECT_EQ(played.calls, expected);
         EXPECT_EQ(file.objects, played.table_size);
-        const int patterns = static_cast<int>(std::count_if(expected.begin(), expected.end(), [](const std::string& call) {
-            return call.rfind("pattern", 0) == 0;
-        }));
-        EXPECT_EQ(patterns, c.radii ? 1 : 0) << "the pattern brush is created once, before the left eye's circles";
+        const int patterns =
+            static_cast<int>(std::count_if(expected.begin(), expected.end(), [](const std::string& call) {
+                return call.rfind("pattern", 0) == 0;
+            }));
+        EXPECT_EQ(patterns, c.radii ? 1 : 0)
+            << "the pattern brush is created once, before the left eye's circles";
         ASSERT_EQ(hl::message_boxes().size(), 1u);
         EXPECT_EQ(hl::message_boxes()[0].text, "Metafile saved.");
         EXPECT_EQ(hl::message_boxes()[0].title, "Information");
@@ -169,11 +172,13 @@ TEST_F(MetafileExport, SuccessAndErrorReportsInTheInterfaceLanguage)
     };
     const Case cases[] = {
         {"saved, English", false, "view.wmf", "Metafile saved.", "Information"},
-        {"saved, German", true, "view.wmf", "Metafile abgespeichert. Kein Fehler aufgetreten.", "Information"},
+        {"saved, German", true, "view.wmf", "Metafile abgespeichert. Kein Fehler aufgetreten.",
+         "Information"},
         {"no recorder, English", false, "missing/view.wmf",
          "Error while saving metafile.\r\nError 078: the file could not be created.", "Error"},
         {"no recorder, German", true, "missing/view.wmf",
-         "Fehler beim Abspeichern des Metafiles:\r\nFehler 078: Die Datei konnte nicht angelegt werden.", "Fehler"},
+         "Fehler beim Abspeichern des Metafiles:\r\nFehler 078: Die Datei konnte nicht angelegt werden.",
+         "Fehler"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

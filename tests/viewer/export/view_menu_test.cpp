@@ -51,8 +51,8 @@ protected:
     void open_view(bool german_interface)
     {
         program_.option_flags.set(german, german_interface);
-        program_.view_window = platform::create_window(ViewWindowNumber, platform::WindowStyle::ViewWindow, "view",
-                                                       {0, 0, screen.width, screen.height});
+        program_.view_window = platform::create_window(ViewWindowNumber, platform::WindowStyle::ViewWindow,
+                                                       "view", {0, 0, screen.width, screen.height});
         program_.current_output_window = program_.view_window;
         program_.view.surface_width = 640;
         program_.view.surface_height = 480;
@@ -248,14 +248,17 @@ TEST_F(ViewMenuTest, BitmapFailuresAreReportedAndEndTheMenu)
     };
     const Case cases[] = {
         {"paint program not found, english", false, "frame.bmp", 2,
-         "Could not start 'pbrush.exe'. Print graphics using any available and appropriate program. WinExec Error = 2",
+         "Could not start 'pbrush.exe'. Print graphics using any available and appropriate program. WinExec "
+         "Error = 2",
          "Error", true},
         {"paint program not found, german", true, "frame.bmp", 2,
-         "Grafikeditor 'pbrush.exe' konnte nicht gestartet werden. Drucken Sie die Bitmap-Datei mit einem geeigneten "
+         "Grafikeditor 'pbrush.exe' konnte nicht gestartet werden. Drucken Sie die Bitmap-Datei mit einem "
+         "geeigneten "
          "Grafikprogramm. WinExec Error = 2",
          "Fehler", true},
         {"start failure 31", false, "frame.bmp", 31,
-         "Could not start 'pbrush.exe'. Print graphics using any available and appropriate program. WinExec Error = 31",
+         "Could not start 'pbrush.exe'. Print graphics using any available and appropriate program. WinExec "
+         "Error = 31",
          "Error", true},
         {"file not written, english", false, "missing/frame.bmp", 33,
          "Error while saving bitmap. Disk full / write protected?", "Error", false},

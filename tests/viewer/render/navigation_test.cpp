@@ -45,7 +45,10 @@ protected:
         program_.navigation.mode_hints = build_mode_hints(false);
     }
 
-    static void hold(MouseButtons buttons, int frames, Point at = centre) { hl::hold_mouse(1, at, buttons, frames); }
+    static void hold(MouseButtons buttons, int frames, Point at = centre)
+    {
+        hl::hold_mouse(1, at, buttons, frames);
+    }
     static std::string title() { return hl::window(1) ? hl::window(1)->title : "(no view window)"; }
 
     // Closes the view at the end of the script and runs it.
@@ -128,7 +131,7 @@ TEST_F(Navigation, EachModeStepsBothWaysWithItsLimitsAndTitles)
         double start;
         double after_first;
         double after_second;
-        const char* first_title;   // nullptr: the title stays the mouse-button hint
+        const char* first_title;  // nullptr: the title stays the mouse-button hint
         const char* second_title;
     };
     const Case cases[] = {
@@ -139,7 +142,8 @@ TEST_F(Navigation, EachModeStepsBothWaysWithItsLimitsAndTitles)
         {"up-down shift by distance / 100", mode_up_down, &ViewState::shift_up_down, -1, 2.5, -1, nullptr,
          nullptr},
         {"beta", mode_turn_beta, &ViewState::beta_rad, 0, 0.0349, 0,
-         "Left mouse button: Turn beta+/- [beta=1.99962270500657]", "Left mouse button: Turn beta+/- [beta=0]"},
+         "Left mouse button: Turn beta+/- [beta=1.99962270500657]",
+         "Left mouse button: Turn beta+/- [beta=0]"},
         {"spatial impression", mode_spatial, &ViewState::stereo_angle, 0.00872664626, 0.009599310886,
          0.0086393797974, "Left mouse button: Increase/decrease spatial impression [va=0.009599310886]",
          "Left mouse button: Increase/decrease spatial impression [va=0.0086393797974]"},
@@ -209,13 +213,14 @@ TEST_F(Navigation, EachModeKeepsItsOwnDirection)
     hold(no_button, 1);     // releasing reverses the distance direction only
     hold(right_button, 1);  // to the right-left shift
     hold(no_button, 1);
-    hold(left_button, 1);   // its first direction: + 385 / 100
+    hold(left_button, 1);  // its first direction: + 385 / 100
     run();
     EXPECT_DOUBLE_EQ(program_.view.distance, 385);
     EXPECT_DOUBLE_EQ(program_.view.shift_right_left, 3.85);
     EXPECT_EQ(title(), "Left mouse button: Left/Right") << "a shift step leaves the title alone";
     EXPECT_TRUE(program_.navigation.direction_flags[mode_distance]);
-    EXPECT_TRUE(program_.navigation.direction_flags[mode_right_left]) << "reversed by the close frame's release";
+    EXPECT_TRUE(program_.navigation.direction_flags[mode_right_left])
+        << "reversed by the close frame's release";
     EXPECT_FALSE(program_.navigation.direction_flags[mode_right_left + 1]);
 }
 

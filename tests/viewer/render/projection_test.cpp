@@ -79,7 +79,8 @@ TEST(Projection, TurnsAlphaThenBetaThenGammaWithFixedSigns)
         const viewer::PerRenderValues values = viewer::per_render_values(view);
         EXPECT_DOUBLE_EQ(values.centre_x, 100.01) << c.name;
         EXPECT_DOUBLE_EQ(values.centre_y, 50.01) << c.name;
-        const viewer::Projection p = viewer::project(view, values, viewer::set_eye_rotation(view, c.eye), c.x, c.y, c.z);
+        const viewer::Projection p =
+            viewer::project(view, values, viewer::set_eye_rotation(view, c.eye), c.x, c.y, c.z);
         EXPECT_NEAR(p.depth, c.depth, 1e-9) << c.name;
         EXPECT_NEAR(p.screen_x, values.centre_x - c.h / c.depth, 1e-9) << c.name;
         EXPECT_NEAR(p.screen_y, values.centre_y + c.v / c.depth, 1e-9) << c.name;

@@ -15,7 +15,9 @@ public:
 
     void set_raster_op(platform::RasterOp op) override
     {
-        add(op == platform::RasterOp::MergePen ? "rop or" : op == platform::RasterOp::MaskPen ? "rop and" : "rop copy");
+        add(op == platform::RasterOp::MergePen  ? "rop or"
+            : op == platform::RasterOp::MaskPen ? "rop and"
+                                                : "rop copy");
     }
     void set_background_mode(platform::BackgroundMode mode) override
     {
@@ -23,8 +25,8 @@ public:
     }
     void fill_background(platform::BackgroundFill fill, int width, int height) override
     {
-        add((fill == platform::BackgroundFill::Black ? "fill black " : "fill white ") + std::to_string(width) + " " +
-            std::to_string(height));
+        add((fill == platform::BackgroundFill::Black ? "fill black " : "fill white ") +
+            std::to_string(width) + " " + std::to_string(height));
     }
     void select_pen(platform::ColourValue colour) override { add("pen " + hex(colour)); }
     void set_text_colour(platform::ColourValue colour) override { add("text " + hex(colour)); }
@@ -40,8 +42,8 @@ public:
     void line_to(int x, int y) override { add("line " + std::to_string(x) + " " + std::to_string(y)); }
     void ellipse(int left, int top, int right, int bottom) override
     {
-        add("ellipse " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
-            std::to_string(bottom));
+        add("ellipse " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) +
+            " " + std::to_string(bottom));
     }
 
     // The calls that draw something, without the set-up.

@@ -55,7 +55,7 @@ TEST(RenderView, SingleImageOnBlackSetsUpThenDrawsEachPolylineInItsColour)
 {
     Program program = three_polylines(viewer::black_background);
     EXPECT_EQ(record(program).calls,
-              (Calls{"rop or", "transparent", "fill black 8 6",                                   //
+              (Calls{"rop or", "transparent", "fill black 8 6",                                    //
                      "pen CCBBAA", "text CCBBAA", "move 2 2", "line 2 2", "move 2 2", "line 6 2",  //
                      "move 6 2", "line 6 5",                                                       //
                      "pen 800080", "text 800080", "move 6 5", "line 6 5",                          //
@@ -67,7 +67,8 @@ TEST(RenderView, SingleImageOnWhiteUsesAndAndAWhiteFill)
     Program program = three_polylines(0);
     const Calls calls = record(program).calls;
     ASSERT_GE(calls.size(), 4u);
-    EXPECT_EQ(Calls(calls.begin(), calls.begin() + 4), (Calls{"rop and", "transparent", "fill white 8 6", "pen CCBBAA"}));
+    EXPECT_EQ(Calls(calls.begin(), calls.begin() + 4),
+              (Calls{"rop and", "transparent", "fill white 8 6", "pen CCBBAA"}));
 }
 
 TEST(RenderView, EyeImagesComeLeftThenRightWithHitsInBlack)
@@ -88,13 +89,13 @@ TEST(RenderView, EyeImagesComeLeftThenRightWithHitsInBlack)
     // Point 1 with gamma -0.2: depth 330.13, screen (23.42, 237.26); with +0.2:
     // depth 369.87, screen (55.31, 237.58). The origin lies at (320.29, 237.43).
     EXPECT_EQ(record(program).calls,
-              (Calls{"rop or", "transparent", "fill black 640 480",                               //
-                     "pen 002040", "text 002040", "move 320 237", "line 320 237",                 //
-                     "move 320 237", "line 23 237", "pen 000000", "text 000000",                  //
-                     "move 23 237", "line 23 237",                                                //
-                     "pen 400000", "text 400000", "move 320 237", "line 320 237",                 //
-                     "move 320 237", "line 55 237", "pen 000000", "text 000000",                  //
-                     "move 55 237", "line 55 237"}));
+              (Calls{"rop or",       "transparent", "fill black 640 480",                  //
+                     "pen 002040",   "text 002040", "move 320 237",       "line 320 237",  //
+                     "move 320 237", "line 23 237", "pen 000000",         "text 000000",   //
+                     "move 23 237",  "line 23 237",                                        //
+                     "pen 400000",   "text 400000", "move 320 237",       "line 320 237",  //
+                     "move 320 237", "line 55 237", "pen 000000",         "text 000000",   //
+                     "move 55 237",  "line 55 237"}));
     EXPECT_EQ(program.scene.points[1].screen_x, 55) << "the points keep the image drawn last";
     EXPECT_NEAR(program.scene.points[1].depth, 369.8669, 1e-4);
 }
@@ -113,7 +114,10 @@ TEST(RenderView, SearchHitsAreCaseSensitiveSubstringsAndAnEmptyWordMarksNothing)
         {"longer than the label", "Obj/3", "Obj/3 ", false},
         {"empty word", "Obj/Rahmen", "", false},
         {"empty word and empty label", "", "", false},
-        {"bytes beyond ASCII", "Obj/Gr\xC3\xB6\xC3\x9F" "e", "\xC3\xB6", true},
+        {"bytes beyond ASCII",
+         "Obj/Gr\xC3\xB6\xC3\x9F"
+         "e",
+         "\xC3\xB6", true},
     };
     for (const Case& c : cases) {
         Program program = flat_program(1, 1);
@@ -149,10 +153,12 @@ TEST(RenderView, HitsVanishOnBlackInStereoAndAreBlackOnWhite)
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 8; ++x) {
                 const platform::Pixel p = surface.pixel(x, y);
-                EXPECT_TRUE(p == 0 || p == 0xFFFFFFu) << (black ? "on black " : "on white ") << x << ", " << y;
+                EXPECT_TRUE(p == 0 || p == 0xFFFFFFu)
+                    << (black ? "on black " : "on white ") << x << ", " << y;
                 black_pixels += p == 0;
             }
-        EXPECT_EQ(black_pixels, black ? 48 : 5) << (black ? "no trace on black" : "the line in black on white");
+        EXPECT_EQ(black_pixels, black ? 48 : 5)
+            << (black ? "no trace on black" : "the line in black on white");
     }
 }
 
@@ -230,7 +236,7 @@ TEST(RenderView, VertexNumbersOutsideThePointTableAreNoSegmentEnds)
     place(program, 1, 2, 2);
     place(program, 2, 6, 2);
     add_polyline(program, 1, {1, -5, 2, 99999, 2, 3, 1});  // 3 is beyond the table of 0 .. 2
-    program.scene.polyline_count = 300;                     // beyond the polyline table as well
+    program.scene.polyline_count = 300;                    // beyond the polyline table as well
     program.scene.point_count = 300;
     EXPECT_EQ(record(program).drawing(), (Calls{"move 2 2", "line 2 2"}));
 
@@ -241,7 +247,8 @@ TEST(RenderView, VertexNumbersOutsideThePointTableAreNoSegmentEnds)
     longer.scene.polylines[1].vertex_count = 1000;  // only 38 slots exist; the rest are 0
     const Calls drawing = record(longer).drawing();
     ASSERT_GE(drawing.size(), 4u);
-    EXPECT_EQ(Calls(drawing.begin(), drawing.begin() + 4), (Calls{"move 2 2", "line 2 2", "move 2 2", "line 6 2"}));
+    EXPECT_EQ(Calls(drawing.begin(), drawing.begin() + 4),
+              (Calls{"move 2 2", "line 2 2", "move 2 2", "line 6 2"}));
 }
 
 TEST(RenderView, NanAndInfiniteCoordinatesFailTheBoundsWithoutHarm)
@@ -345,11 +352,11 @@ TEST(RenderView, CirclePassesComeBeforeTheirImagesPolylines)
     stereo.option_flags.value = viewer::black_background | viewer::show_radii | viewer::stereo_on;
     stereo.view.stereo_angle = 1e-9;
     EXPECT_EQ(record(stereo).calls,
-              (Calls{"rop or", "transparent", "fill black 8 6", "pattern 00 44 00 11 00 44 00 11",  //
-                     "pen 002040", "text 002040", "background 002040", "ellipse 4 2 7 5",           //
-                     "pen 002040", "text 002040", "move 5 3", "line 5 3",                           //
-                     "pen 400000", "text 400000", "background 400000", "ellipse 4 2 7 5",           //
-                     "pen 400000", "text 400000", "move 5 3", "line 5 3"}));
+              (Calls{"rop or",     "transparent", "fill black 8 6",    "pattern 00 44 00 11 00 44 00 11",  //
+                     "pen 002040", "text 002040", "background 002040", "ellipse 4 2 7 5",                  //
+                     "pen 002040", "text 002040", "move 5 3",          "line 5 3",                         //
+                     "pen 400000", "text 400000", "background 400000", "ellipse 4 2 7 5",                  //
+                     "pen 400000", "text 400000", "move 5 3",          "line 5 3"}));
 }
 
 TEST(RenderView, TheLogoInStereoOnBlackMixesTheEyeColours)

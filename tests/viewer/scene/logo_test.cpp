@@ -40,9 +40,9 @@ TEST(BuiltinLogo, FillsAnEmptySceneWithItsPointsPolylinesAndLabels)
         int p;
         double x, y, z;
     };
-    const PointCase points[] = {{1, -65, -40, 17},  {4, 65, -40, 17},  {9, -65, -40, -17}, {16, 60, -35, -17},
-                                {17, -50, 10, 7},   {27, -45, -25, 7}, {28, -50, -20, 7},  {39, -35, 10, 7},
-                                {40, -10, -5, 7},   {44, 15, -25, 7},  {53, 35, -15, 7}};
+    const PointCase points[] = {{1, -65, -40, 17}, {4, 65, -40, 17},  {9, -65, -40, -17}, {16, 60, -35, -17},
+                                {17, -50, 10, 7},  {27, -45, -25, 7}, {28, -50, -20, 7},  {39, -35, 10, 7},
+                                {40, -10, -5, 7},  {44, 15, -25, 7},  {53, 35, -15, 7}};
     for (const PointCase& c : points) {
         const viewer::ScenePoint& point = scene.points[static_cast<std::size_t>(c.p)];
         EXPECT_EQ(point.x, c.x) << "point " << c.p;
@@ -62,9 +62,9 @@ TEST(BuiltinLogo, FillsAnEmptySceneWithItsPointsPolylinesAndLabels)
         std::string label;
     };
     const PolylineCase polylines[] = {
-        {1, {1, 2, 3, 4, 1}, "Rahmen"},       {4, {13, 14, 15, 16, 13}, "Rahmen"}, {5, {9, 1}, "Rahmen"},
-        {12, {12, 4}, "Rahmen"},              {13, {17, 18, 19, 20, 21}, "3"},     {18, {37, 38, 39, 17}, "3"},
-        {19, {40, 41, 42, 43, 40}, "-"},      {20, {44, 45, 46, 47, 48}, "D"},     {21, {48, 49, 44}, "D"},
+        {1, {1, 2, 3, 4, 1}, "Rahmen"},  {4, {13, 14, 15, 16, 13}, "Rahmen"}, {5, {9, 1}, "Rahmen"},
+        {12, {12, 4}, "Rahmen"},         {13, {17, 18, 19, 20, 21}, "3"},     {18, {37, 38, 39, 17}, "3"},
+        {19, {40, 41, 42, 43, 40}, "-"}, {20, {44, 45, 46, 47, 48}, "D"},     {21, {48, 49, 44}, "D"},
         {22, {50, 51, 52, 53, 50}, "D"},
     };
     for (const PolylineCase& c : polylines) {
@@ -147,7 +147,13 @@ TEST(FitViewToScene, UsesTruncatedExtentsAndIntegerDivisionsForTheWidth)
         {"the box always holds the origin", 24, 100, {5, 6}, {0, 0}, 10, 1000 / 2.0},
         {"an extent below 1 counts as 1", 10, 3, {0.5}, {0.2}, 10, 1000 / 1.5},
         {"NaN coordinates are passed over", 640, 480, {-65, nan, 65}, {-40, 40, nan}, 10, 500},
-        {"an infinite extent gives the smallest scale", 640, 480, {-infinity, 65}, {-40, 40}, 10, 1000 / 0.000001},
+        {"an infinite extent gives the smallest scale",
+         640,
+         480,
+         {-infinity, 65},
+         {-40, 40},
+         10,
+         1000 / 0.000001},
     };
     for (const Case& c : cases) {
         Program program = empty_program(c.width, c.height);

@@ -34,10 +34,10 @@ Message error_en(std::string text) { return {"Error", std::move(text)}; }
 Message error_de(std::string text) { return {"Fehler", std::move(text)}; }
 Message information(std::string text) { return {"Information", std::move(text)}; }
 
-const Message labels_en = information(
-    "Syntaxerror detected: Labelnames contain 3DL-commands. Missing END...-command?");
-const Message labels_de = information(
-    "Verdacht auf Syntaxfehler: Suchtext enthält 3DL-Kommandos. Fehlende END-Kommandos?");
+const Message labels_en =
+    information("Syntaxerror detected: Labelnames contain 3DL-commands. Missing END...-command?");
+const Message labels_de =
+    information("Verdacht auf Syntaxfehler: Suchtext enthält 3DL-Kommandos. Fehlende END-Kommandos?");
 const Message too_large_en =
     error_en("The model is too large: more than 32767 points or lines. Loading aborted.");
 const Message too_large_de =
@@ -52,9 +52,9 @@ std::vector<Message> shown_messages()
 }
 
 enum class Outcome {
-    Loaded,          // the view is fitted to the scene read
-    Logo,            // the built-in logo replaced an empty scene
-    FailedKeeping,   // a failure after sizing: the scene read so far, not fitted
+    Loaded,         // the view is fitted to the scene read
+    Logo,           // the built-in logo replaced an empty scene
+    FailedKeeping,  // a failure after sizing: the scene read so far, not fitted
 };
 
 struct PointCheck {
@@ -105,47 +105,130 @@ void expect_logo(const Program& program)
 TEST(ModelReader, FixtureModelsLoadAsTheFormatSays)
 {
     const std::vector<Case> cases = {
-        {"OPTIONS block before the objects", "options_first.3DL", Outcome::Loaded, 2, 1, 1,
-         {{2, 10, 0, 0, "b"}}, {{1, {1, 2}, "cube/edge"}}, {}, {}},
-        {"MIRROR as a point label is a future revision", "mirror_label.3DL", Outcome::Logo, 53, 22, 1,
-         {}, {},
+        {"OPTIONS block before the objects",
+         "options_first.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         1,
+         {{2, 10, 0, 0, "b"}},
+         {{1, {1, 2}, "cube/edge"}},
+         {},
+         {}},
+        {"MIRROR as a point label is a future revision",
+         "mirror_label.3DL",
+         Outcome::Logo,
+         53,
+         22,
+         1,
+         {},
+         {},
          {error_en("3DL file is a future revision of 3DL containing advanced commands. Manual "
                    "check necessary.")},
          {error_de("Die 3DL Datei ist eine höhere Version, die erweiterte Kommandos enthält. "
                    "Manuelle Überarbeitung erforderlich.")}},
-        {"3DL REV at the start is a future revision", "revision.3DL", Outcome::Logo, 53, 22, 1, {}, {},
+        {"3DL REV at the start is a future revision",
+         "revision.3DL",
+         Outcome::Logo,
+         53,
+         22,
+         1,
+         {},
+         {},
          {error_en("3DL file is a future revision of 3DL containing advanced commands. Manual "
                    "check necessary.")},
          {error_de("Die 3DL Datei ist eine höhere Version, die erweiterte Kommandos enthält. "
                    "Manuelle Überarbeitung erforderlich.")}},
-        {"text that is no model", "not_3dl.3DL", Outcome::Logo, 53, 22, 1, {}, {},
-         {error_en("No 3DL file.")}, {error_de("Keine 3DL-Datei.")}},
-        {"leading control bytes and no final CR LF", "leading_bytes.3DL", Outcome::Loaded, 2, 1, 1,
-         {{1, 1, 1, 1, "a"}}, {{1, {1, 2}, "lead/e"}}, {}, {}},
+        {"text that is no model",
+         "not_3dl.3DL",
+         Outcome::Logo,
+         53,
+         22,
+         1,
+         {},
+         {},
+         {error_en("No 3DL file.")},
+         {error_de("Keine 3DL-Datei.")}},
+        {"leading control bytes and no final CR LF",
+         "leading_bytes.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         1,
+         {{1, 1, 1, 1, "a"}},
+         {{1, {1, 2}, "lead/e"}},
+         {},
+         {}},
         {"the count in BEGINPLOT,5,STANDARD is replaced by the lines counted",
-         "plot_count_ignored.3DL", Outcome::Loaded, 3, 1, 1,
+         "plot_count_ignored.3DL",
+         Outcome::Loaded,
+         3,
+         1,
+         1,
          {{1, 1, 2, 3, "a"}, {2, 4, 5, 6, "b", 0.5}, {3, 7, 8, 9, "c"}},
-         {{1, {1, 2, 3, 1}, "tri/edge"}}, {}, {}},
-        {"a blank line in a plot block is a point at the origin", "blank_in_plot.3DL",
-         Outcome::Loaded, 3, 1, 1, {{2, 0, 0, 0, ""}, {3, 7, 7, 7, "c"}}, {}, {}, {}},
-        {"an indented ENDPLOT is read as a point", "indented_endplot.3DL", Outcome::Loaded, 3, 1, 1,
-         {{3, 0, 0, 0, "  ENDPLOT"}}, {{1, {1, 2}, "ind/e"}},
+         {{1, {1, 2, 3, 1}, "tri/edge"}},
+         {},
+         {}},
+        {"a blank line in a plot block is a point at the origin",
+         "blank_in_plot.3DL",
+         Outcome::Loaded,
+         3,
+         1,
+         1,
+         {{2, 0, 0, 0, ""}, {3, 7, 7, 7, "c"}},
+         {},
+         {},
+         {}},
+        {"an indented ENDPLOT is read as a point",
+         "indented_endplot.3DL",
+         Outcome::Loaded,
+         3,
+         1,
+         1,
+         {{3, 0, 0, 0, "  ENDPLOT"}},
+         {{1, {1, 2}, "ind/e"}},
          {error_en("Missing ENDPLOT in object \"ind\". Load sequence will be continued."), labels_en},
-         {error_de("Im Objekt\"ind\"ENDPLOT nicht gefunden. Laden wird dennoch fortgesetzt."),
-          labels_de}},
-        {"missing fields repeat the last one", "missing_fields.3DL", Outcome::Loaded, 2, 1, 1,
-         {{1, 4, 7, 7, "p"}, {2, 5, 5, 5, "5"}}, {}, {}, {}},
-        {"more than 38 vertices keeps 2", "line_counter.3DL", Outcome::Loaded, 3, 1, 1, {},
+         {error_de("Im Objekt\"ind\"ENDPLOT nicht gefunden. Laden wird dennoch fortgesetzt."), labels_de}},
+        {"missing fields repeat the last one",
+         "missing_fields.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         1,
+         {{1, 4, 7, 7, "p"}, {2, 5, 5, 5, "5"}},
+         {},
+         {},
+         {}},
+        {"more than 38 vertices keeps 2",
+         "line_counter.3DL",
+         Outcome::Loaded,
+         3,
+         1,
+         1,
+         {},
          {{1, {1, 2}, "long/L"}},
          {error_en("Line counter too high (>38) in object \"long\" line 1 after BEGINLINE. Load "
                    "sequence will be continued.")},
          {error_de("In Objekt \"long\" Zeile 1 nach BEGINLINE: Linienzähler zu hoch (>38). Laden "
                    "wird dennoch fortgesetzt.")}},
-        {"vertex numbers of the second object count from its first point", "second_object.3DL",
-         Outcome::Loaded, 5, 2, 2, {{4, 0, 5, 0, "d"}},
-         {{1, {1, 3}, "first/e"}, {2, {4, 5}, "second/edge"}}, {}, {}},
-        {"a vertex above the estimate becomes point 1", "vertex_above_estimate.3DL", Outcome::Loaded,
-         2, 1, 1, {}, {{1, {2, 1, 1}, "far/e"}},
+        {"vertex numbers of the second object count from its first point",
+         "second_object.3DL",
+         Outcome::Loaded,
+         5,
+         2,
+         2,
+         {{4, 0, 5, 0, "d"}},
+         {{1, {1, 3}, "first/e"}, {2, {4, 5}, "second/edge"}},
+         {},
+         {}},
+        {"a vertex above the estimate becomes point 1",
+         "vertex_above_estimate.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         1,
+         {},
+         {{1, {2, 1, 1}, "far/e"}},
          {error_en("Unknown point no.3 in object \"far\" line 1 after BEGINLINE. Load sequence "
                    "will be continued."),
           error_en("Unknown point no.9 in object \"far\" line 1 after BEGINLINE. Load sequence "
@@ -154,70 +237,174 @@ TEST(ModelReader, FixtureModelsLoadAsTheFormatSays)
                    "dennoch fortgesetzt."),
           error_de("In Objekt \"far\" Zeile 1 nach BEGINLINE: Punktnr.9 unbekannt. Laden wird "
                    "dennoch fortgesetzt.")}},
-        {"a negative vertex number is stored as it is", "negative_vertex.3DL", Outcome::Loaded, 2, 1,
-         1, {}, {{1, {-5, 1, 2}, "neg/e"}}, {}, {}},
+        {"a negative vertex number is stored as it is",
+         "negative_vertex.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         1,
+         {},
+         {{1, {-5, 1, 2}, "neg/e"}},
+         {},
+         {}},
         {"blank-indented commands work, a tab-indented one ends the object",
-         "indented_commands.3DL", Outcome::Loaded, 3, 1, 2, {{3, 0, 1, 0, "c"}},
+         "indented_commands.3DL",
+         Outcome::Loaded,
+         3,
+         1,
+         2,
+         {{3, 0, 1, 0, "c"}},
          {{1, {1, 2}, "blank/e"}},
          {error_en("Missing ENDOBJECT fpr object \"tab\". Load sequence will be continued.")},
          {error_de("Für Objekt \"tab\" ENDOBJECT nicht gefunden. Laden wird dennoch fortgesetzt.")}},
-        {"two objects without ENDOBJECT between them merge silently", "merged_objects.3DL",
-         Outcome::Loaded, 3, 1, 1, {{3, 2, 0, 0, "c"}}, {{1, {1, 3}, "one/e"}}, {}, {}},
+        {"two objects without ENDOBJECT between them merge silently",
+         "merged_objects.3DL",
+         Outcome::Loaded,
+         3,
+         1,
+         1,
+         {{3, 2, 0, 0, "c"}},
+         {{1, {1, 3}, "one/e"}},
+         {},
+         {}},
         {"an empty object swallows the next one; an empty last one is reported",
-         "empty_object.3DL", Outcome::Loaded, 2, 1, 2, {}, {{1, {1, 2}, "empty/e"}},
+         "empty_object.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         2,
+         {},
+         {{1, {1, 2}, "empty/e"}},
          {error_en("Missing ENDOBJECT fpr object \"last\". Load sequence will be continued.")},
          {error_de("Für Objekt \"last\" ENDOBJECT nicht gefunden. Laden wird dennoch fortgesetzt.")}},
-        {"an empty line between blocks skips the rest of the object", "empty_line_between_blocks.3DL",
-         Outcome::Loaded, 3, 1, 2, {{3, 0, 0, 5, "c"}}, {{1, {1, 2}, "next/f"}},
+        {"an empty line between blocks skips the rest of the object",
+         "empty_line_between_blocks.3DL",
+         Outcome::Loaded,
+         3,
+         1,
+         2,
+         {{3, 0, 0, 5, "c"}},
+         {{1, {1, 2}, "next/f"}},
          {error_en("Missing ENDOBJECT fpr object \"split\". Load sequence will be continued.")},
          {error_de("Für Objekt \"split\" ENDOBJECT nicht gefunden. Laden wird dennoch "
                    "fortgesetzt.")}},
-        {"points without polylines show the logo", "points_only.3DL", Outcome::Logo, 53, 22, 1, {},
-         {}, {}, {}},
-        {"ASTRO: right ascension 5.3530 is longitude 83.523, distance sqrt(100)/10", "astro.3DL",
-         Outcome::Loaded, 2, 1, 1,
-         {{1, std::cos(83.523 * pi / 180), std::sin(83.523 * pi / 180), 0, "p"},
-          {2, 0, 0, 2, "q", 2}},
-         {}, {}, {}},
-        {"SPHERICAL: longitude, latitude, distance", "spherical.3DL", Outcome::Loaded, 2, 1, 1,
-         {{1, 0, 2, 0, "p"}, {2, 0, 0, -3, "q", 1.5}}, {}, {}, {}},
-        {"a negative ASTRO distance fails the load", "negative_astro.3DL", Outcome::FailedKeeping, 2,
-         1, 1, {{1, std::cos(15 * pi / 180), std::sin(15 * pi / 180), 0, "p"}, {2, 0, 0, 0, ""}},
+        {"points without polylines show the logo",
+         "points_only.3DL",
+         Outcome::Logo,
+         53,
+         22,
+         1,
+         {},
+         {},
+         {},
+         {}},
+        {"ASTRO: right ascension 5.3530 is longitude 83.523, distance sqrt(100)/10",
+         "astro.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         1,
+         {{1, std::cos(83.523 * pi / 180), std::sin(83.523 * pi / 180), 0, "p"}, {2, 0, 0, 2, "q", 2}},
+         {},
+         {},
+         {}},
+        {"SPHERICAL: longitude, latitude, distance",
+         "spherical.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         1,
+         {{1, 0, 2, 0, "p"}, {2, 0, 0, -3, "q", 1.5}},
+         {},
+         {},
+         {}},
+        {"a negative ASTRO distance fails the load",
+         "negative_astro.3DL",
+         Outcome::FailedKeeping,
+         2,
+         1,
+         1,
+         {{1, std::cos(15 * pi / 180), std::sin(15 * pi / 180), 0, "p"}, {2, 0, 0, 0, ""}},
          {{1, {}, ""}},
          {error_en("Negative distance in an ASTRO point list in object \"void\" (no square root). "
                    "Loading aborted.")},
          {error_de("Negative Entfernung in einer ASTRO-Punktliste in Objekt \"void\" (keine "
                    "Quadratwurzel). Laden abgebrochen.")}},
-        {"=alpha rotate in lower case runs beyond the estimate", "square_rotate_lower.3DL",
-         Outcome::Loaded, 52, 17, 1,
+        {"=alpha rotate in lower case runs beyond the estimate",
+         "square_rotate_lower.3DL",
+         Outcome::Loaded,
+         52,
+         17,
+         1,
          {{5, 0, 10 * std::cos(pi / 6), 10 * std::sin(pi / 6), "a"}, {49, 0, 10, 0, "a"}},
          {{1, {1, 2, 3, 4, 1}, "ring/sq"},
           {2, {5, 6, 7, 8, 5}, "ring/a"},
           {13, {49, 50, 51, 52, 49}, "ring/a"},
           {14, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49}, "ring/a"},
           {17, {4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52}, "ring/d"}},
-         {}, {}},
-        {"=ALPHA ROTATE,360,0,-30 turns the other way", "rotate_reverse.3DL", Outcome::Loaded, 52, 17,
-         1, {{5, 0, 10 * std::cos(pi / 6), -10 * std::sin(pi / 6), "a"}},
-         {{14, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49}, "back/a"}}, {}, {}},
-        {"=ALPHA ROTATE,0,1800,10: sweeps end with the last copy", "rotate_1800.3DL",
-         Outcome::Loaded, 724, 185, 1, {{721, 0, 10, 0, "a"}},
-         {{182, {1,   5,   9,   13,  17,  21,  25,  29,  33,  37,  41,  45,  49,
-                 53,  57,  61,  65,  69,  73,  77,  81,  85,  89,  93,  97,  101,
-                 105, 109, 113, 117, 121, 125, 129, 133, 137, 141, 145, 721},
+         {},
+         {}},
+        {"=ALPHA ROTATE,360,0,-30 turns the other way",
+         "rotate_reverse.3DL",
+         Outcome::Loaded,
+         52,
+         17,
+         1,
+         {{5, 0, 10 * std::cos(pi / 6), -10 * std::sin(pi / 6), "a"}},
+         {{14, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49}, "back/a"}},
+         {},
+         {}},
+        {"=ALPHA ROTATE,0,1800,10: sweeps end with the last copy",
+         "rotate_1800.3DL",
+         Outcome::Loaded,
+         724,
+         185,
+         1,
+         {{721, 0, 10, 0, "a"}},
+         {{182,
+           {1,  5,  9,  13, 17, 21, 25,  29,  33,  37,  41,  45,  49,  53,  57,  61,  65,  69,  73,
+            77, 81, 85, 89, 93, 97, 101, 105, 109, 113, 117, 121, 125, 129, 133, 137, 141, 145, 721},
            "coil/a"}},
-         {}, {}},
-        {"=DRAG,0,0,10 on a square", "square_drag.3DL", Outcome::Loaded, 8, 6, 1,
+         {},
+         {}},
+        {"=DRAG,0,0,10 on a square",
+         "square_drag.3DL",
+         Outcome::Loaded,
+         8,
+         6,
+         1,
          {{5, 0, 0, 10, "a"}, {7, 10, 10, 10, "c"}},
-         {{2, {5, 6, 7, 8, 5}, "box/sq"}, {3, {1, 5}, ""}, {6, {4, 8}, ""}}, {}, {}},
-        {"BEGINCOPY,2 triples the object", "copy_two.3DL", Outcome::Loaded, 6, 3, 1,
+         {{2, {5, 6, 7, 8, 5}, "box/sq"}, {3, {1, 5}, ""}, {6, {4, 8}, ""}},
+         {},
+         {}},
+        {"BEGINCOPY,2 triples the object",
+         "copy_two.3DL",
+         Outcome::Loaded,
+         6,
+         3,
+         1,
          {{3, 0, 5, 0, "left"}, {4, 1, 5, 0, "left"}, {6, 1, 10, 1, "right"}},
-         {{2, {3, 4}, "row/left"}, {3, {5, 6}, "row/right"}}, {}, {}},
-        {"a copied forward reference may point beyond the table", "forward_copy.3DL",
-         Outcome::Loaded, 3, 2, 2, {{2, 0, 0, 1, "c"}, {3, 5, 0, 0, "b"}},
-         {{1, {1, 3}, "ahead/e"}, {2, {2, 4}, "ahead/c"}}, {}, {}},
-        {"a negative copy count empties the object", "negative_copy.3DL", Outcome::Loaded, 2, 1, 1,
-         {{1, 7, 7, 7, "c"}}, {{1, {1, 1}, "gone/f"}},
+         {{2, {3, 4}, "row/left"}, {3, {5, 6}, "row/right"}},
+         {},
+         {}},
+        {"a copied forward reference may point beyond the table",
+         "forward_copy.3DL",
+         Outcome::Loaded,
+         3,
+         2,
+         2,
+         {{2, 0, 0, 1, "c"}, {3, 5, 0, 0, "b"}},
+         {{1, {1, 3}, "ahead/e"}, {2, {2, 4}, "ahead/c"}},
+         {},
+         {}},
+        {"a negative copy count empties the object",
+         "negative_copy.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         1,
+         {{1, 7, 7, 7, "c"}},
+         {{1, {1, 1}, "gone/f"}},
          {error_en("Unknown point no.1 in object \"gone\" line 1 after BEGINLINE. Load sequence "
                    "will be continued."),
           error_en("Unknown point no.2 in object \"gone\" line 1 after BEGINLINE. Load sequence "
@@ -234,48 +421,116 @@ TEST(ModelReader, FixtureModelsLoadAsTheFormatSays)
                    "dennoch fortgesetzt."),
           error_de("In Objekt \"gone\" Zeile 1 nach BEGINLINE: Punktnr.2 unbekannt. Laden wird "
                    "dennoch fortgesetzt.")}},
-        {"missing ENDLINE and ENDCOPY are reported, the line found stays", "missing_ends.3DL",
-         Outcome::Loaded, 4, 4, 1, {{1, 1, 0, 0, "a"}, {3, 1, 0, 1, "c"}},
+        {"missing ENDLINE and ENDCOPY are reported, the line found stays",
+         "missing_ends.3DL",
+         Outcome::Loaded,
+         4,
+         4,
+         1,
+         {{1, 1, 0, 0, "a"}, {3, 1, 0, 1, "c"}},
          {{2, {}, "loose/  ENDLINE"}, {3, {3, 4}, "loose/c"}},
          {error_en("Missing ENDLINE in object \"loose\" . Load sequence will be continued."),
           error_en("Missing ENDCOPY in object \"loose\" . Load sequence will be continued.")},
          {error_de("In Objekt \"loose\" ENDLINE nicht gefunden. Laden wird dennoch fortgesetzt."),
           error_de("In Objekt \"loose\" ENDCOPY nicht gefunden. Laden wird dennoch fortgesetzt.")}},
-        {"unknown functions are reported by their upper-case name", "unknown_function.3DL",
-         Outcome::Loaded, 2, 1, 1, {{1, 1, 2, 3, "a"}, {2, 4, 5, 6, "b"}}, {},
+        {"unknown functions are reported by their upper-case name",
+         "unknown_function.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         1,
+         {{1, 1, 2, 3, "a"}, {2, 4, 5, 6, "b"}},
+         {},
          {error_en("Command FOO not known in object \"odd\". Load sequence will be continued."),
           error_en("Command ÜBER not known in object \"odd\". Load sequence will be continued.")},
          {error_de("Funktion FOO unbekannt in Objekt \"odd\". Laden wird dennoch fortgesetzt."),
           error_de("Funktion ÜBER unbekannt in Objekt \"odd\". Laden wird dennoch fortgesetzt.")}},
-        {"=TURN,90,0,0 and =TURN,0,0,90", "turn.3DL", Outcome::Loaded, 2, 1, 2,
-         {{1, 0, 0, 1, "p"}, {2, 0, 1, 0, "q"}}, {}, {}, {}},
-        {"=CENTER then =SCALE doubles about the centre; radii stay", "center_then_scale.3DL",
-         Outcome::Loaded, 2, 1, 1, {{1, -2, -2, -4, "a"}, {2, 2, 2, 4, "b", 3}}, {}, {}, {}},
-        {"=SCALE alone moves the centre too, =MOVE shifts", "scale_then_move.3DL", Outcome::Loaded,
-         2, 1, 1, {{1, 21, -1, 0.5, "a"}, {2, 25, 3, 8.5, "b", 3}}, {}, {}, {}},
-        {"a zero rotation step fails in the pre-pass", "zero_step.3DL", Outcome::Logo, 53, 22, 1, {},
+        {"=TURN,90,0,0 and =TURN,0,0,90",
+         "turn.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         2,
+         {{1, 0, 0, 1, "p"}, {2, 0, 1, 0, "q"}},
+         {},
+         {},
+         {}},
+        {"=CENTER then =SCALE doubles about the centre; radii stay",
+         "center_then_scale.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         1,
+         {{1, -2, -2, -4, "a"}, {2, 2, 2, 4, "b", 3}},
+         {},
+         {},
+         {}},
+        {"=SCALE alone moves the centre too, =MOVE shifts",
+         "scale_then_move.3DL",
+         Outcome::Loaded,
+         2,
+         1,
+         1,
+         {{1, 21, -1, 0.5, "a"}, {2, 25, 3, 8.5, "b", 3}},
+         {},
+         {},
+         {}},
+        {"a zero rotation step fails in the pre-pass",
+         "zero_step.3DL",
+         Outcome::Logo,
+         53,
+         22,
+         1,
+         {},
          {},
          {error_en("Step 0 in a ROTATE function in object \"stuck\" (division by zero). Loading "
                    "aborted.")},
          {error_de("Schrittweite 0 in einer ROTATE-Funktion in Objekt \"stuck\" (Division durch "
                    "Null). Laden abgebrochen.")}},
-        {"a zero step unseen by the pre-pass fails when run", "zero_step_lower.3DL",
-         Outcome::FailedKeeping, 2, 1, 1, {{2, 10, 10, 0, "b"}}, {{1, {1, 2}, "stuck/e"}},
+        {"a zero step unseen by the pre-pass fails when run",
+         "zero_step_lower.3DL",
+         Outcome::FailedKeeping,
+         2,
+         1,
+         1,
+         {{2, 10, 10, 0, "b"}},
+         {{1, {1, 2}, "stuck/e"}},
          {error_en("Step 0 in a ROTATE function in object \"stuck\" (division by zero). Loading "
                    "aborted.")},
          {error_de("Schrittweite 0 in einer ROTATE-Funktion in Objekt \"stuck\" (Division durch "
                    "Null). Laden abgebrochen.")}},
-        {"=CENTER without points fails, keeping what was read", "center_without_points.3DL",
-         Outcome::FailedKeeping, 2, 1, 2, {{2, 1, 0, 0, "b"}}, {{1, {1, 2}, "full/e"}},
+        {"=CENTER without points fails, keeping what was read",
+         "center_without_points.3DL",
+         Outcome::FailedKeeping,
+         2,
+         1,
+         2,
+         {{2, 1, 0, 0, "b"}},
+         {{1, {1, 2}, "full/e"}},
          {error_en("=CENTER in object \"hollow\" without points (division by zero). Loading "
                    "aborted.")},
          {error_de("=CENTER in Objekt \"hollow\" ohne Punkte (Division durch Null). Laden "
                    "abgebrochen.")}},
-        {"an estimate beyond 32767 points fails before sizing", "too_large_estimate.3DL",
-         Outcome::Logo, 53, 22, 1, {}, {}, {too_large_en}, {too_large_de}},
+        {"an estimate beyond 32767 points fails before sizing",
+         "too_large_estimate.3DL",
+         Outcome::Logo,
+         53,
+         22,
+         1,
+         {},
+         {},
+         {too_large_en},
+         {too_large_de}},
         {"generation beyond 32767 points fails, keeping the estimate's counts",
-         "too_large_generated.3DL", Outcome::FailedKeeping, 4, 1, 1, {{4, 0, 20, 0, "d"}},
-         {{1, {1, 2, 3, 4, 1}, "huge/sq"}}, {too_large_en}, {too_large_de}},
+         "too_large_generated.3DL",
+         Outcome::FailedKeeping,
+         4,
+         1,
+         1,
+         {{4, 0, 20, 0, "d"}},
+         {{1, {1, 2, 3, 4, 1}, "huge/sq"}},
+         {too_large_en},
+         {too_large_de}},
     };
 
     for (const Case& c : cases) {
@@ -476,8 +731,7 @@ TEST(ShippedModels, SampleModelsLoadWithoutMessages)
         for (int i = 1; i <= program.scene.polyline_count; ++i) {
             const Polyline& polyline = program.scene.polylines[i];
             for (int k = 1; k <= polyline.vertex_count; ++k)
-                EXPECT_TRUE(polyline.vertices[k] >= 1 &&
-                            polyline.vertices[k] <= program.scene.point_count)
+                EXPECT_TRUE(polyline.vertices[k] >= 1 && polyline.vertices[k] <= program.scene.point_count)
                     << "polyline " << i << " vertex " << k;
         }
     }
@@ -489,14 +743,11 @@ protected:
     void SetUp() override
     {
         path_ = std::filesystem::temp_directory_path() /
-                ("orbelo-reader-" + std::string(
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".3DL");
+                ("orbelo-reader-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".3DL");
     }
     void TearDown() override { std::filesystem::remove(path_); }
-    void write(const std::string& bytes)
-    {
-        std::ofstream(path_, std::ios::binary) << bytes;
-    }
+    void write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
     std::string path() const { return path_.string(); }
 
     std::filesystem::path path_;
@@ -525,12 +776,12 @@ TEST_F(GeneratedModel, TheByteLimitIs32760)
         write(text + " ");
         program = load(path(), german_ui);
         expect_logo(program);
-        EXPECT_EQ(shown_messages(),
-                  std::vector<Message>{german_ui
-                                           ? error_de("Die Datei \"" + path() +
-                                                      "\" ist länger als 32760 Bytes. Laden abgebrochen.")
-                                           : error_en("The file \"" + path() +
-                                                      "\" is longer than 32760 bytes. Loading aborted.")});
+        EXPECT_EQ(
+            shown_messages(),
+            std::vector<Message>{
+                german_ui
+                    ? error_de("Die Datei \"" + path() + "\" ist länger als 32760 Bytes. Laden abgebrochen.")
+                    : error_en("The file \"" + path() + "\" is longer than 32760 bytes. Loading aborted.")});
     }
 }
 
@@ -539,8 +790,8 @@ TEST_F(GeneratedModel, LabelsBeyondTheMemoryBudgetFailTheLoad)
     // 3,000 rotated copies of a polyline, each labelled with a 30,000-byte object name.
     write(square_object(std::string(30000, 'n'), "=ALPHA ROTATE,0,3000,1"));
     const Program program = load(path(), false);
-    EXPECT_EQ(shown_messages(), std::vector<Message>{error_en(
-                                    "Not enough memory for this model. Loading aborted.")});
+    EXPECT_EQ(shown_messages(),
+              std::vector<Message>{error_en("Not enough memory for this model. Loading aborted.")});
     EXPECT_EQ(program.scene.point_count, 12004) << "the counts of the estimate";
     EXPECT_EQ(program.scene.polyline_count, 3005);
 }
@@ -562,9 +813,9 @@ TEST(ModelReader, BytesAreWindows1252)
 {
     hl::reset();
     Program program;
-    const std::string bytes =
-        "BEGINOBJECT,Gr\xF6\xDF" "e\r\nBEGINPLOT\r\n\xE9t\xE9,1,2,3\r\nb,2,2,2\r\nENDPLOT\r\n"
-        "BEGINLINE\r\n\x80,2,1,2\r\nENDLINE\r\nENDOBJECT\r\n";
+    const std::string bytes = "BEGINOBJECT,Gr\xF6\xDF"
+                              "e\r\nBEGINPLOT\r\n\xE9t\xE9,1,2,3\r\nb,2,2,2\r\nENDPLOT\r\n"
+                              "BEGINLINE\r\n\x80,2,1,2\r\nENDLINE\r\nENDOBJECT\r\n";
     load_model_bytes(program, bytes);
     EXPECT_EQ(program.scene.points[1].label, "été");
     EXPECT_EQ(program.scene.polylines[1].label, "Größe/€");
@@ -584,8 +835,7 @@ TEST(PrepareModelText, HeadersTakeTheCountedLinesAndTheEstimateFollowsTheGenerat
     };
     const PrepareCase cases[] = {
         {"bare headers", "BEGINOBJECT,o\r\nBEGINPLOT\r\np\r\nENDPLOT\r\nBEGINLINE\r\nl\r\nENDLINE",
-         "BEGINOBJECT,o\r\nBEGINPLOT,1,STANDARD\r\np\r\nENDPLOT\r\nBEGINLINE,1\r\nl\r\nENDLINE", 1,
-         1},
+         "BEGINOBJECT,o\r\nBEGINPLOT,1,STANDARD\r\np\r\nENDPLOT\r\nBEGINLINE,1\r\nl\r\nENDLINE", 1, 1},
         {"one field is the type", "BEGINOBJECT,o\r\nBEGINPLOT,SPHER\r\np\r\nq\r\nENDPLOT",
          "BEGINOBJECT,o\r\nBEGINPLOT,2,SPHER\r\np\r\nq\r\nENDPLOT", 2, 0},
         {"a written count is replaced",
@@ -611,8 +861,7 @@ TEST(PrepareModelText, HeadersTakeTheCountedLinesAndTheEstimateFollowsTheGenerat
         {"lower case is not seen", square + "=alpha rotate,0,360,30", "", 4, 1},
         {"DRAG on a square", square + "=DRAG,0,0,10", "", 8, 6},
         {"BEGINCOPY,2 triples", square + "BEGINCOPY,2\r\nx,1,1,1\r\ny,2,2,2\r\nENDCOPY", "", 12, 3},
-        {"generators combine", square + "=DRAG,0,0,1\r\nBEGINCOPY,1\r\nx,1,1,1\r\nENDCOPY", "", 16,
-         12},
+        {"generators combine", square + "=DRAG,0,0,1\r\nBEGINCOPY,1\r\nx,1,1,1\r\nENDCOPY", "", 16, 12},
     };
     for (const PrepareCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -723,10 +972,8 @@ TEST(FunctionNameUpper, CoversAsciiAndTheWindows1252Accents)
         std::string in, out;
     };
     const UpperCase cases[] = {
-        {"ascii", "alpha Rotate", "ALPHA ROTATE"},
-        {"accented letters", "über àéþ", "ÜBER ÀÉÞ"},
-        {"the range ends before ÿ", "ÿ", "ÿ"},
-        {"0xF7 is in the range as well", "÷", "×"},
+        {"ascii", "alpha Rotate", "ALPHA ROTATE"},    {"accented letters", "über àéþ", "ÜBER ÀÉÞ"},
+        {"the range ends before ÿ", "ÿ", "ÿ"},        {"0xF7 is in the range as well", "÷", "×"},
         {"capitals and digits stay", "ÄÖ12", "ÄÖ12"},
     };
     for (const UpperCase& c : cases) {
@@ -744,12 +991,8 @@ TEST(LineField, MissingFieldsRepeatTheLastOne)
         std::string field;
     };
     const FieldCase cases[] = {
-        {"first", "p,4,7", 1, "p"},
-        {"last present", "p,4,7", 3, "7"},
-        {"missing", "p,4,7", 4, "7"},
-        {"no comma", "5", 3, "5"},
-        {"empty field", "a,,b", 2, ""},
-        {"empty line", "", 2, ""},
+        {"first", "p,4,7", 1, "p"},      {"last present", "p,4,7", 3, "7"}, {"missing", "p,4,7", 4, "7"},
+        {"no comma", "5", 3, "5"},       {"empty field", "a,,b", 2, ""},    {"empty line", "", 2, ""},
         {"trailing comma", "a,", 5, ""},
     };
     for (const FieldCase& c : cases) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "tests/platform/headless/shown_messages.h"
 #include "tests/common/temp_dir.h"
+#include "tests/platform/headless/shown_messages.h"
 #include "viewer/scene/allocate_scene.h"
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_reader.h"
@@ -95,7 +95,8 @@ TEST_F(Writer, SceneIsWrittenByteForByte)
         save_as("small.3DL");
         EXPECT_EQ(read_bytes("small.3DL"), c.file);
         EXPECT_EQ(p.current_file_name, path("small.3DL"));
-        EXPECT_EQ(shown_messages(), (std::vector<Shown>{{"Info", "Object(s) saved as " + path("small.3DL") + "."}}));
+        EXPECT_EQ(shown_messages(),
+                  (std::vector<Shown>{{"Info", "Object(s) saved as " + path("small.3DL") + "."}}));
         // The "." written for an empty label is the scene's label from now on.
         EXPECT_EQ(p.scene.points[1].label, ".");
         EXPECT_EQ(p.scene.polylines[1].label, ".");
@@ -127,7 +128,10 @@ TEST_F(Writer, LogoSavedAndReloadedKeepsItsPointsAndPolylines)
         EXPECT_EQ(read.points[i].label, ".");
     }
     const auto label_of = [](int polyline) {
-        return polyline <= 12 ? "STANDARD/Rahmen" : polyline <= 18 ? "STANDARD/3" : polyline == 19 ? "STANDARD/-" : "STANDARD/D";
+        return polyline <= 12   ? "STANDARD/Rahmen"
+               : polyline <= 18 ? "STANDARD/3"
+               : polyline == 19 ? "STANDARD/-"
+                                : "STANDARD/D";
     };
     for (int i = 1; i <= 22; ++i) {
         SCOPED_TRACE(i);
@@ -140,9 +144,10 @@ TEST_F(Writer, LogoSavedAndReloadedKeepsItsPointsAndPolylines)
 
 TEST_F(Writer, AFindLineOfTheLoadedModelIsNotSavedAgain)
 {
-    write_bytes("find.3DL", "OPTIONS\r\nFIND,front\r\nfront,1,2,3,4,5,6,7,8,9,10,11\r\nENDOPTIONS\r\n"
-                            "BEGINOBJECT,M\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,1,1\r\nENDLINE\r\n"
-                            "ENDOBJECT\r\n");
+    write_bytes("find.3DL",
+                "OPTIONS\r\nFIND,front\r\nfront,1,2,3,4,5,6,7,8,9,10,11\r\nENDOPTIONS\r\n"
+                "BEGINOBJECT,M\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,1,1\r\nENDLINE\r\n"
+                "ENDOBJECT\r\n");
     load_model_file(program, path("find.3DL"));
     ASSERT_EQ(program.search_keyword, "front");
     save_as("saved.3DL");
@@ -162,7 +167,11 @@ TEST_F(Writer, CancelledChooserSavesNothingAndForgetsTheFileName)
     };
     const Case cases[] = {
         {"English", false, "Save object(s)", "*.3DL", {"Info", "Saving stopped. No object saved."}},
-        {"German", true, "Objekte speichern", "*.3D;*.3DL", {"Info", "Speichern abgebrochen. Kein Objekt gespeichert."}},
+        {"German",
+         true,
+         "Objekte speichern",
+         "*.3D;*.3DL",
+         {"Info", "Speichern abgebrochen. Kein Objekt gespeichert."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,18 +205,35 @@ TEST_F(Writer, AFailedSaveChangesNothing)
         Shown message;
     };
     const Case cases[] = {
-        {"a directory", false, "models", 2,
+        {"a directory",
+         false,
+         "models",
+         2,
          {"Error", "The file \"" + path("models") + "\" could not be written. Nothing was saved."}},
-        {"a missing directory", true, "none/x.3DL", 2,
-         {"Fehler", "Die Datei \"" + path("none/x.3DL") + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert."}},
-        {"an existing file that cannot be replaced", false, long_name, 2,
+        {"a missing directory",
+         true,
+         "none/x.3DL",
+         2,
+         {"Fehler", "Die Datei \"" + path("none/x.3DL") +
+                        "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert."}},
+        {"an existing file that cannot be replaced",
+         false,
+         long_name,
+         2,
          {"Error", "The file \"" + path(long_name) + "\" could not be written. Nothing was saved."}},
-        {"longer than the text limit", false, "big.3DL", 4000,
+        {"longer than the text limit",
+         false,
+         "big.3DL",
+         4000,
          {"Error", "The objects cannot be saved as \"" + path("big.3DL") +
                        "\": the file would be longer than 32760 bytes. Nothing was saved."}},
-        {"longer than the text limit, German", true, "big.3DL", 4000,
-         {"Fehler", "Die Objekte können nicht als \"" + path("big.3DL") +
-                        "\" gespeichert werden: die Datei wäre länger als 32760 Bytes. Es wurde nichts gespeichert."}},
+        {"longer than the text limit, German",
+         true,
+         "big.3DL",
+         4000,
+         {"Fehler",
+          "Die Objekte können nicht als \"" + path("big.3DL") +
+              "\" gespeichert werden: die Datei wäre länger als 32760 Bytes. Es wurde nichts gespeichert."}},
     };
     std::filesystem::create_directory(dir / "models");
     for (const Case& c : cases) {
@@ -290,8 +316,9 @@ protected:
     }
 };
 
-const std::string model_body = "BEGINOBJECT,M\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,1,1\r\nENDLINE\r\n"
-                               "ENDOBJECT";
+const std::string model_body =
+    "BEGINOBJECT,M\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,1,1\r\nENDLINE\r\n"
+    "ENDOBJECT";
 
 TEST_F(SavedViews, AFileWithoutABlockGetsOneInFrontWithTheEntry)
 {
@@ -303,7 +330,8 @@ TEST_F(SavedViews, AFileWithoutABlockGetsOneInFrontWithTheEntry)
     };
     const Case cases[] = {
         {"English", false, "Save view", "Keyword to save view parameters / settings  (avoid comma):"},
-        {"German", true, "Ansicht abspeichern", "Bildschirmeinstellung speichern unter (Komma nicht erlaubt!):"},
+        {"German", true, "Ansicht abspeichern",
+         "Bildschirmeinstellung speichern unter (Komma nicht erlaubt!):"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,8 +340,9 @@ TEST_F(SavedViews, AFileWithoutABlockGetsOneInFrontWithTheEntry)
         program.current_file_name = path("m.3DL");
         program.option_flags.set(german, c.german);
         save_view("front", 320, 240);
-        EXPECT_EQ(read_bytes("m.3DL"), "OPTIONS\r\nfront,12.5,300,-1,90,0,-180,10,0.25,100,320,240\r\nENDOPTIONS\r\n" +
-                                           model_body);
+        EXPECT_EQ(read_bytes("m.3DL"),
+                  "OPTIONS\r\nfront,12.5,300,-1,90,0,-180,10,0.25,100,320,240\r\nENDOPTIONS\r\n" +
+                      model_body);
         ASSERT_EQ(hl::input_boxes().size(), 1u);
         EXPECT_EQ(hl::input_boxes()[0].title, c.title);
         EXPECT_EQ(hl::input_boxes()[0].prompt, c.prompt);
@@ -353,8 +382,9 @@ TEST_F(SavedViews, AnOptionsWordInsideAnObjectLineIsNotTheBlock)
 {
     // The entry went 9 characters after the first "OPTIONS" anywhere,
     // splitting the object's name line.
-    const std::string body = "BEGINOBJECT,OPTIONSTEST\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,1,1\r\n"
-                             "ENDLINE\r\nENDOBJECT";
+    const std::string body =
+        "BEGINOBJECT,OPTIONSTEST\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,1,1\r\n"
+        "ENDLINE\r\nENDOBJECT";
     write_bytes("m.3DL", body);
     program.current_file_name = path("m.3DL");
     save_view("front", 1, 2);
@@ -375,12 +405,19 @@ TEST_F(SavedViews, ApplyingReadsEveryEntryThatBeginsWithTheSearchWord)
         std::optional<platform::Point> pointer;
     };
     const Case cases[] = {
-        {"the last match in block order decides", {"front,1,10,1,1,1,1,1,1,1,5,6", "xfr,1,20", "fresh,1,30,1,1,1,1,1,1,1,7,8"},
-         "fr", 30, platform::Point{8, 28}},
+        {"the last match in block order decides",
+         {"front,1,10,1,1,1,1,1,1,1,5,6", "xfr,1,20", "fresh,1,30,1,1,1,1,1,1,1,7,8"},
+         "fr",
+         30,
+         platform::Point{8, 28}},
         {"case counts", {"Front,1,10,1,1,1,1,1,1,1,5,6"}, "fr", std::nullopt, std::nullopt},
         {"a keyword with a comma", {"a,b,1,40,1,1,1,1,1,1,1,5,6"}, "a,b", 1, platform::Point{2, 25}},
         {"missing fields repeat the last one", {"short,1,50"}, "short", 50, platform::Point{51, 70}},
-        {"an empty search word applies nothing", {"front,1,10,1,1,1,1,1,1,1,5,6"}, "", std::nullopt, std::nullopt},
+        {"an empty search word applies nothing",
+         {"front,1,10,1,1,1,1,1,1,1,5,6"},
+         "",
+         std::nullopt,
+         std::nullopt},
         {"no views", {}, "front", std::nullopt, std::nullopt},
         {"pointer limited below", {"v,0,60,0,0,0,0,0,0,0,-5,-30"}, "v", 60, platform::Point{0, 0}},
         {"pointer limited above", {"v,0,70,0,0,0,0,0,0,0,639,479"}, "v", 70, platform::Point{640, 480}},
@@ -434,19 +471,41 @@ TEST_F(SavedViews, AViewThatCannotBeSavedChangesNothing)
         Shown message;
     };
     const Case cases[] = {
-        {"no model file", false, "", "", {"Error", "There is no model file to save the view in. The view was not saved."}},
-        {"no model file, German", true, "", "",
-         {"Fehler", "Es gibt keine Modelldatei, in der die Ansicht gespeichert werden kann. Die Ansicht wurde "
-                    "nicht gespeichert."}},
-        {"missing file", false, "gone.3DL", "",
+        {"no model file",
+         false,
+         "",
+         "",
+         {"Error", "There is no model file to save the view in. The view was not saved."}},
+        {"no model file, German",
+         true,
+         "",
+         "",
+         {"Fehler",
+          "Es gibt keine Modelldatei, in der die Ansicht gespeichert werden kann. Die Ansicht wurde "
+          "nicht gespeichert."}},
+        {"missing file",
+         false,
+         "gone.3DL",
+         "",
          {"Error", "The model file \"" + path("gone.3DL") + "\" was not found. The view was not saved."}},
-        {"file too long already", false, "big.3DL", over_limit,
-         {"Error", "The model file \"" + path("big.3DL") + "\" is longer than 32760 bytes. The view was not saved."}},
-        {"file too long with the entry", true, "near.3DL", near_limit,
+        {"file too long already",
+         false,
+         "big.3DL",
+         over_limit,
+         {"Error",
+          "The model file \"" + path("big.3DL") + "\" is longer than 32760 bytes. The view was not saved."}},
+        {"file too long with the entry",
+         true,
+         "near.3DL",
+         near_limit,
          {"Fehler", "Mit der Ansicht wäre die Modelldatei \"" + path("near.3DL") +
                         "\" länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert."}},
-        {"file cannot be replaced", false, long_name, model_body,
-         {"Error", "The view could not be written to the model file \"" + path(long_name) + "\". The file is unchanged."}},
+        {"file cannot be replaced",
+         false,
+         long_name,
+         model_body,
+         {"Error", "The view could not be written to the model file \"" + path(long_name) +
+                       "\". The file is unchanged."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

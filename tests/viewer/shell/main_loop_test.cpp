@@ -208,12 +208,12 @@ TEST_F(MainLoop, SelectionChangesRunNoCommand)
     build_dialog(program_, ControlPanel, "");
     show_dialog(program_, ControlPanel);
     // A list box whose identifier is that of "&Quit", already focused.
-    const platform::WindowHandle other = platform::create_window(9, platform::WindowStyle::Dialog, "", {0, 0, 99, 99});
+    const platform::WindowHandle other =
+        platform::create_window(9, platform::WindowStyle::Dialog, "", {0, 0, 99, 99});
     platform::create_control(other, {104, platform::ControlKind::ListBox, {0, 0, 50, 50}, "", true, false});
     platform::show_window(other, true);
     platform::add_item(platform::find_control(other, 104), "item");
-    while (next_event(program_, platform::Wait::No).kind != platform::EventKind::None) {
-    }
+    while (next_event(program_, platform::Wait::No).kind != platform::EventKind::None) {}
     bool went_on = false;
     hl::select_list_item(9, 104, 0);
     hl::run_step([&] { went_on = true; });
@@ -336,7 +336,9 @@ TEST_F(MainLoop, LoadCommandDisablesThePanelWhileItRuns)
 TEST_F(MainLoop, ViewCommandKeepsThePanelDisabledUntilTheViewIsClosed)
 {
     std::vector<bool> panel_enabled;
-    const auto sample = [&] { panel_enabled.push_back(platform::is_window_enabled(program_.dialogs[ControlPanel])); };
+    const auto sample = [&] {
+        panel_enabled.push_back(platform::is_window_enabled(program_.dialogs[ControlPanel]));
+    };
     hl::click(ControlPanel, 100);
     hl::hold_mouse(ViewWindowNumber, {10, 10}, {}, 2);
     hl::run_step(sample);

@@ -21,10 +21,7 @@ void give_polylines(Program& program, const std::vector<std::string>& labels)
         program.scene.polylines[i + 1].label = labels[i];
 }
 
-std::vector<std::string> search_list()
-{
-    return hl::control(ControlPanel, 149)->items;
-}
+std::vector<std::string> search_list() { return hl::control(ControlPanel, 149)->items; }
 
 TEST(RefreshPanel, LabelsInBothLanguages)
 {
@@ -38,8 +35,10 @@ TEST(RefreshPanel, LabelsInBothLanguages)
         const char* lines;
     };
     const Case cases[] = {
-        {"English", false, "3DLOGO.3DL", "Current file: 3DLOGO.3DL", "Object(s) #3", "Points #53", "Lines #22"},
-        {"German", true, "3DLOGO.3DL", "Aktuelle Datei: 3DLOGO.3DL", "Objekte: 3", "Eckpunkte: 53", "Linien: 22"},
+        {"English", false, "3DLOGO.3DL", "Current file: 3DLOGO.3DL", "Object(s) #3", "Points #53",
+         "Lines #22"},
+        {"German", true, "3DLOGO.3DL", "Aktuelle Datei: 3DLOGO.3DL", "Objekte: 3", "Eckpunkte: 53",
+         "Linien: 22"},
         {"long name cut after 42 characters", false, std::string(42, 'a') + "bcdefghi",
          "Current file: " + std::string(42, 'a'), "Object(s) #3", "Points #53", "Lines #22"},
         {"blanks trimmed, umlauts count as one character", false, "  ä" + std::string(39, 'x') + "yz ",
@@ -103,7 +102,10 @@ TEST(RefreshPanel, SearchListHoldsEachLabelAndViewKeywordOnce)
     const Case cases[] = {
         {"substring labels are distinct names", {"Rahmen", "men"}, {}, {"men", "Rahmen"}},
         {"a repeated label once", {"Rahmen", "Rahmen"}, {}, {"Rahmen"}},
-        {"a view named like a label adds nothing", {"Rahmen", "D"}, {"Rahmen,1,2", "front,0"}, {"D", "front", "Rahmen"}},
+        {"a view named like a label adds nothing",
+         {"Rahmen", "D"},
+         {"Rahmen,1,2", "front,0"},
+         {"D", "front", "Rahmen"}},
         {"a view without comma is its whole line", {"a"}, {"whole"}, {"a", "whole"}},
         {"case is distinguished", {"abc", "ABC"}, {}, {"ABC", "abc"}},
         {"an empty label is a name", {"", "x"}, {}, {"", "x"}},

@@ -100,10 +100,10 @@ TEST(PanelFields, ColourFieldsAreLimitedTruncatedAndGoToTheCurrentBackground)
             hl::replace_text(ControlPanel, 130, c.green);
             hl::replace_text(ControlPanel, 132, c.blue);
         });
-        const Rgb& changed = c.black ? program.colours.presentation_colour_black
-                                     : program.colours.presentation_colour_white;
-        const Rgb& untouched = c.black ? program.colours.presentation_colour_white
-                                       : program.colours.presentation_colour_black;
+        const Rgb& changed =
+            c.black ? program.colours.presentation_colour_black : program.colours.presentation_colour_white;
+        const Rgb& untouched =
+            c.black ? program.colours.presentation_colour_white : program.colours.presentation_colour_black;
         EXPECT_EQ(changed, c.expected);
         EXPECT_EQ(untouched, c.black ? before.presentation_colour_white : before.presentation_colour_black);
     }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "tests/platform/headless/shown_messages.h"
 #include "platform/mouse.h"
+#include "tests/platform/headless/shown_messages.h"
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/entry_points.h"
 #include "viewer/shell/info_dialog.h"
@@ -31,7 +31,8 @@ using headless_test::shown_messages;
 
 // The info texts as they lie on disk: Windows-1252 with CR LF.
 const std::string english_info_bytes = "Orbelo\r\nHow to use the panel.\r\n";
-const std::string german_info_bytes = "Orbelo\r\nSch\xF6ne Gr\xFC\xDF" "e.\r\n";
+const std::string german_info_bytes = "Orbelo\r\nSch\xF6ne Gr\xFC\xDF"
+                                      "e.\r\n";
 const std::string german_info_text = "Orbelo\r\nSchöne Grüße.\r\n";
 
 // Each test runs in a fresh, empty current directory: start-up, the info
@@ -262,19 +263,42 @@ TEST_F(PanelParts, PrintAsksFirstAndReportsAnEditorThatDidNotStart)
     };
     const std::string en_question =
         "The information text will be passed to notepad. Select 'File' / 'Print' to print the document.";
-    const std::string de_question = "Der Infotext wird an Ihren Texteditor übergeben. Wählen Sie hier im Menü "
-                                    "'Datei' den Eintrag 'Print' zum Ausdrucken.";
+    const std::string de_question =
+        "Der Infotext wird an Ihren Texteditor übergeben. Wählen Sie hier im Menü "
+        "'Datei' den Eintrag 'Print' zum Ausdrucken.";
     const Case cases[] = {
         {"cancel starts nothing", false, true, platform::MessageAnswer::Cancel, std::nullopt, {}, {}},
-        {"ok starts the editor", false, true, platform::MessageAnswer::Ok, 33, {"notepad.exe infoengl.txt"}, {}},
+        {"ok starts the editor",
+         false,
+         true,
+         platform::MessageAnswer::Ok,
+         33,
+         {"notepad.exe infoengl.txt"},
+         {}},
         {"32 is a start", true, true, platform::MessageAnswer::Ok, 32, {"notepad.exe infodeut.txt"}, {}},
-        {"editor not found", false, true, platform::MessageAnswer::Ok, 2, {"notepad.exe infoengl.txt"},
-         {{"Error", "Could not start 'notepad.exe'. Please print text in any texteditor. WinExec Error = 2"}}},
-        {"editor not found, German", true, true, platform::MessageAnswer::Ok, 31, {"notepad.exe infodeut.txt"},
+        {"editor not found",
+         false,
+         true,
+         platform::MessageAnswer::Ok,
+         2,
+         {"notepad.exe infoengl.txt"},
+         {{"Error",
+           "Could not start 'notepad.exe'. Please print text in any texteditor. WinExec Error = 2"}}},
+        {"editor not found, German",
+         true,
+         true,
+         platform::MessageAnswer::Ok,
+         31,
+         {"notepad.exe infodeut.txt"},
          {{"Fehler", "Editor 'notepad.exe' konnte nicht gestartet werden. Drucken Sie den Text mit einem "
                      "Texteditor. WinExec Error = 31"}}},
         {"no info file", false, false, std::nullopt, std::nullopt, {}, {{"Info", "No infotext available."}}},
-        {"no info file, German", true, false, std::nullopt, std::nullopt, {},
+        {"no info file, German",
+         true,
+         false,
+         std::nullopt,
+         std::nullopt,
+         {},
          {{"Information", "Kein Infotext verfügbar."}}},
     };
     for (const Case& c : cases) {
@@ -348,12 +372,17 @@ TEST_F(PanelParts, EditStartsTheEditorWithTheModelNameEvenWhenTheLogoIsShown)
     };
     const Case cases[] = {
         {"started", 10, 33, {}},
-        {"editor not found", 10, 2,
+        {"editor not found",
+         10,
+         2,
          {{"Error", "Could not start 'notepad.exe'. Please edit '.3dl'-files in any texteditor available to "
                     "you. WinExec Error = 2"}}},
-        {"editor not found, German", 26, 2,
-         {{"Fehler", "Editor 'notepad.exe' konnte nicht gestartet werden. Editieren Sie die '.3dl'-Dateien mit "
-                     "einem beliebigen Texteditor. WinExec Error = 2"}}},
+        {"editor not found, German",
+         26,
+         2,
+         {{"Fehler",
+           "Editor 'notepad.exe' konnte nicht gestartet werden. Editieren Sie die '.3dl'-Dateien mit "
+           "einem beliebigen Texteditor. WinExec Error = 2"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -426,7 +455,8 @@ TEST_F(PanelParts, EveryColourChooserStartsWithSixteenBlackCustomColours)
     const std::array<platform::ColourValue, 16> black{};
     ASSERT_EQ(hl::colour_choosers().size(), 2u);
     EXPECT_EQ(hl::colour_choosers()[0].custom_colours, black);
-    EXPECT_EQ(hl::colour_choosers()[1].custom_colours, black) << "the first call's custom colours are forgotten";
+    EXPECT_EQ(hl::colour_choosers()[1].custom_colours, black)
+        << "the first call's custom colours are forgotten";
 }
 
 TEST_F(PanelParts, TuneDialogTitleAndTheFourButtonsOfTheSelectedGlasses)

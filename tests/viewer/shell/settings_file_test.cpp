@@ -36,12 +36,11 @@ TEST_F(SettingsFile, FirstRunWithoutFilesWritesTheDefaultsAndTheLogoDistance)
     Program program;
     hl::click(ControlPanel, 104);
     run_viewer(program);
-    const std::string expected =
-        "10\r\n100\r\n0\r\n0\r\n0\r\n0\r\n0\r\n500\r\n-1\r\n10\r\n\r\n"
-        "128\r\n0\r\n128\r\n255\r\n255\r\n0\r\n0\r\n0\r\n0\r\n"
-        "64\r\n32\r\n0\r\n0\r\n0\r\n64\r\n64\r\n32\r\n0\r\n0\r\n64\r\n0\r\n"
-        "0\r\n192\r\n192\r\n192\r\n0\r\n0\r\n0\r\n192\r\n0\r\n192\r\n0\r\n0\r\n"
-        "3DLOGO.3DL\r\n";
+    const std::string expected = "10\r\n100\r\n0\r\n0\r\n0\r\n0\r\n0\r\n500\r\n-1\r\n10\r\n\r\n"
+                                 "128\r\n0\r\n128\r\n255\r\n255\r\n0\r\n0\r\n0\r\n0\r\n"
+                                 "64\r\n32\r\n0\r\n0\r\n0\r\n64\r\n64\r\n32\r\n0\r\n0\r\n64\r\n0\r\n"
+                                 "0\r\n192\r\n192\r\n192\r\n0\r\n0\r\n0\r\n192\r\n0\r\n192\r\n0\r\n0\r\n"
+                                 "3DLOGO.3DL\r\n";
     EXPECT_EQ(read_bytes("3d_ini.dat"), expected);
 }
 
@@ -54,21 +53,54 @@ TEST_F(SettingsFile, ValuesSurviveAWriteAndARead)
     };
     const Case cases[] = {
         {"tiny focal distance and huge size",
-         [](Program& p) { p.view.focal_distance = 1E-10; p.view.object_size = 1E10; },
-         [](const Program& p) { EXPECT_EQ(p.view.focal_distance, 1E-10); EXPECT_EQ(p.view.object_size, 1E10); }},
+         [](Program& p) {
+             p.view.focal_distance = 1E-10;
+             p.view.object_size = 1E10;
+         },
+         [](const Program& p) {
+             EXPECT_EQ(p.view.focal_distance, 1E-10);
+             EXPECT_EQ(p.view.object_size, 1E10);
+         }},
         {"empty keyword", [](Program& p) { p.search_keyword = ""; },
          [](const Program& p) { EXPECT_EQ(p.search_keyword, ""); }},
         {"keyword with commas and a leading quote", [](Program& p) { p.search_keyword = "\"a, b\",c"; },
          [](const Program& p) { EXPECT_EQ(p.search_keyword, "\"a, b\",c"); }},
         {"keyword and file name with leading blanks and umlauts",
-         [](Program& p) { p.search_keyword = "  Größe"; p.current_file_name = " modelle/würfel.3dl"; },
-         [](const Program& p) { EXPECT_EQ(p.search_keyword, "  Größe"); EXPECT_EQ(p.current_file_name, " modelle/würfel.3dl"); }},
-        {"every option bit, unknown ones too", [](Program& p) { p.option_flags.value = -2147483647 - 1 + 26; },
+         [](Program& p) {
+             p.search_keyword = "  Größe";
+             p.current_file_name = " modelle/würfel.3dl";
+         },
+         [](const Program& p) {
+             EXPECT_EQ(p.search_keyword, "  Größe");
+             EXPECT_EQ(p.current_file_name, " modelle/würfel.3dl");
+         }},
+        {"every option bit, unknown ones too",
+         [](Program& p) { p.option_flags.value = -2147483647 - 1 + 26; },
          [](const Program& p) { EXPECT_EQ(p.option_flags.value, -2147483647 - 1 + 26); }},
-        {"angles and shifts", [](Program& p) { p.view.alpha_deg = 12.5; p.view.beta_deg = -7; p.view.gamma_deg = 359.999; p.view.shift_right_left = -3.25; p.view.shift_up_down = 4; },
-         [](const Program& p) { EXPECT_EQ(p.view.alpha_deg, 12.5); EXPECT_EQ(p.view.beta_deg, -7); EXPECT_EQ(p.view.gamma_deg, 359.999); EXPECT_EQ(p.view.shift_right_left, -3.25); EXPECT_EQ(p.view.shift_up_down, 4); }},
-        {"colours of every slot", [](Program& p) { p.colours.eye_colours_white_red_green.right = {1, 2, 3}; p.colours.search_colour = {255, 254, 0}; },
-         [](const Program& p) { EXPECT_EQ(p.colours.eye_colours_white_red_green.right, (Rgb{1, 2, 3})); EXPECT_EQ(p.colours.search_colour, (Rgb{255, 254, 0})); }},
+        {"angles and shifts",
+         [](Program& p) {
+             p.view.alpha_deg = 12.5;
+             p.view.beta_deg = -7;
+             p.view.gamma_deg = 359.999;
+             p.view.shift_right_left = -3.25;
+             p.view.shift_up_down = 4;
+         },
+         [](const Program& p) {
+             EXPECT_EQ(p.view.alpha_deg, 12.5);
+             EXPECT_EQ(p.view.beta_deg, -7);
+             EXPECT_EQ(p.view.gamma_deg, 359.999);
+             EXPECT_EQ(p.view.shift_right_left, -3.25);
+             EXPECT_EQ(p.view.shift_up_down, 4);
+         }},
+        {"colours of every slot",
+         [](Program& p) {
+             p.colours.eye_colours_white_red_green.right = {1, 2, 3};
+             p.colours.search_colour = {255, 254, 0};
+         },
+         [](const Program& p) {
+             EXPECT_EQ(p.colours.eye_colours_white_red_green.right, (Rgb{1, 2, 3}));
+             EXPECT_EQ(p.colours.search_colour, (Rgb{255, 254, 0}));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +112,8 @@ TEST_F(SettingsFile, ValuesSurviveAWriteAndARead)
         c.check(read);
         EXPECT_EQ(settings_text(read), settings_text(written));
     }
-    EXPECT_EQ(read_bytes("3d_ini.dat").find("1.0E-010"), std::string::npos) << "only the last case's file is left";
+    EXPECT_EQ(read_bytes("3d_ini.dat").find("1.0E-010"), std::string::npos)
+        << "only the last case's file is left";
 }
 
 TEST_F(SettingsFile, NumbersAreWrittenInTheirTextForm)
@@ -101,7 +134,8 @@ TEST_F(SettingsFile, ForgivingReading)
         void (*check)(const Program&);
     };
     const Case cases[] = {
-        {"colour lines keep their low byte", "26\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nkw\r\n-1\r\n256\r\n300.9\r\n",
+        {"colour lines keep their low byte",
+         "26\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nkw\r\n-1\r\n256\r\n300.9\r\n",
          [](const Program& p) {
              EXPECT_EQ(p.option_flags.value, 26);
              EXPECT_EQ(p.view.object_size, 1);
