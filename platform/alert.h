@@ -12,10 +12,11 @@ enum class AlertIcon { None = 0, Exclamation = 1, Question = 2, Stop = 3, Inform
 // Shows `text` (its lines separated by "|") beside the icon, with one push
 // button per part of `buttons` (also separated by "|"); button
 // `default_button` (1-based) has the focus. Returns the 1-based number of the
-// button pressed. An icon number outside 1..4 shows no icon; a default out of
+// button pressed. An icon value outside the named ones
+// shows no icon; a default out of
 // range means button 1; an empty `buttons` gives one "OK" button, so the box
 // can always be answered. Escape answers the default button.
-int ask_alert(int icon, std::string_view text, int default_button, std::string_view buttons);
+int ask_alert(AlertIcon icon, std::string_view text, int default_button, std::string_view buttons);
 
 // What a box of these arguments shows; both backends build their box from it.
 struct AlertParts {
@@ -37,11 +38,12 @@ inline std::vector<std::string> split_alert_text(std::string_view text)
     }
 }
 
-inline AlertParts alert_parts(int icon, std::string_view text, int default_button, std::string_view buttons)
+inline AlertParts alert_parts(AlertIcon icon, std::string_view text, int default_button,
+                              std::string_view buttons)
 {
     AlertParts parts;
-    if (icon >= 1 && icon <= 4)
-        parts.icon = static_cast<AlertIcon>(icon);
+    if (icon >= AlertIcon::Exclamation && icon <= AlertIcon::Information)
+        parts.icon = icon;
     parts.lines = split_alert_text(text);
     // A box without a button could never be answered. Empty parts between
     // bars stay, so the numbers of the buttons after them stay as the caller counts.

@@ -123,10 +123,10 @@ std::optional<std::string> copy_file(const std::string& source, const std::strin
     return std::nullopt;
 }
 
-std::string version_question(std::uint8_t language, const std::string& source_stamp,
+std::string version_question(SetupLanguage language, const std::string& source_stamp,
                              const std::string& destination_stamp, const std::string& destination)
 {
-    const bool english = language == language_english;
+    const bool english = language == SetupLanguage::English;
     const int order = source_stamp.compare(destination_stamp);
     if (order > 0)
         return english ? "Former release of file\r\n" + destination + "\r\nexists. Update?"
@@ -140,9 +140,9 @@ std::string version_question(std::uint8_t language, const std::string& source_st
                          "\r\nexistiert bereits. Dennoch überschreiben?";
 }
 
-void report_failure(SetupState& state, std::uint8_t language, const std::string& description)
+void report_failure(SetupState& state, SetupLanguage language, const std::string& description)
 {
-    if (language == language_english)
+    if (language == SetupLanguage::English)
         setup_message(state,
                       "Unknown problem during installation. Disk full or write protected?\r\n" + description,
                       "Error");
@@ -152,9 +152,9 @@ void report_failure(SetupState& state, std::uint8_t language, const std::string&
     state.abort_requested = true;
 }
 
-void closing_sequence(SetupState& state, std::uint8_t language, const std::string& title)
+void closing_sequence(SetupState& state, SetupLanguage language, const std::string& title)
 {
-    const bool english = language == language_english;
+    const bool english = language == SetupLanguage::English;
     if (state.missing_files) {
         show_progress(state, title, english ? "Setup finished." : "Setup abgeschlossen.", 100);
         platform::pause_with_messages(closing_pause_microseconds);
@@ -201,14 +201,14 @@ std::string map_destination(const SetupState& state, std::string_view destinatio
     return state.install_dir + std::string(destination);
 }
 
-bool passes_language_filter(std::string_view source, std::uint8_t language)
+bool passes_language_filter(std::string_view source, SetupLanguage language)
 {
     if (source.find('.') == std::string_view::npos || source.size() < 3)
         return true;
     const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     if (upper(source[source.size() - 2]) != 'L' || upper(source[source.size() - 1]) != 'G')
         return true;
-    return common::parse_number(source.substr(source.size() - 3)) == language;
+    return common::parse_number(source.substr(source.size() - 3)) == static_cast<int>(language);
 }
 
 std::string file_stamp(const std::string& path)
@@ -222,9 +222,9 @@ std::string file_stamp(const std::string& path)
            " " + digits(time >> 11, 2) + "." + digits((time >> 5) & 63, 2) + digits((time & 31) * 2, 2);
 }
 
-void install_files(SetupState& state, std::uint8_t language)
+void install_files(SetupState& state, SetupLanguage language)
 {
-    const bool english = language == language_english;
+    const bool english = language == SetupLanguage::English;
     const std::string title = english ? "Installing" : "Installation";
     state.missing_files = false;
     ensure_trailing_separator(state.source_dir);

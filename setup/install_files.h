@@ -24,11 +24,11 @@ std::string map_destination(const SetupState& state, std::string_view destinatio
 
 // False for a source marked for another language: a name with a "." whose
 // last three characters read as a language number followed by "LG".
-bool passes_language_filter(std::string_view source, std::uint8_t language);
+bool passes_language_filter(std::string_view source, SetupLanguage language);
 
 // The last-write date and time as "YYYY/MM/DD HH.MMSS"; empty when not found.
 std::string file_stamp(const std::string& path);
 
-void install_files(SetupState& state, std::uint8_t language);
+void install_files(SetupState& state, SetupLanguage language);
 
 }  // namespace setup

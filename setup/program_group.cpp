@@ -25,11 +25,11 @@ void replace_directory_marks(std::string& text, std::string_view install_dir)
     }
 }
 
-void apply_language_marks(std::string& text, std::uint8_t language)
+void apply_language_marks(std::string& text, SetupLanguage language)
 {
     for (std::size_t at = text.find("@#"); at != std::string::npos; at = text.find("@#", at)) {
         const std::string_view digit = std::string_view(text).substr(at + 2, 1);
-        if (common::parse_number(digit) == language) {
+        if (common::parse_number(digit) == static_cast<int>(language)) {
             text.erase(at, 4);
             continue;
         }
@@ -68,7 +68,7 @@ void join_lines(std::string& text)
 
 }  // namespace
 
-std::string apply_group_markers(std::string_view text, std::string_view install_dir, std::uint8_t language)
+std::string apply_group_markers(std::string_view text, std::string_view install_dir, SetupLanguage language)
 {
     std::string commands(text);
     replace_directory_marks(commands, install_dir);
@@ -78,14 +78,14 @@ std::string apply_group_markers(std::string_view text, std::string_view install_
     return commands;
 }
 
-std::string build_group_commands(SetupState& state, std::uint8_t language)
+std::string build_group_commands(SetupState& state, SetupLanguage language)
 {
     const std::string path = state.source_dir + group_file_name;
     const common::TextReadResult file = common::file_exists(path)
                                             ? common::read_text_file(path)
                                             : common::TextReadResult{common::ReadStatus::NotFound, {}};
     if (file.status == common::ReadStatus::NotFound) {
-        if (language == language_english)
+        if (language == SetupLanguage::English)
             setup_message(state,
                           "Installation file\r\n" + path + "\r\nnot found. Cannot create Progman-Group.",
                           "Error");
@@ -101,7 +101,7 @@ std::string build_group_commands(SetupState& state, std::uint8_t language)
         // Too long or unreadable: nothing half-read goes to the program manager.
         const std::string why =
             file.status == common::ReadStatus::TooLong ? "is longer than 32760 bytes." : "cannot be read.";
-        if (language == language_english)
+        if (language == SetupLanguage::English)
             setup_message(state,
                           "Installation file\r\n" + path + "\r\n" + why + " Cannot create Progman-Group.",
                           "Error");
@@ -125,7 +125,7 @@ void dde_execute(std::string_view commands)
     while (platform::next_event(platform::Wait::No).kind != platform::EventKind::None) {}
 }
 
-void create_program_group(SetupState& state, std::uint8_t language)
+void create_program_group(SetupState& state, SetupLanguage language)
 {
     const platform::Size main = platform::client_size(state.main_window);
     const platform::WindowHandle client = platform::create_window(
@@ -134,7 +134,7 @@ void create_program_group(SetupState& state, std::uint8_t language)
     platform::bring_to_top(client);
 
     if (!platform::program_manager_initiate()) {
-        if (language == language_english)
+        if (language == SetupLanguage::English)
             setup_message(state, "PROGMAN.EXE not found. Cannot create program-group.", "Error");
         else
             setup_message(state, "PROGMAN.EXE nicht gefunden.\r\nProgrammgruppe kann nicht erzeugt werden.",

@@ -124,9 +124,9 @@ void choose_from_list(SetupState& state, std::string_view title, const std::vect
     choice = static_cast<std::uint8_t>(result);
 }
 
-void choose_install_path(SetupState& state, std::uint8_t language)
+void choose_install_path(SetupState& state, SetupLanguage language)
 {
-    const bool english = language == language_english;
+    const bool english = language == SetupLanguage::English;
     state.source_dir = platform::current_directory();
     state.install_dir = default_install_dir();
 
@@ -152,7 +152,7 @@ void choose_install_path(SetupState& state, std::uint8_t language)
             english ? "Path doesn't exist. Create it?" : "Pfad existiert nicht. Einrichten?";
         if (setup_message(state, question, "Information", MessageButtons::YesNo) !=
             platform::MessageAnswer::Yes) {
-            --state.setup_step;
+            state.setup_step = previous_step(state.setup_step);
             return;
         }
         if (!platform::create_directory(state.install_dir)) {
@@ -161,24 +161,24 @@ void choose_install_path(SetupState& state, std::uint8_t language)
                 setup_message(state, "Wrong Pathname\r\n" + state.install_dir, "Error");
             else
                 setup_message(state, "Falscher Pfadname\r\n" + state.install_dir, "Fehler");
-            --state.setup_step;
+            state.setup_step = previous_step(state.setup_step);
         }
         return;
     }
     if (*attributes == platform::attribute_directory)
         return;
     setup_message(state, "Wrong pathname \r\n" + state.install_dir, "Error");
-    --state.setup_step;
+    state.setup_step = previous_step(state.setup_step);
 }
 
-bool confirm_abort(const SetupState& state, std::uint8_t language)
+bool confirm_abort(const SetupState& state, SetupLanguage language)
 {
     const char* text = "Abort setup?\r\nSetup vorzeitig beenden?";
     const char* caption = "Cancel/Abbruch";
-    if (language == language_english) {
+    if (language == SetupLanguage::English) {
         text = "Abort setup?";
         caption = "Cancel";
-    } else if (language == language_german) {
+    } else if (language == SetupLanguage::German) {
         text = "Setup vorzeitig beenden?";
         caption = "Abbruch";
     }

@@ -24,10 +24,10 @@ void choose_from_list(SetupState& state, std::string_view title, const std::vect
                       std::uint8_t& choice);
 
 // Step 2: asks for the target directory and creates it when the user wants.
-void choose_install_path(SetupState& state, std::uint8_t language);
+void choose_install_path(SetupState& state, SetupLanguage language);
 
 // True when the user confirms the abort.
-bool confirm_abort(const SetupState& state, std::uint8_t language);
+bool confirm_abort(const SetupState& state, SetupLanguage language);
 
 // The progress window: created by the first call, updated by later ones with
 // a percent up to 100, closed by a percent above 100.

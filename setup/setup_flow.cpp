@@ -16,15 +16,15 @@ void choose_language(SetupState& state)
     for (;;) {
         std::uint8_t choice = static_cast<std::uint8_t>(state.languages.size());
         choose_from_list(state, "Select language / Sprache auswählen", state.languages, choice);
-        ++state.setup_step;
+        state.setup_step = next_step(state.setup_step);
         if (choice == 0) {
             state.abort_requested = true;
         } else if (choice > state.languages.size()) {
-            --state.setup_step;
+            state.setup_step = previous_step(state.setup_step);
             setup_message(state, "Missing selection.\r\nKeine Auswahl.", "Error/Fehler");
             continue;
         }
-        state.setup_language = choice;
+        state.setup_language = static_cast<SetupLanguage>(choice);
         return;
     }
 }
@@ -32,37 +32,37 @@ void choose_language(SetupState& state)
 void run_steps(SetupState& state)
 {
     state.abort_requested = false;
-    state.setup_step = static_cast<std::int16_t>(SetupStep::ChooseLanguage);
+    state.setup_step = SetupStep::ChooseLanguage;
     while (!state.abort_requested) {
         const platform::Event event = platform::next_event(platform::Wait::No);
         if (event.kind == platform::EventKind::CloseRequest && event.window == state.main_window)
             state.abort_requested = true;
 
-        switch (static_cast<SetupStep>(state.setup_step)) {
+        switch (state.setup_step) {
         case SetupStep::ChooseLanguage: choose_language(state); break;
         case SetupStep::ChoosePath:
             choose_install_path(state, state.setup_language);
-            ++state.setup_step;
+            state.setup_step = next_step(state.setup_step);
             break;
         case SetupStep::InstallFiles:
             install_files(state, state.setup_language);
-            ++state.setup_step;
+            state.setup_step = next_step(state.setup_step);
             break;
         case SetupStep::CreateProgramGroup:
             create_program_group(state, state.setup_language);
-            ++state.setup_step;
+            state.setup_step = next_step(state.setup_step);
             break;
         default: state.abort_requested = true; break;
         }
 
-        if (state.setup_step < static_cast<std::int16_t>(SetupStep::Finished) && state.abort_requested) {
-            const std::uint8_t language =
-                state.setup_language == language_english || state.setup_language == language_german
-                    ? state.setup_language
-                    : language_none;
+        if (state.setup_step < SetupStep::Finished && state.abort_requested) {
+            const SetupLanguage language = state.setup_language == SetupLanguage::English ||
+                                                   state.setup_language == SetupLanguage::German
+                                               ? state.setup_language
+                                               : SetupLanguage::None;
             if (!confirm_abort(state, language)) {
                 state.abort_requested = false;
-                --state.setup_step;
+                state.setup_step = previous_step(state.setup_step);
             }
         }
     }
@@ -81,7 +81,7 @@ int run_setup()
 
     run_steps(state);
 
-    setup_message(state, state.setup_language == language_english ? "Setup ready." : "Setup beendet.",
+    setup_message(state, state.setup_language == SetupLanguage::English ? "Setup ready." : "Setup beendet.",
                   state.product_name);
     if (platform::window_exists(state.progress_window))
         platform::destroy_window(state.progress_window);

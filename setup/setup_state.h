@@ -17,22 +17,32 @@ enum class SetupStep : std::int16_t {
     Finished = 5,
 };
 
+// A step moves on or back by one; "Finished" and beyond end the loop.
+constexpr SetupStep next_step(SetupStep step)
+{
+    return static_cast<SetupStep>(static_cast<std::int16_t>(step) + 1);
+}
+constexpr SetupStep previous_step(SetupStep step)
+{
+    return static_cast<SetupStep>(static_cast<std::int16_t>(step) - 1);
+}
+
 // Window numbers of the installer's windows.
 inline constexpr int main_window_number = 1;
 inline constexpr int list_dialog_number = 2;
 inline constexpr int progress_window_number = 3;
 inline constexpr int dde_client_window_number = 4;
 
-inline constexpr std::uint8_t language_none = 0;
-inline constexpr std::uint8_t language_english = 1;
-inline constexpr std::uint8_t language_german = 2;
+// The language chosen in step 1; its number is the one the install files
+// mark their language-specific lines and files with.
+enum class SetupLanguage : std::uint8_t { None = 0, English = 1, German = 2 };
 
 inline constexpr char separator = '/';
 
 struct SetupState {
     std::string product_name = "Orbelo";
-    std::uint8_t setup_language = language_none;
-    std::int16_t setup_step = 1;
+    SetupLanguage setup_language = SetupLanguage::None;
+    SetupStep setup_step = SetupStep::ChooseLanguage;
     bool abort_requested = false;
     std::string source_dir;
     std::string install_dir;

@@ -44,7 +44,7 @@ void report_read_error(ReadError error)
 std::string ask_language()
 {
     const int button =
-        platform::ask_alert(static_cast<int>(platform::AlertIcon::Stop),
+        platform::ask_alert(platform::AlertIcon::Stop,
                             "Please select language.|Bitte wählen Sie eine Sprache.", 1, "English|Deutsch");
     return button == 1 ? english_help_file : german_help_file;
 }

@@ -32,7 +32,7 @@ void reset_alerts() { alert_state() = AlertState{}; }
 
 namespace platform {
 
-int ask_alert(int icon, std::string_view text, int default_button, std::string_view buttons)
+int ask_alert(AlertIcon icon, std::string_view text, int default_button, std::string_view buttons)
 {
     headless::AlertState& s = headless::alert_state();
     AlertParts shown = alert_parts(icon, text, default_button, buttons);

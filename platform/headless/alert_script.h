@@ -14,11 +14,11 @@ namespace platform::headless {
 void answer_alert(int button);
 
 struct AlertRecord {
-    int icon = 0;            // as the program passed it
-    std::string text;        // as passed, parts separated by "|"
-    int default_button = 0;  // as passed
-    std::string buttons;     // as passed
-    AlertParts shown;        // what the box showed
+    AlertIcon icon = AlertIcon::None;  // as the program passed it
+    std::string text;                  // as passed, parts separated by "|"
+    int default_button = 0;            // as passed
+    std::string buttons;               // as passed
+    AlertParts shown;                  // what the box showed
 };
 const std::vector<AlertRecord>& alerts();
 

@@ -22,7 +22,6 @@ namespace {
 // Loops that poll without presenting frames or waiting are a fault of the
 // program under test; stop long before a test would seem to hang.
 constexpr long long max_idle_polls = 50'000'000;
-constexpr long long max_idle_frames = 200'000;
 
 void push(std::function<void()> action) { state().script.push_back(Step{std::move(action), {}}); }
 

@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-int ask_alert(int icon, std::string_view text, int default_button, std::string_view buttons)
+int ask_alert(AlertIcon icon, std::string_view text, int default_button, std::string_view buttons)
 {
     application();
     const AlertParts parts = alert_parts(icon, text, default_button, buttons);

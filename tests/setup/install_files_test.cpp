@@ -15,6 +15,8 @@
 namespace setup_test {
 namespace {
 
+using setup::SetupLanguage;
+
 using platform::MessageAnswer;
 using platform::MessageButtons;
 
@@ -29,7 +31,10 @@ protected:
         state.install_dir = target.string();
     }
 
-    void run(std::uint8_t language = setup::language_english) { setup::install_files(state, language); }
+    void run(SetupLanguage language = setup::SetupLanguage::English)
+    {
+        setup::install_files(state, language);
+    }
 
     std::vector<std::string> message_texts() const
     {
@@ -79,16 +84,16 @@ TEST_F(InstallFiles, LanguageFilter)
     struct Case {
         const char* name;
         const char* line;
-        std::uint8_t language;
+        SetupLanguage language;
         bool installed;
     };
     const Case cases[] = {
-        {"English file, English chosen", "README.1LG,README.TXT", setup::language_english, true},
-        {"English file, German chosen", "README.1LG,README.TXT", setup::language_german, false},
-        {"German file, German chosen", "README.2LG,README.TXT", setup::language_german, true},
-        {"lower-case mark", "readme.2lg,README.TXT", setup::language_english, false},
-        {"no language number", "README.LG,README.TXT", setup::language_english, false},
-        {"mark without a dot is a plain name", "README1LG,README.TXT", setup::language_german, true},
+        {"English file, English chosen", "README.1LG,README.TXT", setup::SetupLanguage::English, true},
+        {"English file, German chosen", "README.1LG,README.TXT", setup::SetupLanguage::German, false},
+        {"German file, German chosen", "README.2LG,README.TXT", setup::SetupLanguage::German, true},
+        {"lower-case mark", "readme.2lg,README.TXT", setup::SetupLanguage::English, false},
+        {"no language number", "README.LG,README.TXT", setup::SetupLanguage::English, false},
+        {"mark without a dot is a plain name", "README1LG,README.TXT", setup::SetupLanguage::German, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +113,7 @@ TEST_F(InstallFiles, LanguageFilter)
 TEST_F(InstallFiles, MissingSourceOfTheOtherLanguageIsStillReported)
 {
     write(source / "install.inf", "HELP.2LG,HELP.TXT\r\n");
-    run(setup::language_english);
+    run(setup::SetupLanguage::English);
     const std::string missing = dir_text(source) + "HELP.2LG";
     ASSERT_EQ(hl::message_boxes().size(), 2u);
     EXPECT_EQ(hl::message_boxes()[0].text, "File\r\n" + missing + "\r\nnot found.");
@@ -122,7 +127,7 @@ TEST_F(InstallFiles, MissingSourceOfTheOtherLanguageIsStillReported)
 TEST_F(InstallFiles, MissingSourceInGerman)
 {
     write(source / "install.inf", "gone.txt\r\n");
-    run(setup::language_german);
+    run(setup::SetupLanguage::German);
     ASSERT_EQ(hl::message_boxes().size(), 2u);
     EXPECT_EQ(hl::message_boxes()[0].text, "Datei\r\n" + dir_text(source) + "gone.txt\r\nnicht gefunden.");
     EXPECT_EQ(hl::message_boxes()[1].text,
@@ -135,22 +140,22 @@ TEST_F(InstallFiles, VersionQuestions)
         const char* name;
         int source_year;
         int destination_year;
-        std::uint8_t language;
+        SetupLanguage language;
         const char* first_line;
         const char* last_line;
     };
     const Case cases[] = {
-        {"installed file older", 1996, 1995, setup::language_english, "Former release of file",
+        {"installed file older", 1996, 1995, setup::SetupLanguage::English, "Former release of file",
          "exists. Update?"},
-        {"same stamp", 1995, 1995, setup::language_english, "Probably identical release of file",
+        {"same stamp", 1995, 1995, setup::SetupLanguage::English, "Probably identical release of file",
          "exists. Overwrite?"},
-        {"installed file newer", 1995, 1996, setup::language_english, "More recent release of file",
+        {"installed file newer", 1995, 1996, setup::SetupLanguage::English, "More recent release of file",
          "already exists. Overwrite?"},
-        {"older, German", 1996, 1995, setup::language_german, "Ältere Version der Datei",
+        {"older, German", 1996, 1995, setup::SetupLanguage::German, "Ältere Version der Datei",
          "existiert. Datei aktualisieren?"},
-        {"same, German", 1995, 1995, setup::language_german, "Wahrscheinlich identische Version der Datei",
-         "existiert. Überschreiben?"},
-        {"newer, German", 1995, 1996, setup::language_german, "Neuere Version der Datei",
+        {"same, German", 1995, 1995, setup::SetupLanguage::German,
+         "Wahrscheinlich identische Version der Datei", "existiert. Überschreiben?"},
+        {"newer, German", 1995, 1996, setup::SetupLanguage::German, "Neuere Version der Datei",
          "existiert bereits. Dennoch überschreiben?"},
     };
     for (const Case& c : cases) {
@@ -231,7 +236,7 @@ TEST_F(InstallFiles, FailureInGerman)
 {
     write(source / "a.txt", "A");
     write(source / "install.inf", "a.txt,missing/a.txt\r\n");
-    run(setup::language_german);
+    run(setup::SetupLanguage::German);
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_TRUE(hl::message_boxes()[0].text.starts_with(
         "Installationsproblem. Diskette voll oder schreibgeschützt?\r\n"));
@@ -355,7 +360,7 @@ TEST_F(InstallFiles, MissingListOrListTooLong)
     hl::reset();
     state.abort_requested = false;
     write(source / "install.inf", std::string(32761, 'a'));
-    run(setup::language_german);
+    run(setup::SetupLanguage::German);
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_TRUE(hl::message_boxes()[0].text.starts_with("Installationsproblem."));
     EXPECT_TRUE(state.abort_requested);
@@ -363,7 +368,7 @@ TEST_F(InstallFiles, MissingListOrListTooLong)
 
 TEST_F(InstallFiles, MissingListInGerman)
 {
-    run(setup::language_german);
+    run(setup::SetupLanguage::German);
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_EQ(hl::message_boxes()[0].text,
               "Installationsdatei\r\n" + dir_text(source) + "install.inf\r\nnicht gefunden.");

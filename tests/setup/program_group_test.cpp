@@ -7,26 +7,30 @@
 namespace setup_test {
 namespace {
 
+using setup::SetupLanguage;
+
 TEST(GroupMarkers, AppliedInOrder)
 {
     struct Case {
         const char* name;
         std::string text;
-        std::uint8_t language;
+        SetupLanguage language;
         std::string commands;
     };
     const std::string dir = "/home/u/3d/";
     const Case cases[] = {
-        {"line of the other language disappears", "[A]\r\n@#2@[B]\r\n[C]", 1, "[A][C]"},
-        {"line of the chosen language loses its marker", "[A]\r\n@#2@[B]\r\n[C]", 2, "[A][B][C]"},
-        {"marker on the last line, other language", "[A]\r\n@#2@[B]", 1, "[A]"},
-        {"text before the marker stays", "[A]@#1 [B]\r\n[C]", 2, "[A][C]"},
-        {"two markers on one line", "@#1@@#2@[B]\r\n[C]", 2, "[C]"},
-        {"directory before a file name", "[AddItem(@@Orbelo)]", 1, "[AddItem(/home/u/3d/Orbelo)]"},
-        {"every directory mark", "@@a,@@b", 1, "/home/u/3d/a,/home/u/3d/b"},
-        {"two blank marks", "a@/@b@/@c", 1, "a b c" + std::string(10, ' ')},
-        {"only CR LF joins lines", "a\r\nb\nc\rd", 1, "ab\nc\rd"},
-        {"empty file", "", 1, ""},
+        {"line of the other language disappears", "[A]\r\n@#2@[B]\r\n[C]", SetupLanguage::English, "[A][C]"},
+        {"line of the chosen language loses its marker", "[A]\r\n@#2@[B]\r\n[C]", SetupLanguage::German,
+         "[A][B][C]"},
+        {"marker on the last line, other language", "[A]\r\n@#2@[B]", SetupLanguage::English, "[A]"},
+        {"text before the marker stays", "[A]@#1 [B]\r\n[C]", SetupLanguage::German, "[A][C]"},
+        {"two markers on one line", "@#1@@#2@[B]\r\n[C]", SetupLanguage::German, "[C]"},
+        {"directory before a file name", "[AddItem(@@Orbelo)]", SetupLanguage::English,
+         "[AddItem(/home/u/3d/Orbelo)]"},
+        {"every directory mark", "@@a,@@b", SetupLanguage::English, "/home/u/3d/a,/home/u/3d/b"},
+        {"two blank marks", "a@/@b@/@c", SetupLanguage::English, "a b c" + std::string(10, ' ')},
+        {"only CR LF joins lines", "a\r\nb\nc\rd", SetupLanguage::English, "ab\nc\rd"},
+        {"empty file", "", SetupLanguage::English, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -36,7 +40,8 @@ TEST(GroupMarkers, AppliedInOrder)
 
 TEST(GroupMarkers, InsertedDirectoryIsNotSearchedAgain)
 {
-    EXPECT_EQ(setup::apply_group_markers("[X(@@f)]", "/tmp/a@@b/", 1), "[X(/tmp/a@@b/f)]");
+    EXPECT_EQ(setup::apply_group_markers("[X(@@f)]", "/tmp/a@@b/", SetupLanguage::English),
+              "[X(/tmp/a@@b/f)]");
 }
 
 class ProgramGroup : public SetupTest {
@@ -66,7 +71,7 @@ TEST_F(ProgramGroup, CommandsReachTheProgramManager)
 {
     write(source / "pm_ini.inf", "[CreateGroup(Orbelo)]\r\n@#2@[AddItem(@@Orbelo,Betrachter)]\r\n"
                                  "@#1@[AddItem(@@Orbelo,Viewer)]\r\n[ShowGroup(Orbelo,1)]\r\n");
-    setup::create_program_group(state, setup::language_english);
+    setup::create_program_group(state, setup::SetupLanguage::English);
     EXPECT_FALSE(state.abort_requested);
     EXPECT_TRUE(hl::message_boxes().empty());
     const hl::ProgramManagerRecord& pm = hl::program_manager();
@@ -84,12 +89,13 @@ TEST_F(ProgramGroup, CommandsReachTheProgramManager)
 TEST_F(ProgramGroup, NoProgramManager)
 {
     struct Case {
-        std::uint8_t language;
+        SetupLanguage language;
         const char* text;
     };
     const Case cases[] = {
-        {setup::language_english, "PROGMAN.EXE not found. Cannot create program-group."},
-        {setup::language_german, "PROGMAN.EXE nicht gefunden.\r\nProgrammgruppe kann nicht erzeugt werden."},
+        {setup::SetupLanguage::English, "PROGMAN.EXE not found. Cannot create program-group."},
+        {setup::SetupLanguage::German,
+         "PROGMAN.EXE nicht gefunden.\r\nProgrammgruppe kann nicht erzeugt werden."},
     };
     write(source / "pm_ini.inf", "[CreateGroup(Orbelo)]\r\n");
     for (const Case& c : cases) {
@@ -111,15 +117,16 @@ TEST_F(ProgramGroup, NoProgramManager)
 TEST_F(ProgramGroup, MissingGroupFile)
 {
     struct Case {
-        std::uint8_t language;
+        SetupLanguage language;
         std::string text;
     };
     const std::string path = dir_text(source) + "pm_ini.inf";
     const Case cases[] = {
-        {setup::language_english,
+        {setup::SetupLanguage::English,
          "Installation file\r\n" + path + "\r\nnot found. Cannot create Progman-Group."},
-        {setup::language_german, "Installationsdatei\r\n" + path +
-                                     "\r\nnicht gefunden. Programmgruppe kann\r\nnicht erstellt werden."},
+        {setup::SetupLanguage::German,
+         "Installationsdatei\r\n" + path +
+             "\r\nnicht gefunden. Programmgruppe kann\r\nnicht erstellt werden."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -140,7 +147,7 @@ TEST_F(ProgramGroup, MissingGroupFile)
 TEST_F(ProgramGroup, OverlongGroupFileSendsNothing)
 {
     write(source / "pm_ini.inf", std::string(32761, 'x'));
-    setup::create_program_group(state, setup::language_english);
+    setup::create_program_group(state, setup::SetupLanguage::English);
     EXPECT_TRUE(state.abort_requested);
     EXPECT_TRUE(hl::program_manager().executed.empty());
     ASSERT_EQ(hl::message_boxes().size(), 1u);
@@ -151,7 +158,7 @@ TEST_F(ProgramGroup, ShippedGroupFile)
 {
     const fs::path shipped = fs::path(ORBELO_FIXTURES).parent_path().parent_path() / "dist" / "pm_ini.inf";
     fs::copy_file(shipped, source / "pm_ini.inf");
-    setup::create_program_group(state, setup::language_german);
+    setup::create_program_group(state, setup::SetupLanguage::German);
     ASSERT_EQ(hl::program_manager().executed.size(), 1u);
     EXPECT_EQ(hl::program_manager().executed[0],
               "[CreateGroup(Orbelo)][AddItem(/opt/orbelo/Orbelo,Orbelo,,0,-1,-1,/opt/orbelo/)]"

@@ -10,6 +10,8 @@
 namespace setup_test {
 namespace {
 
+using setup::SetupLanguage;
+
 using platform::MessageAnswer;
 
 class Dialogs : public SetupTest {
@@ -209,14 +211,14 @@ TEST_F(Dialogs, ListResults)
 TEST_F(Dialogs, AbortQuestion)
 {
     struct Case {
-        std::uint8_t language;
+        SetupLanguage language;
         const char* text;
         const char* caption;
     };
     const Case cases[] = {
-        {setup::language_english, "Abort setup?", "Cancel"},
-        {setup::language_german, "Setup vorzeitig beenden?", "Abbruch"},
-        {setup::language_none, "Abort setup?\r\nSetup vorzeitig beenden?", "Cancel/Abbruch"},
+        {setup::SetupLanguage::English, "Abort setup?", "Cancel"},
+        {setup::SetupLanguage::German, "Setup vorzeitig beenden?", "Abbruch"},
+        {setup::SetupLanguage::None, "Abort setup?\r\nSetup vorzeitig beenden?", "Cancel/Abbruch"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);

@@ -14,7 +14,7 @@ using Parts = std::vector<std::string>;
 
 struct PartsCase {
     const char* name;
-    int icon;
+    AlertIcon icon;
     const char* text;
     int default_button;
     const char* buttons;
@@ -26,7 +26,7 @@ struct PartsCase {
 
 const PartsCase parts_cases[] = {
     {"language_question",
-     3,
+     AlertIcon::Stop,
      "Please select language.|Bitte wählen Sie eine Sprache.",
      1,
      "English|Deutsch",
@@ -34,9 +34,17 @@ const PartsCase parts_cases[] = {
      {"Please select language.", "Bitte wählen Sie eine Sprache."},
      {"English", "Deutsch"},
      1},
-    {"second_button_default", 2, "Go on?", 2, "Yes|No", AlertIcon::Question, {"Go on?"}, {"Yes", "No"}, 2},
+    {"second_button_default",
+     AlertIcon::Question,
+     "Go on?",
+     2,
+     "Yes|No",
+     AlertIcon::Question,
+     {"Go on?"},
+     {"Yes", "No"},
+     2},
     {"empty_parts_keep_numbers",
-     1,
+     AlertIcon::Exclamation,
      "a||b",
      3,
      "A||C",
@@ -44,10 +52,26 @@ const PartsCase parts_cases[] = {
      {"a", "", "b"},
      {"A", "", "C"},
      3},
-    {"unknown_icon_shows_none", 9, "x", 1, "OK", AlertIcon::None, {"x"}, {"OK"}, 1},
-    {"default_out_of_range_is_first", 4, "x", 5, "A|B", AlertIcon::Information, {"x"}, {"A", "B"}, 1},
-    {"default_zero_is_first", 4, "x", 0, "A|B", AlertIcon::Information, {"x"}, {"A", "B"}, 1},
-    {"no_buttons_give_ok", 0, "", 1, "", AlertIcon::None, {""}, {"OK"}, 1},
+    {"unknown_icon_shows_none", static_cast<AlertIcon>(9), "x", 1, "OK", AlertIcon::None, {"x"}, {"OK"}, 1},
+    {"default_out_of_range_is_first",
+     AlertIcon::Information,
+     "x",
+     5,
+     "A|B",
+     AlertIcon::Information,
+     {"x"},
+     {"A", "B"},
+     1},
+    {"default_zero_is_first",
+     AlertIcon::Information,
+     "x",
+     0,
+     "A|B",
+     AlertIcon::Information,
+     {"x"},
+     {"A", "B"},
+     1},
+    {"no_buttons_give_ok", AlertIcon::None, "", 1, "", AlertIcon::None, {""}, {"OK"}, 1},
 };
 
 TEST(AlertParts, SplitsLinesAndButtons)

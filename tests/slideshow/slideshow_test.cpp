@@ -109,7 +109,7 @@ TEST_F(Launcher, WithoutSettingsTheUserIsAsked)
         EXPECT_EQ(run_slideshow(), 0);
         ASSERT_EQ(hl::alerts().size(), 1u);
         const hl::AlertRecord& alert = hl::alerts()[0];
-        EXPECT_EQ(alert.icon, 3);
+        EXPECT_EQ(alert.icon, platform::AlertIcon::Stop);
         EXPECT_EQ(alert.text, "Please select language.|Bitte wählen Sie eine Sprache.");
         EXPECT_EQ(alert.default_button, 1);
         EXPECT_EQ(alert.buttons, "English|Deutsch");

@@ -61,7 +61,8 @@ TEST(QtAlert, AnswersTheButtonPressed)
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.name);
         when_alert_opens(c.act);
-        EXPECT_EQ(ask_alert(3, "Please select language.|Bitte wählen Sie eine Sprache.", c.default_button,
+        EXPECT_EQ(ask_alert(platform::AlertIcon::Stop,
+                            "Please select language.|Bitte wählen Sie eine Sprache.", c.default_button,
                             "English|Deutsch"),
                   c.expected);
     }
@@ -86,7 +87,8 @@ TEST(QtAlert, ShowsEveryLineAndCaptionWithoutCaptionBarAboveAll)
         EXPECT_TRUE(button(box, 3)->isDefault());
         button(box, 3)->click();
     });
-    EXPECT_EQ(ask_alert(4, "First line.|Zweite Zeile.", 3, "One|Two|Three"), 3);
+    EXPECT_EQ(ask_alert(platform::AlertIcon::Information, "First line.|Zweite Zeile.", 3, "One|Two|Three"),
+              3);
     EXPECT_TRUE(looked);
 }
 
