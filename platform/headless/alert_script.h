@@ -22,7 +22,4 @@ struct AlertRecord {
 };
 const std::vector<AlertRecord>& alerts();
 
-// Forgets the scripted answers and the records (reset() leaves them alone).
-void reset_alerts();
-
 }  // namespace platform::headless

@@ -26,7 +26,8 @@
 
 namespace platform::headless {
 
-// Forgets every window, script step, answer and record; screen 640 x 480.
+// Forgets every window, script step, answer and record, the alerts and the
+// installer services included; screen 640 x 480.
 void reset();
 void set_screen_size(Size size);
 

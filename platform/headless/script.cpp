@@ -93,13 +93,41 @@ void type_into(WindowState& window, ControlState& control, std::string_view text
     }
 }
 
+// The newest window ever created with this number, live or destroyed.
+const WindowState* newest_window(int number)
+{
+    const auto& all = state().windows;
+    for (auto slot = all.rbegin(); slot != all.rend(); ++slot)
+        if (slot->window.number == number)
+            return &slot->window;
+    return nullptr;
+}
+
+// A test action may name a window or control that has gone (the user acts
+// too late, and nothing happens), but not one that never existed: that is a
+// fault of the test, which would otherwise pass without testing anything.
+void expect_window(const char* action, int window)
+{
+    if (!newest_window(window))
+        stop_test(std::string(action) + ": no window " + std::to_string(window));
+}
+
+void expect_control(const char* action, int window, int control_id)
+{
+    expect_window(action, window);
+    if (!state().controls_created.contains({window, control_id}))
+        stop_test(std::string(action) + ": no control " + std::to_string(control_id) + " in window '" +
+                  newest_window(window)->title + "'");
+}
+
 // Runs `act` on the control when the user could reach it at this moment.
 template <typename Act>
-void on_control(int window, int control_id, Act act)
+void on_control(const char* action, int window, int control_id, Act act)
 {
+    expect_control(action, window, control_id);
     WindowState* w = live_window(window);
     ControlState* c = live_control(window, control_id);
-    if (accepts_input(w, c))
+    if (c && accepts_input(w, c))
         act(*w, *c);
 }
 
@@ -202,6 +230,7 @@ Event next_event(Wait wait)
             } else if (step.hold.frames > 0) {
                 s.hold = step.hold;
                 s.buttons = step.hold.buttons;
+                expect_window("hold_mouse", step.hold.window);
                 if (WindowState* w = live_window(step.hold.window)) {
                     const FrameInsets f = frame_insets(w->style);
                     s.pointer = {w->outer.x + f.left + step.hold.position.x,
@@ -230,13 +259,13 @@ void set_screen_size(Size size) { state().screen = size; }
 
 void click(int window, int control_id)
 {
-    push([=] { on_control(window, control_id, click_control); });
+    push([=] { on_control("click", window, control_id, click_control); });
 }
 
 void type_text(int window, int control_id, std::string_view text)
 {
     push([=, text = std::string(text)] {
-        on_control(window, control_id, [&](WindowState& w, ControlState& c) {
+        on_control("type_text", window, control_id, [&](WindowState& w, ControlState& c) {
             expect_typing("type_text", c);
             if (state().focus != c.handle)
                 click_control(w, c);
@@ -248,7 +277,7 @@ void type_text(int window, int control_id, std::string_view text)
 void replace_text(int window, int control_id, std::string_view text)
 {
     push([=, text = std::string(text)] {
-        on_control(window, control_id, [&](WindowState& w, ControlState& c) {
+        on_control("replace_text", window, control_id, [&](WindowState& w, ControlState& c) {
             expect_typing("replace_text", c);
             click_control(w, c);
             if (!c.text.empty()) {
@@ -263,7 +292,7 @@ void replace_text(int window, int control_id, std::string_view text)
 void choose_item(int window, int control_id, std::string_view item)
 {
     push([=, item = std::string(item)] {
-        on_control(window, control_id, [&](WindowState& w, ControlState& c) {
+        on_control("choose_item", window, control_id, [&](WindowState& w, ControlState& c) {
             if (c.definition.kind != ControlKind::Combo)
                 stop_test("choose_item: control " + std::to_string(control_id) + " is no combo box");
             const auto at = std::find(c.items.begin(), c.items.end(), item);
@@ -285,7 +314,7 @@ void choose_item(int window, int control_id, std::string_view item)
 void select_list_item(int window, int control_id, int index)
 {
     push([=] {
-        on_control(window, control_id, [&](WindowState& w, ControlState& c) {
+        on_control("select_list_item", window, control_id, [&](WindowState& w, ControlState& c) {
             if (c.definition.kind != ControlKind::ListBox)
                 stop_test("select_list_item: control " + std::to_string(control_id) + " is no list box");
             if (index < 0 || index >= static_cast<int>(c.items.size()))
@@ -352,6 +381,7 @@ void press_mnemonic(char letter)
 void close_box(int window)
 {
     push([=] {
+        expect_window("close_box", window);
         WindowState* w = live_window(window);
         if (accepts_input(w, nullptr))
             post(EventKind::CloseRequest, *w, 0);
@@ -361,6 +391,7 @@ void close_box(int window)
 void move_mouse(int window, Point client_position, MouseButtons held)
 {
     push([=] {
+        expect_window("move_mouse", window);
         WindowState* w = live_window(window);
         if (!w)
             return;
@@ -391,7 +422,13 @@ const WindowState* window(int number) { return live_window(number); }
 
 const ControlState* control(int window, int control_id) { return live_control(window, control_id); }
 
-std::vector<WindowState> window_history() { return state().windows; }
+std::vector<WindowState> window_history()
+{
+    std::vector<WindowState> all;
+    for (const WindowSlot& slot : state().windows)
+        all.push_back(slot.window);
+    return all;
+}
 
 WindowHandle focused() { return state().focus; }
 

@@ -28,9 +28,9 @@ std::vector<int> disabled_windows()
 {
     std::vector<int> numbers;
     const State& s = state();
-    for (std::size_t i = 0; i < s.windows.size(); ++i)
-        if (s.alive[i] && !s.windows[i].enabled)
-            numbers.push_back(s.windows[i].number);
+    for (const WindowSlot& slot : s.windows)
+        if (slot.alive && !slot.window.enabled)
+            numbers.push_back(slot.window.number);
     return numbers;
 }
 

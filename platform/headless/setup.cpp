@@ -1,7 +1,5 @@
 // The installer's services on the headless backend.
 
-#include <unordered_map>
-
 #include "platform/headless/setup_script.h"
 #include "platform/headless/state.h"
 #include "platform/program_manager.h"
@@ -9,20 +7,6 @@
 
 namespace platform::headless {
 namespace {
-
-struct SetupServices {
-    std::unordered_map<int, SetupPaintHandler> painters;
-    std::unordered_map<int, WindowHandle> parents;
-    std::vector<std::int64_t> pauses;
-    bool program_manager_answers = true;
-    ProgramManagerRecord program_manager;
-};
-
-SetupServices& services()
-{
-    static SetupServices s;
-    return s;
-}
 
 class RecordingPainter final : public SetupPainter {
 public:
@@ -41,8 +25,8 @@ public:
 
 std::vector<PaintRecord> paint_setup_window(WindowHandle window)
 {
-    const auto at = services().painters.find(window.value);
-    if (at == services().painters.end() || !window_exists(window))
+    const auto at = detail::state().painters.find(window.value);
+    if (at == detail::state().painters.end() || !window_exists(window))
         return {};
     RecordingPainter painter;
     at->second(painter, client_size(window));
@@ -51,17 +35,15 @@ std::vector<PaintRecord> paint_setup_window(WindowHandle window)
 
 WindowHandle parent_of(WindowHandle window)
 {
-    const auto at = services().parents.find(window.value);
-    return at == services().parents.end() ? WindowHandle{} : at->second;
+    const auto at = detail::state().parents.find(window.value);
+    return at == detail::state().parents.end() ? WindowHandle{} : at->second;
 }
 
-const std::vector<std::int64_t>& pauses() { return services().pauses; }
+const std::vector<std::int64_t>& pauses() { return detail::state().pauses; }
 
-void set_program_manager_answers(bool answers) { services().program_manager_answers = answers; }
+void set_program_manager_answers(bool answers) { detail::state().program_manager_answers = answers; }
 
-const ProgramManagerRecord& program_manager() { return services().program_manager; }
-
-void reset_setup_services() { services() = SetupServices{}; }
+const ProgramManagerRecord& program_manager() { return detail::state().program_manager; }
 
 }  // namespace platform::headless
 
@@ -72,27 +54,27 @@ using namespace headless;
 WindowHandle create_setup_window(int number, std::string_view title, Rect outer, SetupPaintHandler paint)
 {
     const WindowHandle window = create_window(number, WindowStyle::ViewWindow, title, outer);
-    services().painters[window.value] = std::move(paint);
+    detail::state().painters[window.value] = std::move(paint);
     return window;
 }
 
 void set_parent(WindowHandle child, WindowHandle parent)
 {
     if (window_exists(child) && window_exists(parent))
-        services().parents[child.value] = parent;
+        detail::state().parents[child.value] = parent;
 }
 
 void pause_with_messages(std::int64_t microseconds)
 {
-    services().pauses.push_back(microseconds);
+    detail::state().pauses.push_back(microseconds);
     advance_clock(microseconds);
 }
 
 bool program_manager_initiate()
 {
-    ProgramManagerRecord& pm = services().program_manager;
+    ProgramManagerRecord& pm = detail::state().program_manager;
     ++pm.initiates;
-    if (!services().program_manager_answers)
+    if (!detail::state().program_manager_answers)
         return false;
     ++pm.answered;
     pm.connected = true;
@@ -101,14 +83,14 @@ bool program_manager_initiate()
 
 void program_manager_execute(std::string_view commands)
 {
-    ProgramManagerRecord& pm = services().program_manager;
+    ProgramManagerRecord& pm = detail::state().program_manager;
     if (pm.connected)
         pm.executed.emplace_back(commands);
 }
 
 void program_manager_terminate()
 {
-    ProgramManagerRecord& pm = services().program_manager;
+    ProgramManagerRecord& pm = detail::state().program_manager;
     ++pm.terminates;
     pm.connected = false;
 }

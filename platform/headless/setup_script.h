@@ -44,7 +44,4 @@ struct ProgramManagerRecord {
 };
 const ProgramManagerRecord& program_manager();
 
-// Forgets all of the above (reset() leaves it alone).
-void reset_setup_services();
-
 }  // namespace platform::headless

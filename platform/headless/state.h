@@ -7,12 +7,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/event.h"
+#include "platform/headless/alert_script.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/setup_script.h"
+#include "platform/setup_window.h"
 
 namespace platform::headless::detail {
 
@@ -28,11 +32,21 @@ struct Step {
     HoldStep hold;
 };
 
+// A top-level window and whether it still exists. Held in a deque, so that a
+// reference to one stays valid while later windows are created.
+struct WindowSlot {
+    WindowState window;
+    bool alive = true;
+};
+
 struct State {
     Size screen{640, 480};
     int next_handle = 1;
-    std::vector<WindowState> windows;  // every window ever created, in creation order
-    std::vector<bool> alive;
+    std::deque<WindowSlot> windows;  // every window ever created, in creation order
+    // Every (window number, control id) ever created, so that a test action
+    // on a control that has gone does nothing while one on an id that never
+    // existed stops the test.
+    std::set<std::pair<int, int>> controls_created;
 
     std::deque<Event> pending;
     std::deque<Step> script;
@@ -68,6 +82,15 @@ struct State {
     std::int64_t frame_interval = 16667;
     int frames = 0;
     std::unique_ptr<RasterSurface> last_frame;
+
+    std::deque<int> alert_answers;
+    std::vector<AlertRecord> alerts;
+
+    std::unordered_map<int, SetupPaintHandler> painters;
+    std::unordered_map<int, WindowHandle> parents;
+    std::vector<std::int64_t> pauses;
+    bool program_manager_answers = true;
+    ProgramManagerRecord program_manager;
 };
 
 State& state();
@@ -80,6 +103,10 @@ struct Location {
 Location locate(WindowHandle handle);  // only live windows
 WindowState* live_window(int number);
 ControlState* live_control(int number, int control_id);
+// The location of a handle a service was called with. A handle this backend
+// never gave out stops the test; a destroyed one gives no location, as the
+// desktop ignores calls on it.
+Location locate_given(const char* call, WindowHandle handle);
 
 void post(EventKind kind, const WindowState& window, int control_id);
 // Moves the keyboard focus, with the notifications edits and combos send.

@@ -19,10 +19,10 @@ Location locate(WindowHandle handle)
     State& s = state();
     if (!handle)
         return {};
-    for (std::size_t i = 0; i < s.windows.size(); ++i) {
-        if (!s.alive[i])
+    for (WindowSlot& slot : s.windows) {
+        if (!slot.alive)
             continue;
-        WindowState& w = s.windows[i];
+        WindowState& w = slot.window;
         if (w.handle == handle)
             return {&w, nullptr};
         for (ControlState& c : w.controls)
@@ -36,10 +36,17 @@ WindowState* live_window(int number)
 {
     State& s = state();
     // The newest live window of that number wins.
-    for (std::size_t i = s.windows.size(); i-- > 0;)
-        if (s.alive[i] && s.windows[i].number == number)
-            return &s.windows[i];
+    for (auto slot = s.windows.rbegin(); slot != s.windows.rend(); ++slot)
+        if (slot->alive && slot->window.number == number)
+            return &slot->window;
     return nullptr;
+}
+
+Location locate_given(const char* call, WindowHandle handle)
+{
+    if (handle.value <= 0 || handle.value >= state().next_handle)
+        stop_test(std::string(call) + ": no window or control has handle " + std::to_string(handle.value));
+    return locate(handle);
 }
 
 ControlState* live_control(int number, int control_id)
@@ -168,17 +175,17 @@ WindowHandle create_window(int number, WindowStyle style, std::string_view title
     w.title = std::string(title);
     w.outer = outer;
     w.visible = style == WindowStyle::ViewWindow;
-    s.windows.push_back(std::move(w));
-    s.alive.push_back(true);
+    s.windows.push_back({std::move(w), true});
+    WindowState& created = s.windows.back().window;
     if (style == WindowStyle::ViewWindow)
-        activate(s.windows.back());
-    return s.windows.back().handle;
+        activate(created);
+    return created.handle;
 }
 
 void destroy_window(WindowHandle window)
 {
     State& s = state();
-    const Location at = locate(window);
+    const Location at = locate_given("destroy_window", window);
     if (!at.window)
         return;
     if (at.control) {
@@ -191,7 +198,9 @@ void destroy_window(WindowHandle window)
         return;
     }
     const bool had_focus = locate(s.focus).window == at.window;
-    s.alive[static_cast<std::size_t>(at.window - s.windows.data())] = false;
+    for (WindowSlot& slot : s.windows)
+        if (&slot.window == at.window)
+            slot.alive = false;
     s.last_focus.erase(window.value);
     std::erase(s.activation_order, window);
     if (had_focus) {
@@ -205,7 +214,7 @@ bool window_exists(WindowHandle window) { return locate(window).window != nullpt
 
 void show_window(WindowHandle window, bool visible)
 {
-    const Location at = locate(window);
+    const Location at = locate_given("show_window", window);
     if (!at.window)
         return;
     if (at.control) {
@@ -233,7 +242,7 @@ void show_control(WindowHandle control, bool visible) { show_window(control, vis
 
 void enable_window(WindowHandle window, bool enabled)
 {
-    const Location at = locate(window);
+    const Location at = locate_given("enable_window", window);
     if (at.control)
         at.control->enabled = enabled;
     else if (at.window)
@@ -242,7 +251,7 @@ void enable_window(WindowHandle window, bool enabled)
 
 bool is_window_enabled(WindowHandle window)
 {
-    const Location at = locate(window);
+    const Location at = locate_given("is_window_enabled", window);
     if (at.control)
         return at.control->enabled;
     return at.window && at.window->enabled;
@@ -250,14 +259,14 @@ bool is_window_enabled(WindowHandle window)
 
 void bring_to_top(WindowHandle window)
 {
-    const Location at = locate(window);
+    const Location at = locate_given("bring_to_top", window);
     if (at.window && !at.control && at.window->visible && at.window->enabled)
         activate(*at.window);
 }
 
 Size client_size(WindowHandle window)
 {
-    const Location at = locate(window);
+    const Location at = locate_given("client_size", window);
     if (at.control)
         return {at.control->definition.rect.width, at.control->definition.rect.height};
     if (!at.window)
@@ -268,7 +277,7 @@ Size client_size(WindowHandle window)
 
 void set_window_text(WindowHandle window, std::string_view text)
 {
-    const Location at = locate(window);
+    const Location at = locate_given("set_window_text", window);
     if (at.control) {
         at.control->text = std::string(text);
         at.control->text_selected = false;  // a new text comes without a selection
@@ -279,7 +288,7 @@ void set_window_text(WindowHandle window, std::string_view text)
 
 std::string window_text(WindowHandle window)
 {
-    const Location at = locate(window);
+    const Location at = locate_given("window_text", window);
     if (at.control)
         return at.control->text;
     return at.window ? at.window->title : std::string();
@@ -287,20 +296,21 @@ std::string window_text(WindowHandle window)
 
 WindowHandle create_control(WindowHandle parent, const ControlSpec& definition)
 {
-    const Location at = locate(parent);
+    const Location at = locate_given("create_control", parent);
     if (!at.window || at.control)
         return {};
     headless::ControlState c;
     c.handle = WindowHandle{state().next_handle++};
     c.definition = definition;
     c.text = definition.caption;
+    state().controls_created.insert({at.window->number, definition.id});
     at.window->controls.push_back(std::move(c));
     return at.window->controls.back().handle;
 }
 
 WindowHandle find_control(WindowHandle parent, int id)
 {
-    const Location at = locate(parent);
+    const Location at = locate_given("find_control", parent);
     if (!at.window || at.control)
         return {};
     for (const headless::ControlState& c : at.window->controls)
@@ -311,19 +321,19 @@ WindowHandle find_control(WindowHandle parent, int id)
 
 void set_checked(WindowHandle radio, bool checked)
 {
-    if (ControlState* c = locate(radio).control)
+    if (ControlState* c = locate_given("set_checked", radio).control)
         c->checked = checked;
 }
 
 bool is_checked(WindowHandle radio)
 {
-    const ControlState* c = locate(radio).control;
+    const ControlState* c = locate_given("is_checked", radio).control;
     return c && c->checked;
 }
 
 void clear_items(WindowHandle box)
 {
-    if (ControlState* c = locate(box).control) {
+    if (ControlState* c = locate_given("clear_items", box).control) {
         c->items.clear();
         c->selected.clear();
     }
@@ -331,7 +341,7 @@ void clear_items(WindowHandle box)
 
 void add_item(WindowHandle box, std::string_view text)
 {
-    ControlState* c = locate(box).control;
+    ControlState* c = locate_given("add_item", box).control;
     if (!c)
         return;
     const std::size_t at =
@@ -342,13 +352,13 @@ void add_item(WindowHandle box, std::string_view text)
 
 int item_count(WindowHandle box)
 {
-    const ControlState* c = locate(box).control;
+    const ControlState* c = locate_given("item_count", box).control;
     return c ? static_cast<int>(c->items.size()) : 0;
 }
 
 std::string item_text(WindowHandle box, int index)
 {
-    const ControlState* c = locate(box).control;
+    const ControlState* c = locate_given("item_text", box).control;
     if (!c || index < 0 || index >= static_cast<int>(c->items.size()))
         return {};
     return c->items[static_cast<std::size_t>(index)];
@@ -356,7 +366,7 @@ std::string item_text(WindowHandle box, int index)
 
 bool is_item_selected(WindowHandle box, int index)
 {
-    const ControlState* c = locate(box).control;
+    const ControlState* c = locate_given("is_item_selected", box).control;
     if (!c || index < 0 || index >= static_cast<int>(c->selected.size()))
         return false;
     return c->selected[static_cast<std::size_t>(index)];

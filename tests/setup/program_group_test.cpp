@@ -49,10 +49,16 @@ protected:
     void SetUp() override
     {
         SetupTest::SetUp();
-        state.main_window = platform::create_setup_window(setup::main_window_number, "Orbelo - Setup",
-                                                          {0, 0, 640, 480}, nullptr);
+        open_main_window();
         state.source_dir = dir_text(source);
         state.install_dir = "/opt/orbelo/";
+    }
+    // A fresh backend with only the installer's main window, for the next case.
+    void open_main_window()
+    {
+        hl::reset();
+        state.main_window = platform::create_setup_window(setup::main_window_number, "Orbelo - Setup",
+                                                          {0, 0, 640, 480}, nullptr);
     }
     // The client window of the conversation, as it was when it went.
     const hl::WindowState* client_window() const
@@ -100,7 +106,7 @@ TEST_F(ProgramGroup, NoProgramManager)
     write(source / "pm_ini.inf", "[CreateGroup(Orbelo)]\r\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        hl::reset_setup_services();
+        open_main_window();
         hl::set_program_manager_answers(false);
         const std::size_t before = hl::message_boxes().size();
         state.abort_requested = false;
@@ -130,7 +136,7 @@ TEST_F(ProgramGroup, MissingGroupFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        hl::reset_setup_services();
+        open_main_window();
         const std::size_t before = hl::message_boxes().size();
         state.abort_requested = false;
         setup::create_program_group(state, c.language);

@@ -48,7 +48,6 @@ protected:
     void SetUp() override
     {
         hl::reset();
-        hl::reset_setup_services();
         std::string pattern = (fs::temp_directory_path() / "orbelo-setup-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root = pattern;

@@ -25,7 +25,6 @@ protected:
     void SetUp() override
     {
         hl::reset();
-        hl::reset_alerts();
         std::string pattern = (fs::temp_directory_path() / "orbelo-slideshow-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
@@ -79,7 +78,6 @@ TEST_F(Launcher, SettingsFileChoosesTheLanguage)
     for (const SettingsCase& c : settings_cases) {
         SCOPED_TRACE(c.name);
         hl::reset();
-        hl::reset_alerts();
         write("3d_ini.dat", c.bytes);
         EXPECT_EQ(run_slideshow(), 0);
         expect_help(c.help_file);
@@ -104,7 +102,6 @@ TEST_F(Launcher, WithoutSettingsTheUserIsAsked)
     for (const AnswerCase& c : answer_cases) {
         SCOPED_TRACE(c.name);
         hl::reset();
-        hl::reset_alerts();
         hl::answer_alert(c.button);
         EXPECT_EQ(run_slideshow(), 0);
         ASSERT_EQ(hl::alerts().size(), 1u);
@@ -138,7 +135,6 @@ TEST_F(Launcher, UnreadableSettingsReportAndOpenNoHelp)
     for (const ReadErrorCase& c : read_error_cases) {
         SCOPED_TRACE(c.name);
         hl::reset();
-        hl::reset_alerts();
         write("3d_ini.dat", c.bytes);
         EXPECT_EQ(run_slideshow(), 1);
         ASSERT_EQ(hl::message_boxes().size(), 1u);

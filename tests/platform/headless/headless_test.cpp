@@ -345,6 +345,82 @@ TEST(HeadlessDeathTest, ActionsNoUserCouldTakeStopTheTest)
     }
 }
 
+// Regression: an action on an id no window or control ever had, and a
+// service call on a handle never given out, were ignored silently.
+TEST(HeadlessDeathTest, UnknownWindowsAndControlsStopTheTest)
+{
+    struct Case {
+        const char* name;
+        void (*act)();
+        const char* message;
+    };
+    const Case cases[] = {
+        {"click on an unknown control", [] { hl::click(dialog_number, 999); },
+         "click: no control 999 in window 'Test'"},
+        {"typing into an unknown control", [] { hl::type_text(dialog_number, 99, "x"); },
+         "type_text: no control 99 in window 'Test'"},
+        {"replacing in an unknown control", [] { hl::replace_text(dialog_number, 99, "x"); },
+         "replace_text: no control 99"},
+        {"choosing in an unknown control", [] { hl::choose_item(dialog_number, 99, "x"); },
+         "choose_item: no control 99"},
+        {"selecting in an unknown control", [] { hl::select_list_item(dialog_number, 99, 0); },
+         "select_list_item: no control 99"},
+        {"click in an unknown window", [] { hl::click(dialog_number + 1, 8); }, "click: no window 8"},
+        {"close box of an unknown window", [] { hl::close_box(42); }, "close_box: no window 42"},
+        {"mouse over an unknown window",
+         [] {
+             hl::move_mouse(42, {1, 1});
+         },
+         "move_mouse: no window 42"},
+        {"mouse held over an unknown window",
+         [] {
+             hl::hold_mouse(42, {1, 1}, {true, false, false}, 2);
+         },
+         "hold_mouse: no window 42"},
+        {"text of a handle never given out",
+         [] { hl::run_step([] { set_window_text(WindowHandle{500}, "x"); }); },
+         "set_window_text: no window or control has handle 500"},
+        {"showing no window", [] { hl::run_step([] { show_window(WindowHandle{}, true); }); },
+         "show_window: no window or control has handle 0"},
+        {"a control in a parent never given out",
+         [] { hl::run_step([] { find_control(WindowHandle{500}, 2); }); }, "find_control: no window"},
+        {"items of a handle never given out", [] { hl::run_step([] { add_item(WindowHandle{-3}, "x"); }); },
+         "add_item: no window or control has handle -3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DEATH(
+            {
+                hl::reset();
+                make_dialog();
+                c.act();
+                drain();
+            },
+            c.message);
+    }
+}
+
+// The user may act on a control or window after it has gone, and the program
+// may ask about a handle it destroyed: neither is a fault, and nothing happens.
+// Regression: a click on a destroyed control of a live window crashed.
+TEST_F(Headless, WhatHasGoneIgnoresActionsAndCalls)
+{
+    EXPECT_EQ(find_control(dialog_, 99), WindowHandle{}) << "an unknown id is no control, not a fault";
+    drain();  // the focus notifications of the dialog's showing
+    const WindowHandle button = find_control(dialog_, 8);
+    destroy_window(button);
+    hl::click(dialog_number, 8);
+    EXPECT_TRUE(drain().empty());
+    set_window_text(button, "x");
+    EXPECT_EQ(window_text(button), "");
+    destroy_window(dialog_);
+    hl::click(dialog_number, 2);
+    hl::close_box(dialog_number);
+    EXPECT_TRUE(drain().empty());
+    EXPECT_FALSE(is_window_enabled(dialog_));
+    EXPECT_EQ(find_control(dialog_, 2), WindowHandle{});
+}
+
 TEST(HeadlessDeathTest, WaitingWithTheScriptUsedUpStopsTheTest)
 {
     hl::reset();
