@@ -15,6 +15,7 @@
 #include "platform/event.h"
 #include "platform/headless/alert_script.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/help_window_script.h"
 #include "platform/headless/setup_script.h"
 #include "platform/setup_window.h"
 
@@ -91,6 +92,10 @@ struct State {
     std::vector<std::int64_t> pauses;
     bool program_manager_answers = true;
     ProgramManagerRecord program_manager;
+
+    HelpSession help_session;
+    HelpWindowRecord help_window;
+    HelpWindowActions help_actions;
 };
 
 State& state();

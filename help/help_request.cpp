@@ -1,6 +1,6 @@
 // The help viewer's command line and the search for its file.
 
-#include "platform/help_program/help_request.h"
+#include "help/help_request.h"
 
 #include <algorithm>
 #include <charconv>

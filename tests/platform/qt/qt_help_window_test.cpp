@@ -1,5 +1,6 @@
-// The help window on Qt's offscreen platform: the topic list, the page shown
-// and stepping through a slide show with Back and Next.
+// The help window on Qt's offscreen platform, driven by the help viewer's
+// browser: the topic list, the page shown and stepping through a slide show
+// with Back and Next.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
-#include "platform/help_program/help_file.h"
-#include "platform/help_program/help_window.h"
+#include "help/help_browser.h"
+#include "help/help_file.h"
 
 namespace help {
 namespace {
@@ -41,7 +42,11 @@ protected:
         app();
         HelpParseResult read = parse_help_text(help_text);
         ASSERT_TRUE(read.document) << read.error;
-        window_ = std::make_unique<HelpWindow>(std::move(*read.document));
+        browser_ = std::make_unique<HelpBrowser>(std::move(*read.document));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("help-window"))
+                window_ = top;
+        ASSERT_NE(window_, nullptr);
         window_->show();
     }
     template <typename T>
@@ -52,7 +57,8 @@ protected:
     QString heading() const { return part<QLabel>("heading")->text(); }
     QString text() const { return part<QTextBrowser>("text")->toPlainText(); }
 
-    std::unique_ptr<HelpWindow> window_;
+    std::unique_ptr<HelpBrowser> browser_;
+    QWidget* window_ = nullptr;
 };
 
 TEST_F(HelpWindowTest, OpensAtTheContentsWithoutStepper)
@@ -62,16 +68,16 @@ TEST_F(HelpWindowTest, OpensAtTheContentsWithoutStepper)
     EXPECT_EQ(text(), QStringLiteral("All topics."));
     EXPECT_EQ(part<QListWidget>("topics")->count(), 2);
     EXPECT_EQ(part<QListWidget>("topics")->currentRow(), 0);
-    EXPECT_FALSE(part<QPushButton>("next")->isVisibleTo(window_.get()));
+    EXPECT_FALSE(part<QPushButton>("next")->isVisibleTo(window_));
 }
 
 TEST_F(HelpWindowTest, StepsThroughTheSlideShow)
 {
-    window_->show_topic(1);
+    browser_->show_topic(1);
     QPushButton* back = part<QPushButton>("back");
     QPushButton* next = part<QPushButton>("next");
     EXPECT_EQ(part<QListWidget>("topics")->currentRow(), 1);
-    EXPECT_TRUE(next->isVisibleTo(window_.get()));
+    EXPECT_TRUE(next->isVisibleTo(window_));
     EXPECT_EQ(heading(), QStringLiteral("One"));
     EXPECT_FALSE(back->isEnabled());
     EXPECT_EQ(part<QLabel>("page-number")->text(), QStringLiteral("Page 1 / 3"));
@@ -81,8 +87,8 @@ TEST_F(HelpWindowTest, StepsThroughTheSlideShow)
     EXPECT_EQ(heading(), QStringLiteral("Three"));
     EXPECT_EQ(text(), QStringLiteral("Third."));
     EXPECT_FALSE(next->isEnabled());
-    window_->next_page();  // past the end: stays
-    EXPECT_EQ(window_->current_page(), 2u);
+    browser_->next_page();  // past the end: stays
+    EXPECT_EQ(browser_->current_page(), 2u);
 
     back->click();
     EXPECT_EQ(heading(), QStringLiteral("Two"));
@@ -91,12 +97,12 @@ TEST_F(HelpWindowTest, StepsThroughTheSlideShow)
 
 TEST_F(HelpWindowTest, ChoosingATopicInTheListShowsItsFirstPage)
 {
-    window_->show_topic(1);
-    window_->next_page();
+    browser_->show_topic(1);
+    browser_->next_page();
     part<QListWidget>("topics")->setCurrentRow(0);
-    EXPECT_EQ(window_->current_topic(), 0u);
+    EXPECT_EQ(browser_->current_topic(), 0u);
     part<QListWidget>("topics")->setCurrentRow(1);
-    EXPECT_EQ(window_->current_page(), 0u);
+    EXPECT_EQ(browser_->current_page(), 0u);
     EXPECT_EQ(heading(), QStringLiteral("One"));
 }
 

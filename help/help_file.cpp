@@ -1,6 +1,6 @@
 // Reading a help file into its topics and pages.
 
-#include "platform/help_program/help_file.h"
+#include "help/help_file.h"
 
 #include <charconv>
 #include <fstream>

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/help_program/help_file.h"
-#include "platform/help_program/help_request.h"
+#include "help/help_file.h"
+#include "help/help_request.h"
 
 namespace help {
 namespace {

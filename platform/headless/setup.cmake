@@ -1,1 +1,0 @@
-target_sources(orbelo_platform_headless PRIVATE ${CMAKE_CURRENT_LIST_DIR}/setup.cpp)

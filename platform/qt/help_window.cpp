@@ -1,0 +1,218 @@
+// The help viewer's window on Qt Widgets. The help viewer is a program of its
+// own with the toolkit's standard look; it makes its application itself and
+// uses nothing else of the desktop backend.
+
+#include "platform/help_window.h"
+
+#include <memory>
+#include <utility>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+QString to_qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+class HelpWindowWidget : public QWidget {
+public:
+    HelpWindowWidget(const HelpWindowTexts& texts, HelpWindowActions actions);
+
+    void show_page(const HelpPageView& page);
+    void set_note(const QString& note);
+
+private:
+    HelpWindowActions actions_;
+    QListWidget* topics_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QTextBrowser* text_ = nullptr;
+    QWidget* stepper_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QLabel* page_number_ = nullptr;
+    QLabel* note_ = nullptr;
+};
+
+HelpWindowWidget::HelpWindowWidget(const HelpWindowTexts& texts, HelpWindowActions actions)
+    : actions_(std::move(actions))
+{
+    setObjectName(QStringLiteral("help-window"));
+    setWindowTitle(to_qt(texts.title));
+    resize(760, 520);
+
+    auto* splitter = new QSplitter(this);
+    auto* left = new QWidget;
+    auto* left_layout = new QVBoxLayout(left);
+    left_layout->setContentsMargins(0, 0, 0, 0);
+    auto* list_caption = new QLabel(to_qt(texts.contents_caption));
+    left_layout->addWidget(list_caption);
+    topics_ = new QListWidget;
+    topics_->setObjectName(QStringLiteral("topics"));
+    for (const std::string& topic : texts.topics)
+        topics_->addItem(to_qt(topic));
+    list_caption->setBuddy(topics_);
+    left_layout->addWidget(topics_);
+    splitter->addWidget(left);
+
+    auto* right = new QWidget;
+    auto* right_layout = new QVBoxLayout(right);
+    right_layout->setContentsMargins(0, 0, 0, 0);
+    heading_ = new QLabel;
+    heading_->setObjectName(QStringLiteral("heading"));
+    heading_->setTextFormat(Qt::PlainText);
+    heading_->setWordWrap(true);
+    QFont heading_font = heading_->font();
+    heading_font.setBold(true);
+    heading_font.setPointSizeF(heading_font.pointSizeF() * 1.4);
+    heading_->setFont(heading_font);
+    right_layout->addWidget(heading_);
+    text_ = new QTextBrowser;
+    text_->setObjectName(QStringLiteral("text"));
+    text_->setOpenLinks(false);
+    right_layout->addWidget(text_, 1);
+
+    stepper_ = new QWidget;
+    auto* stepper_layout = new QHBoxLayout(stepper_);
+    stepper_layout->setContentsMargins(0, 0, 0, 0);
+    back_ = new QPushButton(to_qt(texts.back_caption));
+    back_->setObjectName(QStringLiteral("back"));
+    next_ = new QPushButton(to_qt(texts.next_caption));
+    next_->setObjectName(QStringLiteral("next"));
+    page_number_ = new QLabel;
+    page_number_->setObjectName(QStringLiteral("page-number"));
+    page_number_->setAlignment(Qt::AlignCenter);
+    stepper_layout->addWidget(back_);
+    stepper_layout->addWidget(page_number_, 1);
+    stepper_layout->addWidget(next_);
+    right_layout->addWidget(stepper_);
+
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setTextFormat(Qt::PlainText);
+    note_->setWordWrap(true);
+    note_->hide();
+    right_layout->addWidget(note_);
+
+    splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({200, 560});
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+
+    connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && actions_.choose_topic)
+            actions_.choose_topic(static_cast<std::size_t>(row));
+    });
+    const auto previous = [this] {
+        if (actions_.previous_page)
+            actions_.previous_page();
+    };
+    const auto next = [this] {
+        if (actions_.next_page)
+            actions_.next_page();
+    };
+    connect(back_, &QPushButton::clicked, this, previous);
+    connect(next_, &QPushButton::clicked, this, next);
+    // A slide show is stepped through with the keyboard as well.
+    auto* forward = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    connect(forward, &QShortcut::activated, this, next);
+    auto* backward = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    connect(backward, &QShortcut::activated, this, previous);
+}
+
+void HelpWindowWidget::show_page(const HelpPageView& page)
+{
+    {
+        const QSignalBlocker quiet(topics_);
+        topics_->setCurrentRow(static_cast<int>(page.topic));
+    }
+    heading_->setText(to_qt(page.heading));
+    text_->setHtml(to_qt(page.html));
+    stepper_->setVisible(page.stepper_visible);
+    back_->setEnabled(page.back_enabled);
+    next_->setEnabled(page.next_enabled);
+    page_number_->setText(to_qt(page.page_number));
+    // Stepping to the first or last page disables the button just pressed;
+    // the focus goes to the other one, so the keyboard can step on.
+    if (back_->hasFocus() && !back_->isEnabled())
+        next_->setFocus();
+    else if (next_->hasFocus() && !next_->isEnabled())
+        back_->setFocus();
+}
+
+void HelpWindowWidget::set_note(const QString& note)
+{
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+}
+
+std::unique_ptr<HelpWindowWidget>& help_window()
+{
+    static std::unique_ptr<HelpWindowWidget> window;
+    return window;
+}
+
+}  // namespace
+
+HelpSession start_help_session(int& argc, char** argv)
+{
+    // Never destroyed: the program ends with it.
+    static QApplication* app = new QApplication(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orbelo-help"));
+    HelpSession session;
+    for (const QString& argument : QApplication::arguments().mid(1))
+        session.arguments.push_back(argument.toStdString());
+    session.program_directory = app->applicationDirPath().toStdString();
+    return session;
+}
+
+void show_help_problem(std::string_view title, std::string_view text)
+{
+    QMessageBox box(QMessageBox::Warning, to_qt(title), to_qt(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void open_help_window(const HelpWindowTexts& texts, HelpWindowActions actions)
+{
+    help_window().reset();
+    help_window() = std::make_unique<HelpWindowWidget>(texts, std::move(actions));
+}
+
+void show_help_page(const HelpPageView& page)
+{
+    if (help_window())
+        help_window()->show_page(page);
+}
+
+void set_help_note(std::string_view note)
+{
+    if (help_window())
+        help_window()->set_note(to_qt(note));
+}
+
+int run_help_window()
+{
+    if (!help_window())
+        return 1;
+    help_window()->show();
+    const int status = QApplication::exec();
+    help_window().reset();
+    return status;
+}
+
+}  // namespace platform
