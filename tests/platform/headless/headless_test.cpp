@@ -58,13 +58,9 @@ protected:
     WindowHandle dialog_;
 };
 
-TEST_F(Headless, ShowingADialogFocusesItsFirstTabStop)
-{
-    EXPECT_EQ(hl::focused(), find_control(dialog_, 2));
-    EXPECT_EQ(drain(), (std::vector<Seen>{{note, 2}})) << "the edit tells it got the focus";
-}
-
-TEST_F(Headless, UserActionsGiveTheEventsOfARealUser)
+// The actions both backends share are in the conformance suite; these are
+// the script's own.
+TEST_F(Headless, ScriptedTextAndMnemonicsGiveTheEventsOfARealUser)
 {
     struct Case {
         const char* name;
@@ -72,30 +68,12 @@ TEST_F(Headless, UserActionsGiveTheEventsOfARealUser)
         std::vector<Seen> events;
     };
     const Case cases[] = {
-        {"typing: one change per character, umlauts included",
-         [] { hl::type_text(dialog_number, 2, "1ä3"); },
-         {{note, 2}, {note, 2}, {note, 2}}},
-        {"a click moves the focus away from the edit first",
-         [] { hl::click(dialog_number, 8); },
-         {{note, 2}, {note, 8}}},
-        {"radio click", [] { hl::click(dialog_number, 4); }, {{note, 2}, {note, 4}}},
-        {"choosing from the combo list",
-         [] { hl::choose_item(dialog_number, 7, "beta"); },
-         {{note, 2}, {note, 7}, {note, 7}, {EventKind::MenuOrSelection, 7}, {note, 7}}},
-        {"close box", [] { hl::close_box(dialog_number); }, {{EventKind::CloseRequest, 0}}},
         {"replacing text: one change for the deletion",
          [] {
              hl::type_text(dialog_number, 2, "x");
              hl::replace_text(dialog_number, 2, "yz");
          },
          {{note, 2}, {note, 2}, {note, 2}, {note, 2}}},
-        {"mnemonic of a button clicks it", [] { hl::press_mnemonic('g'); }, {{note, 2}, {note, 8}}},
-        {"mnemonic of a label focuses the next tab stop",
-         [] {
-             hl::click(dialog_number, 8);
-             hl::press_mnemonic('N');
-         },
-         {{note, 2}, {note, 8}, {note, 2}}},
         // Regression: the "&" of a typed "&H1F" was taken for a mnemonic and focused the edit.
         {"text typed into an edit has no mnemonic",
          [] {
@@ -122,64 +100,6 @@ TEST_F(Headless, UserActionsGiveTheEventsOfARealUser)
         EXPECT_EQ(drain(), c.events);
     }
     EXPECT_TRUE(window_exists(dialog_)) << "a close request destroys nothing";
-}
-
-TEST_F(Headless, AutomaticRadioButtonsClearOnlyTheirOwnGroup)
-{
-    hl::click(dialog_number, 3);
-    hl::click(dialog_number, 6);
-    hl::click(dialog_number, 4);
-    drain();
-    EXPECT_FALSE(is_checked(find_control(dialog_, 3)));
-    EXPECT_TRUE(is_checked(find_control(dialog_, 4)));
-    EXPECT_FALSE(is_checked(find_control(dialog_, 5)));
-    EXPECT_TRUE(is_checked(find_control(dialog_, 6)));
-}
-
-TEST_F(Headless, ComboItemsAreSortedAndChoosingSetsTheText)
-{
-    const WindowHandle combo = find_control(dialog_, 7);
-    for (const char* item : {"men", "Rahmen", "D", "-", "3", "rahmen"})
-        add_item(combo, item);
-    std::vector<std::string> items;
-    for (int i = 0; i < item_count(combo); ++i)
-        items.push_back(item_text(combo, i));
-    EXPECT_EQ(items, (std::vector<std::string>{"-", "3", "D", "men", "Rahmen", "rahmen"}));
-    hl::choose_item(dialog_number, 7, "men");
-    drain();
-    EXPECT_EQ(window_text(combo), "men");
-    EXPECT_TRUE(is_item_selected(combo, 3));
-}
-
-TEST_F(Headless, TabMovesOverEnabledTabStopsInCreationOrder)
-{
-    enable_window(find_control(dialog_, 5), false);
-    std::vector<int> order;
-    for (int i = 0; i < 5; ++i) {
-        hl::press_tab();
-        hl::run_step([&] {
-            for (int id = 1; id <= 8; ++id)
-                if (find_control(dialog_, id) == hl::focused())
-                    order.push_back(id);
-        });
-    }
-    hl::press_tab(true);
-    drain();
-    EXPECT_EQ(order, (std::vector<int>{3, 6, 7, 8, 2}));
-    EXPECT_EQ(hl::focused(), find_control(dialog_, 8));
-}
-
-TEST_F(Headless, ADisabledOrHiddenWindowTakesNoInput)
-{
-    drain();
-    enable_window(dialog_, false);
-    hl::click(dialog_number, 8);
-    hl::close_box(dialog_number);
-    EXPECT_TRUE(drain().empty());
-    enable_window(dialog_, true);
-    enable_window(find_control(dialog_, 8), false);
-    hl::click(dialog_number, 8);
-    EXPECT_TRUE(drain().empty());
 }
 
 TEST_F(Headless, TabSelectsTheTextAndTheFirstKeyReplacesIt)

@@ -1,0 +1,199 @@
+// One suite for both backends: the same user actions on the same dialog give
+// the same events and the same state. Built once per backend.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+#include "tests/platform/conformance/user.h"
+
+namespace platform::conformance {
+namespace {
+
+constexpr int dialog_number = 7;
+
+// Two radio groups, an edit, a combo, a button and a label.
+WindowHandle make_dialog()
+{
+    const WindowHandle d = create_window(dialog_number, WindowStyle::Dialog, "Test", {10, 20, 300, 200});
+    create_control(d, {1, ControlKind::Text, {0, 0, 50, 20}, "&Name:", false, false});
+    create_control(d, {2, ControlKind::Edit, {50, 0, 50, 20}, "", true, false});
+    create_control(d, {3, ControlKind::Radio, {0, 30, 50, 20}, "A", true, true});
+    create_control(d, {4, ControlKind::Radio, {0, 50, 50, 20}, "B", false, false});
+    create_control(d, {5, ControlKind::Radio, {0, 70, 50, 20}, "C", true, true});
+    create_control(d, {6, ControlKind::Radio, {0, 90, 50, 20}, "D", true, false});
+    create_control(d, {7, ControlKind::Combo, {0, 110, 90, 100}, "", true, false});
+    create_control(d, {8, ControlKind::PushButton, {0, 140, 90, 25}, "&Go", true, false});
+    show_dialog(d);
+    return d;
+}
+
+class Backend : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        start_backend();
+        dialog_ = make_dialog();
+        drain(dialog_number);
+    }
+    void TearDown() override
+    {
+        destroy_window(dialog_);
+        EXPECT_FALSE(window_exists(dialog_));
+    }
+    WindowHandle control(int id) const { return find_control(dialog_, id); }
+    void remake_dialog()
+    {
+        destroy_window(dialog_);
+        start_backend();
+        dialog_ = make_dialog();
+    }
+
+    WindowHandle dialog_;
+};
+
+TEST_F(Backend, ShowingADialogFocusesItsFirstTabStop)
+{
+    remake_dialog();
+    EXPECT_EQ(focused_window(), control(2));
+    EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 2}})) << "the edit tells it got the focus";
+}
+
+TEST_F(Backend, UserActionsGiveTheEventsOfARealUser)
+{
+    struct Case {
+        const char* name;
+        void (*act)(const Backend&);
+        std::vector<Seen> events;
+    };
+    const Case cases[] = {
+        {"typing: one change per character, umlauts included",
+         [](const Backend& t) { type_text(t.control(2), "1ä3"); },
+         {{note, 2}, {note, 2}, {note, 2}}},
+        {"a click moves the focus away from the edit first",
+         [](const Backend& t) { click(t.control(8)); },
+         {{note, 2}, {note, 8}}},
+        {"radio click", [](const Backend& t) { click(t.control(4)); }, {{note, 2}, {note, 4}}},
+        {"choosing from the combo list",
+         [](const Backend& t) { choose_item(t.control(7), 1); },
+         {{note, 2}, {note, 7}, {note, 7}, {EventKind::MenuOrSelection, 7}, {note, 7}}},
+        {"close box", [](const Backend& t) { close_box(t.dialog_); }, {{EventKind::CloseRequest, 0}}},
+        {"typing into the combo box",
+         [](const Backend& t) {
+             click(t.control(7));
+             type_text(t.control(7), "ab");
+         },
+         {{note, 2}, {note, 7}, {note, 7}, {note, 7}}},
+        {"mnemonic of a button clicks it",
+         [](const Backend& t) { press_mnemonic(t.dialog_, 'g'); },
+         {{note, 2}, {note, 8}}},
+        {"mnemonic of a label focuses the control after it",
+         [](const Backend& t) {
+             click(t.control(8));
+             press_mnemonic(t.dialog_, 'n');
+         },
+         {{note, 2}, {note, 8}, {note, 2}}},
+        {"text set by the program tells nothing",
+         [](const Backend& t) {
+             set_window_text(t.control(2), "42");
+             set_window_text(t.control(7), "word");
+             set_checked(t.control(3), true);
+             add_item(t.control(7), "zeta");
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remake_dialog();
+        drain(dialog_number);
+        add_item(control(7), "beta");
+        add_item(control(7), "Alpha");
+        c.act(*this);
+        EXPECT_EQ(drain(dialog_number), c.events);
+    }
+    EXPECT_TRUE(window_exists(dialog_)) << "a close request destroys nothing";
+}
+
+TEST_F(Backend, AutomaticRadioButtonsClearOnlyTheirOwnGroup)
+{
+    click(control(3));
+    click(control(6));
+    click(control(4));
+    drain(dialog_number);
+    EXPECT_FALSE(is_checked(control(3)));
+    EXPECT_TRUE(is_checked(control(4)));
+    EXPECT_FALSE(is_checked(control(5)));
+    EXPECT_TRUE(is_checked(control(6)));
+
+    click(control(4));
+    drain(dialog_number);
+    EXPECT_TRUE(is_checked(control(4))) << "clicking a checked radio button keeps it checked";
+    // The program's own marks touch only the button they name.
+    set_checked(control(3), true);
+    EXPECT_TRUE(is_checked(control(3)));
+    EXPECT_TRUE(is_checked(control(4)));
+    set_checked(control(4), false);
+    EXPECT_FALSE(is_checked(control(4)));
+}
+
+TEST_F(Backend, ComboItemsAreSortedAndChoosingSetsTheText)
+{
+    const WindowHandle combo = control(7);
+    set_window_text(combo, "typed");
+    for (const char* item : {"men", "Rahmen", "D", "-", "3", "rahmen"})
+        add_item(combo, item);
+    std::vector<std::string> items;
+    for (int i = 0; i < item_count(combo); ++i)
+        items.push_back(item_text(combo, i));
+    EXPECT_EQ(items, (std::vector<std::string>{"-", "3", "D", "men", "Rahmen", "rahmen"}));
+    EXPECT_EQ(window_text(combo), "typed") << "adding items leaves the text and selects nothing";
+    for (int i = 0; i < item_count(combo); ++i)
+        EXPECT_FALSE(is_item_selected(combo, i));
+
+    choose_item(combo, 3);
+    drain(dialog_number);
+    EXPECT_EQ(window_text(combo), "men");
+    EXPECT_TRUE(is_item_selected(combo, 3));
+
+    clear_items(combo);
+    EXPECT_EQ(item_count(combo), 0);
+    EXPECT_EQ(window_text(combo), "men") << "clearing the list keeps the text";
+}
+
+TEST_F(Backend, TabMovesOverEnabledTabStopsInCreationOrder)
+{
+    enable_window(control(5), false);
+    std::vector<int> order;
+    for (int i = 0; i < 5; ++i) {
+        press_tab();
+        for (int id = 1; id <= 8; ++id)
+            if (control(id) == focused_window())
+                order.push_back(id);
+    }
+    press_tab(true);
+    EXPECT_EQ(order, (std::vector<int>{3, 6, 7, 8, 2}));
+    EXPECT_EQ(focused_window(), control(8));
+}
+
+TEST_F(Backend, ADisabledWindowTakesNoInputAndKeepsItsFocus)
+{
+    ASSERT_EQ(focused_window(), control(2));
+    enable_window(dialog_, false);
+    EXPECT_FALSE(is_window_enabled(dialog_));
+    EXPECT_TRUE(is_window_enabled(control(8))) << "the controls keep their own state";
+    click(control(8));
+    close_box(dialog_);
+    EXPECT_EQ(drain(dialog_number), std::vector<Seen>{});
+    enable_window(dialog_, true);
+    EXPECT_EQ(focused_window(), control(2)) << "the focus is where it was, without a report";
+    EXPECT_EQ(drain(dialog_number), std::vector<Seen>{});
+
+    enable_window(control(8), false);
+    click(control(8));
+    EXPECT_EQ(drain(dialog_number), std::vector<Seen>{});
+}
+
+}  // namespace
+}  // namespace platform::conformance
