@@ -4,28 +4,20 @@
 #include "platform/message_queue.h"
 #include "platform/mouse.h"
 #include "platform/present_frame.h"
+#include "tests/platform/conformance/test_dialog.h"
 
 namespace platform {
 namespace {
 
 namespace hl = headless;
 
-constexpr int dialog_number = 7;
+constexpr int dialog_number = test_dialog::number;
 
 WindowHandle find_window() { return hl::window(dialog_number)->handle; }
 
-// A dialog with two radio groups, an edit, a combo, a button and a label.
 WindowHandle make_dialog()
 {
-    const WindowHandle d = create_window(dialog_number, WindowStyle::Dialog, "Test", {10, 20, 300, 200});
-    create_control(d, {1, ControlKind::Text, {0, 0, 50, 20}, "&Name:", false, false});
-    create_control(d, {2, ControlKind::Edit, {50, 0, 50, 20}, "", true, false});
-    create_control(d, {3, ControlKind::Radio, {0, 30, 50, 20}, "A", true, true});
-    create_control(d, {4, ControlKind::Radio, {0, 50, 50, 20}, "B", false, false});
-    create_control(d, {5, ControlKind::Radio, {0, 70, 50, 20}, "C", true, true});
-    create_control(d, {6, ControlKind::Radio, {0, 90, 50, 20}, "D", true, false});
-    create_control(d, {7, ControlKind::Combo, {0, 110, 90, 100}, "", true, false});
-    create_control(d, {8, ControlKind::PushButton, {0, 140, 90, 25}, "&Go", true, false});
+    const WindowHandle d = test_dialog::create();
     show_window(d, true);
     return d;
 }
@@ -224,16 +216,34 @@ TEST_F(Headless, UnansweredQuestionsTakeTheFirstButtonOrCancel)
     EXPECT_EQ(hl::message_boxes()[1].owner, dialog_);
 }
 
+// Each case's actions, played on a fresh dialog, stop the test with its message.
+struct StopCase {
+    const char* name;
+    void (*act)();
+    const char* message;
+};
+
+template <std::size_t N>
+void expect_each_stops_the_test(const StopCase (&cases)[N])
+{
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DEATH(
+            {
+                hl::reset();
+                make_dialog();
+                c.act();
+                drain();
+            },
+            c.message);
+    }
+}
+
 // Regression: typing into a label changed its caption, and answers and items
 // that do not exist were taken silently, so a wrong test could pass.
 TEST(HeadlessDeathTest, ActionsNoUserCouldTakeStopTheTest)
 {
-    struct Case {
-        const char* name;
-        void (*act)();
-        const char* message;
-    };
-    const Case cases[] = {
+    const StopCase cases[] = {
         {"typing into a label", [] { hl::type_text(dialog_number, 1, "x"); }, "takes no typing"},
         {"typing into a button", [] { hl::replace_text(dialog_number, 8, "x"); }, "takes no typing"},
         {"an item the combo box does not hold", [] { hl::choose_item(dialog_number, 7, "gamma"); },
@@ -252,29 +262,14 @@ TEST(HeadlessDeathTest, ActionsNoUserCouldTakeStopTheTest)
          },
          "does not have"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_DEATH(
-            {
-                hl::reset();
-                make_dialog();
-                c.act();
-                drain();
-            },
-            c.message);
-    }
+    expect_each_stops_the_test(cases);
 }
 
 // Regression: an action on an id no window or control ever had, and a
 // service call on a handle never given out, were ignored silently.
 TEST(HeadlessDeathTest, UnknownWindowsAndControlsStopTheTest)
 {
-    struct Case {
-        const char* name;
-        void (*act)();
-        const char* message;
-    };
-    const Case cases[] = {
+    const StopCase cases[] = {
         {"click on an unknown control", [] { hl::click(dialog_number, 999); },
          "click: no control 999 in window 'Test'"},
         {"typing into an unknown control", [] { hl::type_text(dialog_number, 99, "x"); },
@@ -307,17 +302,7 @@ TEST(HeadlessDeathTest, UnknownWindowsAndControlsStopTheTest)
         {"items of a handle never given out", [] { hl::run_step([] { add_item(WindowHandle{-3}, "x"); }); },
          "add_item: no window or control has handle -3"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_DEATH(
-            {
-                hl::reset();
-                make_dialog();
-                c.act();
-                drain();
-            },
-            c.message);
-    }
+    expect_each_stops_the_test(cases);
 }
 
 // The user may act on a control or window after it has gone, and the program

@@ -16,6 +16,7 @@
 #include "platform/message_queue.h"
 #include "platform/qt/backend.h"
 #include "platform/window.h"
+#include "tests/platform/conformance/test_dialog.h"
 #include "tests/platform/qt/qt_user.h"
 
 namespace platform {
@@ -23,21 +24,11 @@ namespace {
 
 using namespace qt_test;
 
-constexpr int dialog_number = 7;
+constexpr int dialog_number = test_dialog::number;
 
-// The dialog of the headless backend's tests: two radio groups, an edit, a
-// combo, a button and a label.
 WindowHandle make_dialog()
 {
-    const WindowHandle d = create_window(dialog_number, WindowStyle::Dialog, "Test", {10, 20, 300, 200});
-    create_control(d, {1, ControlKind::Text, {0, 0, 50, 20}, "&Name:", false, false});
-    create_control(d, {2, ControlKind::Edit, {50, 0, 50, 20}, "", true, false});
-    create_control(d, {3, ControlKind::Radio, {0, 30, 50, 20}, "A", true, true});
-    create_control(d, {4, ControlKind::Radio, {0, 50, 50, 20}, "B", false, false});
-    create_control(d, {5, ControlKind::Radio, {0, 70, 50, 20}, "C", true, true});
-    create_control(d, {6, ControlKind::Radio, {0, 90, 50, 20}, "D", true, false});
-    create_control(d, {7, ControlKind::Combo, {0, 110, 90, 100}, "", true, false});
-    create_control(d, {8, ControlKind::PushButton, {0, 140, 90, 25}, "&Go", true, false});
+    const WindowHandle d = test_dialog::create();
     show_and_activate(d);
     return d;
 }
