@@ -142,15 +142,18 @@ void HelpWindowWidget::show_page(const HelpPageView& page)
     }
     heading_->setText(to_qt(page.heading));
     text_->setHtml(to_qt(page.html));
+    // Stepping to the first or last page disables the button just pressed;
+    // the focus goes to the other one, so the keyboard can step on. Qt moves
+    // the focus of a disabled button on by itself, so it is noted before.
+    const bool back_had_focus = back_->hasFocus();
+    const bool next_had_focus = next_->hasFocus();
     stepper_->setVisible(page.stepper_visible);
     back_->setEnabled(page.back_enabled);
     next_->setEnabled(page.next_enabled);
     page_number_->setText(to_qt(page.page_number));
-    // Stepping to the first or last page disables the button just pressed;
-    // the focus goes to the other one, so the keyboard can step on.
-    if (back_->hasFocus() && !back_->isEnabled())
+    if (back_had_focus && !back_->isEnabled() && next_->isEnabled())
         next_->setFocus();
-    else if (next_->hasFocus() && !next_->isEnabled())
+    else if (next_had_focus && !next_->isEnabled() && back_->isEnabled())
         back_->setFocus();
 }
 

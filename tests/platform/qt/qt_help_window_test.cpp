@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "help/help_browser.h"
@@ -104,6 +105,30 @@ TEST_F(HelpWindowTest, ChoosingATopicInTheListShowsItsFirstPage)
     part<QListWidget>("topics")->setCurrentRow(1);
     EXPECT_EQ(browser_->current_page(), 0u);
     EXPECT_EQ(heading(), QStringLiteral("One"));
+}
+
+// Regression: the focus of a button disabled at the end of a slide show went
+// on to the topic list, not to the other button.
+TEST_F(HelpWindowTest, TheKeyboardStepsOnWhereAButtonGoesDisabled)
+{
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    browser_->show_topic(1);
+    QPushButton* back = part<QPushButton>("back");
+    QPushButton* next = part<QPushButton>("next");
+    QTest::keyClick(window_, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(heading(), QStringLiteral("Two"));
+    QTest::keyClick(window_, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(heading(), QStringLiteral("One"));
+
+    next->setFocus();
+    next->click();
+    next->click();
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(back->hasFocus()) << "Next, disabled at the last page, hands the focus to Back";
+    back->click();
+    back->click();
+    EXPECT_TRUE(next->hasFocus()) << "and Back at the first page to Next";
 }
 
 }  // namespace
