@@ -35,7 +35,8 @@ void set_screen_size(Size size);
 // An action on a window or control the user cannot reach at that moment
 // (hidden, disabled, destroyed) does nothing, as it would on the desktop; an
 // action no user could take (typing into a button, choosing an item a list
-// does not hold) stops the test.
+// does not hold, a window number or control id that never existed) stops the
+// test with a message, as does a service call on a handle never given out.
 void click(int window, int control_id);  // push button, radio, owner-drawn button
 // Edits and combos: focus (by a click, so nothing is selected), then one
 // change per character. Text selected by the Tab key is replaced by the first
