@@ -30,10 +30,11 @@
 #include "common/text_file.h"
 #include "platform/file_chooser.h"
 #include "platform/mouse.h"
+#include "viewer/render/fit_view.h"
+#include "viewer/report.h"
 #include "viewer/scene/allocate_scene.h"
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_functions.h"
-#include "viewer/shell/show_message.h"
 
 namespace viewer {
 
@@ -491,7 +492,7 @@ void check_labels(Program& program)
         const bool has_polyline = i <= scene.polyline_count && is_polyline_in_table(scene, i);
         if (is_command_label(point_label(program, i)) ||
             (has_polyline && is_command_label(scene.polylines[static_cast<std::size_t>(i)].label))) {
-            show_message_pair(program, command_labels_en, "Information", command_labels_de, "Information");
+            report(program, command_labels_en, "Information", command_labels_de, "Information");
             return;
         }
     }
@@ -547,7 +548,7 @@ void end_load(Program& program)
 // fitting and no label check.
 void fail_load(Program& program, const LoadFailure& failure)
 {
-    show_message_pair(program, failure.english_text, "Error", failure.german_text, "Fehler");
+    report(program, failure.english_text, "Error", failure.german_text, "Fehler");
     // A negative estimate cannot stand as a count: such a scene is empty.
     Scene& scene = program.scene;
     scene.point_count = std::max<std::int16_t>(scene.point_count, 0);
@@ -691,7 +692,7 @@ LoadFailure division_by_zero_in_rotation(std::string_view object_name)
 
 void report_error(Program& program, std::string_view english_text, std::string_view german_text)
 {
-    show_message_pair(program, english_text, "Error", german_text, "Fehler");
+    report(program, english_text, "Error", german_text, "Fehler");
     platform::set_pointer_shape(platform::PointerShape::Busy);
 }
 

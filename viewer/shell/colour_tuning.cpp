@@ -6,8 +6,8 @@
 #include "platform/colour_chooser.h"
 #include "platform/message_queue.h"
 #include "platform/window.h"
+#include "viewer/shell/colour_tuning.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
 #include "viewer/shell/run_viewer.h"
 
 namespace viewer {

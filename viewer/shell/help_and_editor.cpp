@@ -6,7 +6,7 @@
 #include "common/format_number.h"
 #include "platform/help_viewer.h"
 #include "platform/program_start.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/help_and_editor.h"
 #include "viewer/shell/show_message.h"
 
 namespace viewer {

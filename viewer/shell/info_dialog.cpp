@@ -12,8 +12,9 @@
 #include "platform/program_start.h"
 #include "platform/window.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/panel_display.h"
 #include "viewer/shell/run_viewer.h"
+#include "viewer/shell/settings_file.h"
 #include "viewer/shell/show_message.h"
 
 namespace viewer {

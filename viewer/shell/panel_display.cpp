@@ -7,7 +7,7 @@
 #include "common/format_number.h"
 #include "platform/window.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/panel_display.h"
 
 namespace viewer {
 

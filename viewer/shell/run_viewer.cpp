@@ -8,9 +8,17 @@
 #include "platform/window.h"
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_reader.h"
+#include "viewer/scene/model_writer.h"
+#include "viewer/scene/saved_views.h"
+#include "viewer/shell/colour_tuning.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/help_and_editor.h"
+#include "viewer/shell/info_dialog.h"
+#include "viewer/shell/navigation.h"
+#include "viewer/shell/panel_display.h"
 #include "viewer/shell/panel_fields.h"
+#include "viewer/shell/settings_file.h"
+#include "viewer/shell/show_message.h"
 
 namespace viewer {
 
@@ -113,6 +121,8 @@ void initialise_program(Program& program)
                                        : platform::screen_size();
     program.view.surface_width = surface.width;
     program.view.surface_height = surface.height;
+    if (!program.message_sink)
+        use_message_boxes(program);
     load_settings(program);
     set_language_texts(program);
     if (common::file_exists(program.current_file_name))

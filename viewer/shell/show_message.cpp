@@ -21,4 +21,12 @@ void show_message_pair(Program& program, std::string_view english_text, std::str
     show_message(program, german_language, german_text, german_title);
 }
 
+void use_message_boxes(Program& program)
+{
+    program.message_sink = [](Program& owner, const Message& message) {
+        show_message_pair(owner, message.english_text, message.english_title, message.german_text,
+                          message.german_title);
+    };
+}
+
 }  // namespace viewer

@@ -11,8 +11,9 @@
 #include "tests/platform/surface/metafile_player.h"
 #include "tests/viewer/render/recording_surface.h"
 #include "tests/viewer/render/render_fixture.h"
-#include "viewer/export/export.h"
+#include "viewer/export/metafile_export.h"
 #include "viewer/render/render_view.h"
+#include "viewer/shell/show_message.h"
 
 namespace viewer {
 namespace {
@@ -28,6 +29,7 @@ constexpr double stereo_on_angle = 0.00872664626;
 Program tiny_scene()
 {
     Program program = render_test::flat_program(3, 3);
+    viewer::use_message_boxes(program);
     place(program, 1, 2, 3);
     place(program, 2, 5, 4);
     place(program, 3, 7, 1);

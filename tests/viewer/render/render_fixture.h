@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "viewer/program.h"
 #include "viewer/scene/scene.h"
-#include "viewer/shell/program.h"
 
 namespace render_test {
 

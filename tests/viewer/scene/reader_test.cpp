@@ -11,6 +11,7 @@
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_functions.h"
 #include "viewer/scene/model_reader.h"
+#include "viewer/shell/show_message.h"
 
 namespace viewer {
 namespace {
@@ -87,6 +88,7 @@ Program load(const std::string& path, bool german_ui)
 {
     hl::reset();
     Program program;
+    viewer::use_message_boxes(program);
     program.option_flags.set(german, german_ui);
     program.view.surface_width = 640;
     program.view.surface_height = 480;
@@ -619,6 +621,7 @@ TEST(ModelReader, OptionsBlockSetsSearchWordAndSavedViews)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program;
+        viewer::use_message_boxes(program);
         program.search_keyword = "kept";
         program.saved_views = {"old,1,2,3"};
         load_model_file(program, models + c.file);
@@ -647,6 +650,7 @@ TEST(ModelReader, NoFileMeansTheLogo)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program;
+        viewer::use_message_boxes(program);
         program.option_flags.set(german, c.german_ui);
         program.saved_views = {"old,1"};
         load_model_file(program, c.argument);
@@ -670,6 +674,7 @@ TEST(ModelReader, ChosenFileIsLoaded)
     hl::reset();
     hl::answer_file_chooser(models + "copy_two.3DL");
     Program program;
+    viewer::use_message_boxes(program);
     load_model_file(program, "");
     EXPECT_EQ(program.current_file_name, models + "copy_two.3DL");
     EXPECT_EQ(program.scene.point_count, 6);
@@ -722,6 +727,7 @@ TEST(ShippedModels, SampleModelsLoadWithoutMessages)
         SCOPED_TRACE(c.file);
         hl::reset();
         Program program;
+        viewer::use_message_boxes(program);
         load_model_file(program, dist + c.file);
         EXPECT_TRUE(hl::message_boxes().empty());
         EXPECT_EQ(program.scene.point_count, c.points);
@@ -813,6 +819,7 @@ TEST(ModelReader, BytesAreWindows1252)
 {
     hl::reset();
     Program program;
+    viewer::use_message_boxes(program);
     const std::string bytes = "BEGINOBJECT,Gr\xF6\xDF"
                               "e\r\nBEGINPLOT\r\n\xE9t\xE9,1,2,3\r\nb,2,2,2\r\nENDPLOT\r\n"
                               "BEGINLINE\r\n\x80,2,1,2\r\nENDLINE\r\nENDOBJECT\r\n";

@@ -14,7 +14,9 @@
 #include "viewer/scene/allocate_scene.h"
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_reader.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/scene/model_writer.h"
+#include "viewer/scene/saved_views.h"
+#include "viewer/shell/show_message.h"
 
 namespace viewer {
 namespace {
@@ -31,6 +33,7 @@ protected:
     {
         TempDir::SetUp();
         hl::reset();
+        viewer::use_message_boxes(program);
         program.view.surface_width = 640;
         program.view.surface_height = 480;
     }

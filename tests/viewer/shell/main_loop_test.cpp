@@ -8,7 +8,7 @@
 #include "platform/headless/headless.h"
 #include "tests/viewer/shell/fresh_directory.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/panel_display.h"
 #include "viewer/shell/run_viewer.h"
 
 namespace viewer {

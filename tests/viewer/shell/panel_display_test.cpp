@@ -3,7 +3,7 @@
 #include "platform/headless/headless.h"
 #include "viewer/scene/allocate_scene.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/panel_display.h"
 
 namespace viewer {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "platform/headless/headless.h"
 #include "tests/viewer/shell/fresh_directory.h"
-#include "viewer/shell/entry_points.h"
 #include "viewer/shell/run_viewer.h"
 #include "viewer/shell/settings_file.h"
 

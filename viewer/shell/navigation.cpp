@@ -5,7 +5,7 @@
 // the clock rather than by the frame rate, so that a held button moves at a
 // speed the user can control whatever the display's refresh rate.
 
-#include "viewer/render/navigation.h"
+#include "viewer/shell/navigation.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,8 +19,8 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "viewer/render/render_view.h"
-#include "viewer/shell/entry_points.h"
 #include "viewer/shell/run_viewer.h"
+#include "viewer/shell/view_menu.h"
 
 namespace viewer {
 

@@ -10,12 +10,14 @@
 #include "tests/common/temp_dir.h"
 #include "tests/platform/surface/metafile_player.h"
 #include "tests/viewer/render/recording_surface.h"
-#include "viewer/export/export.h"
-#include "viewer/render/navigation.h"
+#include "viewer/dialog_kind.h"
+#include "viewer/export/bmp_file.h"
+#include "viewer/export/metafile_export.h"
 #include "viewer/render/render_view.h"
 #include "viewer/scene/scene.h"
-#include "viewer/shell/dialog_kind.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/navigation.h"
+#include "viewer/shell/show_message.h"
+#include "viewer/shell/view_menu.h"
 
 namespace viewer {
 namespace {
@@ -44,6 +46,7 @@ protected:
         hl::reset();
         hl::set_screen_size(screen);
         program_ = Program{};
+        viewer::use_message_boxes(program_);
         open_view(false);
     }
 
@@ -303,6 +306,7 @@ TEST_F(ViewMenuTest, TheMetafileOfAViewIsItsLastFrame)
     hl::reset();
     hl::set_screen_size(screen);
     program_ = Program{};
+    viewer::use_message_boxes(program_);
     program_.navigation.mode_hints = build_mode_hints(false);
     program_.navigation.navigation_mode = mode_view_menu;
     program_.option_flags.value = black_background;

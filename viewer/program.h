@@ -10,12 +10,13 @@
 #include "platform/surface/drawing_surface.h"
 #include "platform/surface/raster_surface.h"
 #include "platform/window.h"
-#include "viewer/render/navigation_state.h"
-#include "viewer/render/view_state.h"
+#include "viewer/colours.h"
+#include "viewer/dialog_kind.h"
+#include "viewer/message_sink.h"
+#include "viewer/navigation_state.h"
+#include "viewer/option_flags.h"
 #include "viewer/scene/scene.h"
-#include "viewer/shell/colours.h"
-#include "viewer/shell/dialog_kind.h"
-#include "viewer/shell/option_flags.h"
+#include "viewer/view_state.h"
 
 namespace viewer {
 
@@ -45,6 +46,9 @@ struct Program {
     platform::WindowHandle view_window;
     std::unique_ptr<platform::RasterSurface> view_bitmap;
     platform::DrawingSurface* current_surface = nullptr;
+
+    // Receives the messages of the scene, render and export code.
+    MessageSink message_sink;
 
     // The text of the model file last read whole (by the loader or the view saver).
     std::string model_text;

@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include "platform/headless/headless.h"
-#include "viewer/render/navigation.h"
+#include "viewer/dialog_kind.h"
 #include "viewer/scene/scene.h"
-#include "viewer/shell/dialog_kind.h"
+#include "viewer/shell/navigation.h"
 #include "viewer/shell/run_viewer.h"
 
 namespace viewer {
