@@ -2,6 +2,8 @@
 // Cartesian form, after the saved views. Reading the file again gives the same
 // points and polylines (radii are not written).
 
+#include "viewer/scene/model_writer.h"
+
 #include <string>
 
 #include "common/cp1252.h"
@@ -9,7 +11,6 @@
 #include "common/text_file.h"
 #include "platform/file_chooser.h"
 #include "viewer/report.h"
-#include "viewer/scene/model_writer.h"
 
 namespace viewer {
 

@@ -1,6 +1,8 @@
 // Saved views: camera settings stored under a keyword in the model file's
 // OPTIONS block, and applied again when the search word selects them.
 
+#include "viewer/scene/saved_views.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <numbers>
@@ -16,7 +18,6 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "viewer/report.h"
-#include "viewer/scene/saved_views.h"
 
 namespace viewer {
 

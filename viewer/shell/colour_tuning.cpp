@@ -1,12 +1,14 @@
 // The system colour chooser for one colour, and the Tune dialog that changes
 // the two eye-colour pairs of the selected glasses type.
 
+#include "viewer/shell/colour_tuning.h"
+
 #include <array>
 
 #include "platform/colour_chooser.h"
 #include "platform/message_queue.h"
 #include "platform/window.h"
-#include "viewer/shell/colour_tuning.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/run_viewer.h"
 
@@ -41,10 +43,10 @@ void tune_colours(Program& program, const std::string& title, EyeColours& black_
         if (event.kind == platform::EventKind::ControlNotification) {
             // Rows are the backgrounds (white, black), columns the eyes (left, right).
             switch (event.control_id) {
-            case 104: choose_colour(program, white.left); break;
-            case 105: choose_colour(program, white.right); break;
-            case 106: choose_colour(program, black.left); break;
-            case 107: choose_colour(program, black.right); break;
+            case tune::white_left: choose_colour(program, white.left); break;
+            case tune::white_right: choose_colour(program, white.right); break;
+            case tune::black_left: choose_colour(program, black.left); break;
+            case tune::black_right: choose_colour(program, black.right); break;
             default: break;
             }
         } else if (event.kind == platform::EventKind::CloseRequest) {

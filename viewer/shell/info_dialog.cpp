@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/program_start.h"
 #include "platform/window.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/panel_display.h"
 #include "viewer/shell/run_viewer.h"
@@ -20,12 +21,6 @@
 namespace viewer {
 
 namespace {
-
-constexpr int info_text_field = 107;
-constexpr int exit_button = 109;
-constexpr int print_button = 110;
-constexpr int english_radio = 113;
-constexpr int german_radio = 114;
 
 // The whole info text file, line ends included. A file that cannot be held
 // (longer than the text limit) or read shows the same text as a missing one.
@@ -46,9 +41,9 @@ void fill_info_dialog(Program& program)
 {
     const std::string text = info_text(program);
     show_dialog(program, InfoDialog);
-    platform::set_window_text(dialog_control(program, InfoDialog, info_text_field), text);
+    platform::set_window_text(dialog_control(program, InfoDialog, info::text), text);
     platform::set_checked(
-        dialog_control(program, InfoDialog, is_german(program) ? german_radio : english_radio), true);
+        dialog_control(program, InfoDialog, is_german(program) ? info::german : info::english), true);
 }
 
 void print_info_text(Program& program)
@@ -84,7 +79,7 @@ void print_info_text(Program& program)
 
 void switch_language(Program& program)
 {
-    program.option_flags.set(german, platform::is_checked(dialog_control(program, InfoDialog, german_radio)));
+    program.option_flags.set(german, platform::is_checked(dialog_control(program, InfoDialog, info::german)));
     save_settings(program);
     destroy_dialog(program, InfoDialog);
 
@@ -118,10 +113,10 @@ void info_command(Program& program)
         const platform::Event event = next_event(program, platform::Wait::UntilEvent);
         if (event.kind == platform::EventKind::ControlNotification) {
             switch (event.control_id) {
-            case exit_button: program.quit_requested = true; break;
-            case print_button: print_info_text(program); break;
-            case english_radio:
-            case german_radio: switch_language(program); break;
+            case info::exit: program.quit_requested = true; break;
+            case info::print: print_info_text(program); break;
+            case info::english:
+            case info::german: switch_language(program); break;
             default: break;
             }
         } else if (event.kind == platform::EventKind::CloseRequest) {

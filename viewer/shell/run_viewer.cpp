@@ -11,6 +11,7 @@
 #include "viewer/scene/model_writer.h"
 #include "viewer/scene/saved_views.h"
 #include "viewer/shell/colour_tuning.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/help_and_editor.h"
 #include "viewer/shell/info_dialog.h"
@@ -24,11 +25,11 @@ namespace viewer {
 
 namespace {
 
-platform::WindowHandle panel(const Program& program) { return program.dialogs[ControlPanel]; }
+platform::WindowHandle panel_window(const Program& program) { return program.dialogs[ControlPanel]; }
 
 bool radio_checked(const Program& program, int id)
 {
-    return platform::is_checked(platform::find_control(panel(program), id));
+    return platform::is_checked(platform::find_control(panel_window(program), id));
 }
 
 void set_language_texts(Program& program)
@@ -96,13 +97,13 @@ void tune_command(Program& program)
 
 }  // namespace
 
-void disable_panel(Program& program) { platform::enable_window(panel(program), false); }
+void disable_panel(Program& program) { platform::enable_window(panel_window(program), false); }
 
 void enable_panel_as_output(Program& program)
 {
-    platform::enable_window(panel(program), true);
-    platform::bring_to_top(panel(program));
-    program.current_output_window = panel(program);
+    platform::enable_window(panel_window(program), true);
+    platform::bring_to_top(panel_window(program));
+    program.current_output_window = panel_window(program);
 }
 
 platform::Event next_event(Program& program, platform::Wait wait)
@@ -159,30 +160,38 @@ void main_loop(Program& program)
 void dispatch_panel_command(Program& program, int control_id)
 {
     switch (control_id) {
-    case 100: view_command(program); break;
-    case 101: load_command(program); break;
-    case 102: save_command(program); break;
-    case 103: open_help(program); break;
-    case 104: program.quit_requested = true; break;
-    case 105: info_command(program); break;
-    case 118:
-    case 119: program.option_flags.set(stereo_on, radio_checked(program, 118)); break;
-    case 121:
-    case 122: program.option_flags.set(black_background, radio_checked(program, 122)); break;
-    case 124:
-    case 125: program.option_flags.set(red_blue_glasses, radio_checked(program, 125)); break;
-    case 156:
-    case 157: program.option_flags.set(show_radii, radio_checked(program, 156)); break;
-    case 133:
+    case panel::orbelo: view_command(program); break;
+    case panel::load: load_command(program); break;
+    case panel::save: save_command(program); break;
+    case panel::help: open_help(program); break;
+    case panel::quit: program.quit_requested = true; break;
+    case panel::info: info_command(program); break;
+    case panel::stereo_on:
+    case panel::stereo_off:
+        program.option_flags.set(stereo_on, radio_checked(program, panel::stereo_on));
+        break;
+    case panel::white_background:
+    case panel::black_background:
+        program.option_flags.set(black_background, radio_checked(program, panel::black_background));
+        break;
+    case panel::red_green:
+    case panel::red_blue:
+        program.option_flags.set(red_blue_glasses, radio_checked(program, panel::red_blue));
+        break;
+    case panel::radii_on:
+    case panel::radii_off:
+        program.option_flags.set(show_radii, radio_checked(program, panel::radii_on));
+        break;
+    case panel::presentation_palette:
         choose_colour(program, presentation_colour(program));
         refresh_panel(program);
         break;
-    case 145:
+    case panel::search_palette:
         choose_colour(program, program.colours.search_colour);
         refresh_panel(program);
         break;
-    case 148: edit_model_file(program); break;
-    case 161: tune_command(program); break;
+    case panel::editor: edit_model_file(program); break;
+    case panel::tune: tune_command(program); break;
     default:
         if (is_panel_field(control_id))
             run_field_command(program, control_id);

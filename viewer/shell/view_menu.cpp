@@ -12,6 +12,7 @@
 #include "viewer/export/bmp_file.h"
 #include "viewer/export/metafile_export.h"
 #include "viewer/scene/saved_views.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/run_viewer.h"
 #include "viewer/shell/show_message.h"
@@ -19,12 +20,6 @@
 namespace viewer {
 
 namespace {
-
-// The buttons of the View menu.
-constexpr int button_save_for_find = 100;
-constexpr int button_bitmap = 101;
-constexpr int button_metafile = 102;
-constexpr int button_cancel = 103;
 
 // A start result below this is a failure.
 constexpr int first_started_result = 32;
@@ -103,12 +98,12 @@ void view_menu(Program& program, int cursor_x, int cursor_y)
         if (event.kind != platform::EventKind::ControlNotification || event.dialog != ViewMenu)
             continue;
         switch (event.control_id) {
-        case button_save_for_find: save_view_under_keyword(program, cursor_x, cursor_y); break;
-        case button_bitmap:
+        case menu::save_for_find: save_view_under_keyword(program, cursor_x, cursor_y); break;
+        case menu::bitmap:
             export_bitmap(program);
             open = false;
             break;
-        case button_metafile: {
+        case menu::metafile: {
             const std::string export_path = choose_export_path(
                 program, "Ansicht als Metafile speichern", "Save view as metafile", "*.WMF", "NONAME.WMF");
             if (!export_path.empty()) {
@@ -117,7 +112,7 @@ void view_menu(Program& program, int cursor_x, int cursor_y)
             }
             break;
         }
-        case button_cancel: open = false; break;
+        case menu::cancel: open = false; break;
         default: break;
         }
     }
