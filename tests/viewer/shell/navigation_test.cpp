@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "viewer/dialog_kind.h"
 #include "viewer/scene/scene.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/navigation.h"
 #include "viewer/shell/run_viewer.h"
 
@@ -409,7 +410,7 @@ TEST_F(Navigation, ViewMenuModeReturnsToTheDistanceMode)
 {
     program_.navigation.navigation_mode = mode_view_menu;
     hold(left_button, 1, {100, 50});
-    hl::click(ViewMenu, 103);  // closes the view menu if it opened
+    hl::click(ViewMenu, menu::cancel);  // closes the view menu if it opened
     run();
     EXPECT_EQ(program_.navigation.navigation_mode, mode_distance);
     EXPECT_EQ(title(), "Left mouse button: Go ahead/back");
@@ -473,7 +474,7 @@ TEST_F(Navigation, ViewCommandOpensAndClosesTheView)
     bool panel_enabled_during_view = true;
     std::string view_title;
     bool view_was_output = false;
-    hl::click(ControlPanel, 100);
+    hl::click(ControlPanel, panel::orbelo);
     hl::run_step([&] {
         panel_enabled_during_view = hl::window(ControlPanel)->enabled;
         view_title = title();
@@ -486,7 +487,7 @@ TEST_F(Navigation, ViewCommandOpensAndClosesTheView)
         EXPECT_EQ(program_.current_output_window, hl::window(ControlPanel)->handle);
         EXPECT_EQ(program_.view_bitmap, nullptr);
     });
-    hl::click(ControlPanel, 104);
+    hl::click(ControlPanel, panel::quit);
     run_viewer(program_);
 
     std::filesystem::current_path(previous);

@@ -15,6 +15,7 @@
 #include "platform/mouse.h"
 #include "tests/platform/headless/shown_messages.h"
 #include "viewer/shell/colour_tuning.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/info_dialog.h"
 #include "viewer/shell/run_viewer.h"
@@ -95,10 +96,12 @@ TEST_F(PanelParts, InfoDialogShowsTheInfoTextOfTheLanguageAndChecksItsRadio)
         int clear_radio;
     };
     const Case cases[] = {
-        {"English", 10, true, english_info_bytes, 113, 114},
-        {"German, decoded from Windows-1252", 26, true, german_info_text, 114, 113},
-        {"English without a file", 10, false, "No additional information available.", 113, 114},
-        {"German without a file", 26, false, "Keine zusätzlichen Informationen verfügbar.", 114, 113},
+        {"English", 10, true, english_info_bytes, info::english, info::german},
+        {"German, decoded from Windows-1252", 26, true, german_info_text, info::german, info::english},
+        {"English without a file", 10, false, "No additional information available.", info::english,
+         info::german},
+        {"German without a file", 26, false, "Keine zusätzlichen Informationen verfügbar.", info::german,
+         info::english},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,20 +113,20 @@ TEST_F(PanelParts, InfoDialogShowsTheInfoTextOfTheLanguageAndChecksItsRadio)
         }
         Program program;
         bool looked = false;
-        hl::click(ControlPanel, 105);
+        hl::click(ControlPanel, panel::info);
         hl::run_step([&] {
             looked = true;
             const hl::WindowState* info = hl::window(InfoDialog);
             ASSERT_NE(info, nullptr);
             EXPECT_TRUE(info->visible);
-            EXPECT_EQ(text_of(InfoDialog, 107), c.text);
+            EXPECT_EQ(text_of(InfoDialog, info::text), c.text);
             EXPECT_TRUE(checked(InfoDialog, c.checked_radio));
             EXPECT_FALSE(checked(InfoDialog, c.clear_radio));
-            EXPECT_EQ(hl::focused(), hl::control(InfoDialog, 110)->handle);
+            EXPECT_EQ(hl::focused(), hl::control(InfoDialog, info::print)->handle);
             EXPECT_FALSE(hl::window(ControlPanel)->enabled);
         });
-        hl::click(InfoDialog, 109);
-        hl::click(ControlPanel, 104);
+        hl::click(InfoDialog, info::exit);
+        hl::click(ControlPanel, panel::quit);
         run_viewer(program);
         EXPECT_TRUE(looked);
     }
@@ -136,7 +139,7 @@ TEST_F(PanelParts, ClosingTheInfoDialogReturnsToAWorkingPanel)
         void (*close)();
     };
     const Case cases[] = {
-        {"exit button", [] { hl::click(InfoDialog, 109); }},
+        {"exit button", [] { hl::click(InfoDialog, info::exit); }},
         {"close box", [] { hl::close_box(InfoDialog); }},
     };
     for (const Case& c : cases) {
@@ -144,7 +147,7 @@ TEST_F(PanelParts, ClosingTheInfoDialogReturnsToAWorkingPanel)
         fresh_case();
         Program program;
         bool back_at_panel = false;
-        hl::click(ControlPanel, 105);
+        hl::click(ControlPanel, panel::info);
         c.close();
         hl::run_step([&] {
             EXPECT_EQ(hl::window(InfoDialog), nullptr);
@@ -153,9 +156,9 @@ TEST_F(PanelParts, ClosingTheInfoDialogReturnsToAWorkingPanel)
             back_at_panel = true;
         });
         // The panel still works: a radio click reaches its command.
-        hl::click(ControlPanel, 119);
+        hl::click(ControlPanel, panel::stereo_off);
         hl::run_step([&] { EXPECT_FALSE(program.option_flags.has(stereo_on)); });
-        hl::click(ControlPanel, 104);
+        hl::click(ControlPanel, panel::quit);
         run_viewer(program);
         EXPECT_TRUE(back_at_panel);
     }
@@ -173,8 +176,10 @@ TEST_F(PanelParts, LanguageSwitchRebuildsBothDialogsAndWritesTheSettings)
         std::string info_text;
     };
     const Case cases[] = {
-        {"to German", 114, 26, "Aktuelle Datei: model.3DL", "&Laden", "&Schließen", german_info_text},
-        {"the language in use", 113, 10, "Current file: model.3DL", "&Load", "&Exit", english_info_bytes},
+        {"to German", info::german, 26, "Aktuelle Datei: model.3DL", "&Laden", "&Schließen",
+         german_info_text},
+        {"the language in use", info::english, 10, "Current file: model.3DL", "&Load", "&Exit",
+         english_info_bytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +197,7 @@ TEST_F(PanelParts, LanguageSwitchRebuildsBothDialogsAndWritesTheSettings)
         Program program;
         platform::WindowHandle first_panel;
         platform::WindowHandle first_info;
-        hl::click(ControlPanel, 105);
+        hl::click(ControlPanel, panel::info);
         hl::run_step([&] {
             first_panel = program.dialogs[ControlPanel];
             first_info = program.dialogs[InfoDialog];
@@ -207,20 +212,20 @@ TEST_F(PanelParts, LanguageSwitchRebuildsBothDialogsAndWritesTheSettings)
             EXPECT_NE(program.dialogs[InfoDialog], first_info);
             EXPECT_FALSE(platform::window_exists(first_panel));
             EXPECT_FALSE(platform::window_exists(first_info));
-            EXPECT_EQ(text_of(ControlPanel, 151), c.file_label);
-            EXPECT_EQ(text_of(ControlPanel, 101), c.load_caption);
+            EXPECT_EQ(text_of(ControlPanel, panel::current_file), c.file_label);
+            EXPECT_EQ(text_of(ControlPanel, panel::load), c.load_caption);
             EXPECT_TRUE(hl::window(ControlPanel)->visible);
             EXPECT_FALSE(hl::window(ControlPanel)->enabled) << "the Info dialog is still open";
-            EXPECT_EQ(text_of(InfoDialog, 109), c.exit_caption);
-            EXPECT_EQ(text_of(InfoDialog, 107), c.info_text);
+            EXPECT_EQ(text_of(InfoDialog, info::exit), c.exit_caption);
+            EXPECT_EQ(text_of(InfoDialog, info::text), c.info_text);
             EXPECT_TRUE(checked(InfoDialog, c.radio));
             EXPECT_EQ(program.scene.object_count, 1) << "the model is read again";
             const std::string settings = read_file("3d_ini.dat");
             EXPECT_EQ(settings.substr(0, settings.find("\r\n")), std::to_string(c.option_word));
         });
-        hl::click(InfoDialog, 109);
+        hl::click(InfoDialog, info::exit);
         hl::run_step([&] { EXPECT_TRUE(hl::window(ControlPanel)->enabled); });
-        hl::click(ControlPanel, 104);
+        hl::click(ControlPanel, panel::quit);
         run_viewer(program);
         EXPECT_TRUE(looked);
     }
@@ -233,9 +238,9 @@ TEST_F(PanelParts, LanguageSwitchAfterALoadFitsToTheNewPanelAndOwnsMessagesByIt)
     // size 0 and left the output window pointing at nothing.
     Program program;
     hl::answer_file_chooser("");
-    hl::click(ControlPanel, 101);
-    hl::click(ControlPanel, 105);
-    hl::click(InfoDialog, 114);
+    hl::click(ControlPanel, panel::load);
+    hl::click(ControlPanel, panel::info);
+    hl::click(InfoDialog, info::german);
     bool looked = false;
     hl::run_step([&] {
         looked = true;
@@ -244,8 +249,8 @@ TEST_F(PanelParts, LanguageSwitchAfterALoadFitsToTheNewPanelAndOwnsMessagesByIt)
         EXPECT_EQ(program.current_output_window, program.dialogs[ControlPanel]);
         EXPECT_TRUE(platform::window_exists(program.current_output_window));
     });
-    hl::click(InfoDialog, 109);
-    hl::click(ControlPanel, 104);
+    hl::click(InfoDialog, info::exit);
+    hl::click(ControlPanel, panel::quit);
     run_viewer(program);
     EXPECT_TRUE(looked);
 }
@@ -350,8 +355,8 @@ TEST_F(PanelParts, HelpOpensTheHelpFileOfTheLanguageAtItsContents)
         fresh_case();
         write_option_word(c.option_word);
         Program program;
-        hl::click(ControlPanel, 103);
-        hl::click(ControlPanel, 104);
+        hl::click(ControlPanel, panel::help);
+        hl::click(ControlPanel, panel::quit);
         run_viewer(program);
         ASSERT_EQ(hl::help_calls().size(), 1u);
         const hl::HelpRecord& help = hl::help_calls()[0];
@@ -390,12 +395,12 @@ TEST_F(PanelParts, EditStartsTheEditorWithTheModelNameEvenWhenTheLogoIsShown)
         write_option_word(c.option_word);
         Program program;
         hl::answer_program_start(c.start_result);
-        hl::click(ControlPanel, 148);
+        hl::click(ControlPanel, panel::editor);
         hl::run_step([&] {
             EXPECT_EQ(program.scene.point_count, 53) << "no 3DLOGO.3DL: the logo is shown";
             EXPECT_TRUE(hl::window(ControlPanel)->enabled) << "the viewer does not wait for the editor";
         });
-        hl::click(ControlPanel, 104);
+        hl::click(ControlPanel, panel::quit);
         run_viewer(program);
         EXPECT_EQ(hl::program_starts(), std::vector<std::string>{"notepad.exe 3DLOGO.3DL"});
         EXPECT_EQ(shown_messages(), c.messages);
@@ -440,17 +445,17 @@ TEST_F(PanelParts, EveryColourChooserStartsWithSixteenBlackCustomColours)
     defined.fill(0x00FF00u);
     hl::define_custom_colours(defined);
     hl::answer_colour_chooser(0x030201u);
-    hl::click(ControlPanel, 133);
+    hl::click(ControlPanel, panel::presentation_palette);
     hl::run_step([&] {
         // The palette button of the white background changes that colour
         // and the fields show it.
         EXPECT_EQ(program.colours.presentation_colour_white, (Rgb{1, 2, 3}));
-        EXPECT_EQ(text_of(ControlPanel, 128), "1");
-        EXPECT_EQ(text_of(ControlPanel, 130), "2");
-        EXPECT_EQ(text_of(ControlPanel, 132), "3");
+        EXPECT_EQ(text_of(ControlPanel, panel::presentation_red), "1");
+        EXPECT_EQ(text_of(ControlPanel, panel::presentation_green), "2");
+        EXPECT_EQ(text_of(ControlPanel, panel::presentation_blue), "3");
     });
-    hl::click(ControlPanel, 145);
-    hl::click(ControlPanel, 104);
+    hl::click(ControlPanel, panel::search_palette);
+    hl::click(ControlPanel, panel::quit);
     run_viewer(program);
     const std::array<platform::ColourValue, 16> black{};
     ASSERT_EQ(hl::colour_choosers().size(), 2u);
@@ -480,29 +485,31 @@ TEST_F(PanelParts, TuneDialogTitleAndTheFourButtonsOfTheSelectedGlasses)
         write_option_word(c.option_word);
         Program program;
         const ColourSettings defaults;
-        hl::click(ControlPanel, 161);
+        hl::click(ControlPanel, panel::tune);
         hl::run_step([&] {
             const hl::WindowState* tune = hl::window(TuneDialog);
             ASSERT_NE(tune, nullptr);
             EXPECT_EQ(tune->title, c.title);
             EXPECT_TRUE(tune->visible);
             EXPECT_FALSE(hl::window(ControlPanel)->enabled);
-            EXPECT_EQ(hl::focused(), hl::control(TuneDialog, 104)->handle);
+            EXPECT_EQ(hl::focused(), hl::control(TuneDialog, tune::white_left)->handle);
         });
-        for (int id = 104; id <= 107; ++id) {
-            hl::answer_colour_chooser(static_cast<platform::ColourValue>(id - 103) * 0x010101u);
-            hl::click(TuneDialog, id);
+        // The four colour buttons in order, answered with grey levels 1 to 4.
+        const int buttons[] = {tune::white_left, tune::white_right, tune::black_left, tune::black_right};
+        for (int i = 0; i < 4; ++i) {
+            hl::answer_colour_chooser(static_cast<platform::ColourValue>(i + 1) * 0x010101u);
+            hl::click(TuneDialog, buttons[i]);
         }
         hl::close_box(TuneDialog);
         hl::run_step([&] {
             EXPECT_EQ(hl::window(TuneDialog), nullptr);
             EXPECT_TRUE(hl::window(ControlPanel)->enabled);
         });
-        hl::click(ControlPanel, 104);
+        hl::click(ControlPanel, panel::quit);
         run_viewer(program);
 
         const ColourSettings& got = program.colours;
-        // Rows: white background (104, 105), black background (106, 107).
+        // Rows: white background (left, right), black background (left, right).
         const EyeColours white{a, b};
         const EyeColours black{c_, d};
         EXPECT_EQ(got.eye_colours_white_red_blue, c.red_blue ? white : defaults.eye_colours_white_red_blue);
@@ -534,7 +541,7 @@ TEST_F(PanelParts, CancelledChoosersInTheTuneDialogKeepAllTwelveBytes)
     const ColourSettings before = program.colours;
     build_dialog(program, ControlPanel, "");
     show_dialog(program, ControlPanel);
-    for (int id = 104; id <= 107; ++id) {
+    for (int id : {tune::white_left, tune::white_right, tune::black_left, tune::black_right}) {
         hl::answer_colour_chooser(std::nullopt);
         hl::click(TuneDialog, id);
     }

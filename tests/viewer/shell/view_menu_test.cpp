@@ -15,6 +15,7 @@
 #include "viewer/export/metafile_export.h"
 #include "viewer/render/render_view.h"
 #include "viewer/scene/scene.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/navigation.h"
 #include "viewer/shell/show_message.h"
 #include "viewer/shell/view_menu.h"
@@ -102,12 +103,13 @@ TEST_F(ViewMenuTest, OpensInTheInterfaceLanguageOverTheDisabledViewWindow)
             ASSERT_NE(dialog, nullptr);
             EXPECT_TRUE(dialog->visible);
             EXPECT_EQ(dialog->title, c.title);
-            ASSERT_NE(hl::control(menu, 100), nullptr);
-            EXPECT_EQ(hl::control(menu, 100)->text, c.first_button);
-            EXPECT_EQ(hl::focused(), hl::control(menu, 100)->handle) << "the first button has the focus";
+            ASSERT_NE(hl::control(menu, menu::save_for_find), nullptr);
+            EXPECT_EQ(hl::control(menu, menu::save_for_find)->text, c.first_button);
+            EXPECT_EQ(hl::focused(), hl::control(menu, menu::save_for_find)->handle)
+                << "the first button has the focus";
             EXPECT_FALSE(hl::window(ViewWindowNumber)->enabled);
         });
-        hl::click(menu, 103);
+        hl::click(menu, menu::cancel);
         run_menu();
         EXPECT_TRUE(looked);
     }
@@ -124,12 +126,13 @@ TEST_F(ViewMenuTest, EachButtonEitherClosesTheMenuOrReturnsToIt)
         {"saving under a keyword stays, even without a keyword",
          [] {
              hl::answer_input_box("");
-             hl::click(menu, 100);
+             hl::click(menu, menu::save_for_find);
          },
          true},
-        {"bitmap closes when its chooser is cancelled", [] { hl::click(menu, 101); }, false},
-        {"metafile returns to the menu when its chooser is cancelled", [] { hl::click(menu, 102); }, true},
-        {"cancel closes", [] { hl::click(menu, 103); }, false},
+        {"bitmap closes when its chooser is cancelled", [] { hl::click(menu, menu::bitmap); }, false},
+        {"metafile returns to the menu when its chooser is cancelled",
+         [] { hl::click(menu, menu::metafile); }, true},
+        {"cancel closes", [] { hl::click(menu, menu::cancel); }, false},
         {"the close box is ignored", [] { hl::close_box(menu); }, true},
     };
     for (const Case& c : cases) {
@@ -142,7 +145,7 @@ TEST_F(ViewMenuTest, EachButtonEitherClosesTheMenuOrReturnsToIt)
             stayed = menu_open();
             EXPECT_FALSE(hl::window(ViewWindowNumber)->enabled);
         });
-        hl::click(menu, 103);
+        hl::click(menu, menu::cancel);
         run_menu();
         EXPECT_EQ(stayed, c.stays_open);
         EXPECT_TRUE(hl::message_boxes().empty());
@@ -154,8 +157,8 @@ TEST_F(ViewMenuTest, SavingAViewStoresThePointerPositionTheMenuOpenedAt)
     write_bytes("model.3dl", "OPTIONS\r\nENDOPTIONS\r\n");
     program_.current_file_name = path("model.3dl");
     hl::answer_input_box("front");
-    hl::click(menu, 100);
-    hl::click(menu, 103);
+    hl::click(menu, menu::save_for_find);
+    hl::click(menu, menu::cancel);
     run_menu();  // opened at (100, 50)
 
     const std::string text = read_bytes("model.3dl");
@@ -176,17 +179,17 @@ TEST_F(ViewMenuTest, TheFileChoosersOfBothExports)
         const char* proposed;
     };
     const Case cases[] = {
-        {"bitmap, english", false, 101, "Save view as bitmap", "*.BMP", "NONAME.BMP"},
-        {"bitmap, german", true, 101, "Ansicht als Bitmap speichern", "*.BMP", "NONAME.BMP"},
-        {"metafile, english", false, 102, "Save view as metafile", "*.WMF", "NONAME.WMF"},
-        {"metafile, german", true, 102, "Ansicht als Metafile speichern", "*.WMF", "NONAME.WMF"},
+        {"bitmap, english", false, menu::bitmap, "Save view as bitmap", "*.BMP", "NONAME.BMP"},
+        {"bitmap, german", true, menu::bitmap, "Ansicht als Bitmap speichern", "*.BMP", "NONAME.BMP"},
+        {"metafile, english", false, menu::metafile, "Save view as metafile", "*.WMF", "NONAME.WMF"},
+        {"metafile, german", true, menu::metafile, "Ansicht als Metafile speichern", "*.WMF", "NONAME.WMF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
         program_.option_flags.set(german, c.german);
         hl::click(menu, c.button);
-        hl::click(menu, 103);  // the metafile's cancelled chooser returns to the menu
+        hl::click(menu, menu::cancel);  // the metafile's cancelled chooser returns to the menu
         run_menu();
         ASSERT_EQ(hl::file_choosers().size(), 1u);
         const hl::FileChooserRecord& chooser = hl::file_choosers()[0];
@@ -204,7 +207,7 @@ TEST_F(ViewMenuTest, BitmapIsWrittenAndHandedToThePaintProgram)
     program_.model_text = "text of the model file";
     const std::string file = path("frame.bmp");
     hl::answer_file_chooser(file);
-    hl::click(menu, 101);
+    hl::click(menu, menu::bitmap);
     hl::move_mouse(menu, {3, 150});
     run_menu();
 
@@ -219,11 +222,11 @@ TEST_F(ViewMenuTest, BitmapIsWrittenAndHandedToThePaintProgram)
 TEST_F(ViewMenuTest, AfterThePaintProgramStartsOnlyAMouseEventEndsTheMenu)
 {
     hl::answer_file_chooser(path("frame.bmp"));
-    hl::click(menu, 101);
+    hl::click(menu, menu::bitmap);
     // None of these ends the wait: a button of the menu, and a mouse message
     // with a button held over the view window.
     hl::answer_input_box("front");
-    hl::click(menu, 100);
+    hl::click(menu, menu::save_for_find);
     hl::move_mouse(ViewWindowNumber, {10, 10}, {true, false, false});
     bool waited = false;
     hl::run_step([&] {
@@ -275,7 +278,7 @@ TEST_F(ViewMenuTest, BitmapFailuresAreReportedAndEndTheMenu)
         program_.model_text = "kept";
         hl::answer_file_chooser(path(c.file));
         hl::answer_program_start(c.start_result);
-        hl::click(menu, 101);
+        hl::click(menu, menu::bitmap);
         run_menu();  // no mouse event needed: a failure does not wait
 
         ASSERT_EQ(hl::message_boxes().size(), 1u);
@@ -290,7 +293,7 @@ TEST_F(ViewMenuTest, BitmapFailuresAreReportedAndEndTheMenu)
 TEST_F(ViewMenuTest, MetafileIsSavedAndTheMenuCloses)
 {
     hl::answer_file_chooser(path("view.wmf"));
-    hl::click(menu, 102);
+    hl::click(menu, menu::metafile);
     run_menu();
 
     ASSERT_EQ(hl::message_boxes().size(), 1u);
@@ -324,7 +327,7 @@ TEST_F(ViewMenuTest, TheMetafileOfAViewIsItsLastFrame)
     // Frames with the pointer in place, then the left button opens the menu.
     hl::hold_mouse(ViewWindowNumber, {500, 100}, {}, 2);
     hl::hold_mouse(ViewWindowNumber, {500, 100}, {true, false, false}, 1);
-    hl::click(menu, 102);
+    hl::click(menu, menu::metafile);
     hl::close_box(ViewWindowNumber);
     run_view(program_);
 
