@@ -54,6 +54,6 @@ struct Program {
     std::string model_text;
 };
 
-inline bool is_german(const Program& program) { return program.option_flags.has(german); }
+inline bool is_german(const Program& program) { return program.option_flags.has(OptionFlag::german); }
 
 }  // namespace viewer

@@ -19,7 +19,7 @@ void choose_colour(Program& program, Rgb& colour)
     platform::ColourValue value = colour_value(colour);
     // A fresh table for every call: custom colours are not remembered.
     std::array<platform::ColourValue, 16> custom_colours{};
-    const platform::WindowHandle tune = program.dialogs[TuneDialog];
+    const platform::WindowHandle tune = program.dialogs[slot(DialogKind::TuneDialog)];
     const platform::WindowHandle owner = platform::window_exists(tune) ? tune : platform::WindowHandle{};
     const platform::ColourChoice choice = platform::choose_colour(
         owner, value, custom_colours, platform::colour_flag_rgb_init | platform::colour_flag_full_open);
@@ -34,8 +34,8 @@ void tune_colours(Program& program, const std::string& title, EyeColours& black_
     EyeColours black = black_pair;
     EyeColours white = white_pair;
 
-    build_dialog(program, TuneDialog, title);
-    show_dialog(program, TuneDialog);
+    build_dialog(program, DialogKind::TuneDialog, title);
+    show_dialog(program, DialogKind::TuneDialog);
     disable_panel(program);
     bool done = false;
     do {
@@ -53,8 +53,8 @@ void tune_colours(Program& program, const std::string& title, EyeColours& black_
             done = true;
         }
     } while (!done);
-    platform::enable_window(program.dialogs[ControlPanel], true);
-    destroy_dialog(program, TuneDialog);
+    platform::enable_window(program.dialogs[slot(DialogKind::ControlPanel)], true);
+    destroy_dialog(program, DialogKind::TuneDialog);
 
     black_pair = black;
     white_pair = white;

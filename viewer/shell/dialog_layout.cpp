@@ -238,24 +238,24 @@ DialogLayout dialog_layout(DialogKind kind, bool german, platform::Size screen, 
     DialogLayout layout;
     std::vector<Row> rows;
     switch (kind) {
-    case ControlPanel: {
+    case DialogKind::ControlPanel: {
         const int y = static_cast<int>((h - 430) * 0.5);
         layout.outer = {(w - 594) / 2, y < 0 ? 0 : y, 594, 430};
         layout.title = "Orbelo";
         rows = panel_rows();
         break;
     }
-    case ViewMenu:
+    case DialogKind::ViewMenu:
         layout.outer = {(w - 225) / 2, (h - 178) / 2, 325, 178};
         layout.title = german ? "Ansicht" : "View";
         rows = view_menu_rows();
         break;
-    case TuneDialog:
+    case DialogKind::TuneDialog:
         layout.outer = {(w - 385) / 2, (h - 128) / 2, 385, 128};
         layout.title = tune_title(title, german);
         rows = tune_rows();
         break;
-    case InfoDialog:
+    case DialogKind::InfoDialog:
         layout.outer = {(w - 589) / 2, (h - 425) / 2, 589, 425};
         layout.title = "Orbelo";
         rows = info_rows(program);
@@ -271,8 +271,8 @@ void build_dialog(Program& program, DialogKind kind, const std::string& title)
 {
     const DialogLayout layout =
         dialog_layout(kind, is_german(program), platform::screen_size(), program, title);
-    const platform::WindowHandle dialog =
-        platform::create_window(kind, platform::WindowStyle::Dialog, layout.title, layout.outer);
+    const platform::WindowHandle dialog = platform::create_window(
+        window_number(kind), platform::WindowStyle::Dialog, layout.title, layout.outer);
     for (const ControlRow& c : layout.controls) {
         platform::ControlSpec definition;
         definition.id = c.id;
@@ -283,20 +283,23 @@ void build_dialog(Program& program, DialogKind kind, const std::string& title)
         definition.group_start = c.group_start;
         platform::create_control(dialog, definition);
     }
-    program.dialogs[kind] = dialog;
+    program.dialogs[slot(kind)] = dialog;
 }
 
-void show_dialog(Program& program, DialogKind kind) { platform::show_window(program.dialogs[kind], true); }
+void show_dialog(Program& program, DialogKind kind)
+{
+    platform::show_window(program.dialogs[slot(kind)], true);
+}
 
 void destroy_dialog(Program& program, DialogKind kind)
 {
-    platform::destroy_window(program.dialogs[kind]);
-    program.dialogs[kind] = {};
+    platform::destroy_window(program.dialogs[slot(kind)]);
+    program.dialogs[slot(kind)] = {};
 }
 
 platform::WindowHandle dialog_control(const Program& program, DialogKind kind, int id)
 {
-    return platform::find_control(program.dialogs[kind], id);
+    return platform::find_control(program.dialogs[slot(kind)], id);
 }
 
 }  // namespace viewer

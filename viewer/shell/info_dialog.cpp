@@ -40,10 +40,11 @@ std::string info_text(const Program& program)
 void fill_info_dialog(Program& program)
 {
     const std::string text = info_text(program);
-    show_dialog(program, InfoDialog);
-    platform::set_window_text(dialog_control(program, InfoDialog, info::text), text);
+    show_dialog(program, DialogKind::InfoDialog);
+    platform::set_window_text(dialog_control(program, DialogKind::InfoDialog, info::text), text);
     platform::set_checked(
-        dialog_control(program, InfoDialog, is_german(program) ? info::german : info::english), true);
+        dialog_control(program, DialogKind::InfoDialog, is_german(program) ? info::german : info::english),
+        true);
 }
 
 void print_info_text(Program& program)
@@ -79,33 +80,34 @@ void print_info_text(Program& program)
 
 void switch_language(Program& program)
 {
-    program.option_flags.set(german, platform::is_checked(dialog_control(program, InfoDialog, info::german)));
+    program.option_flags.set(OptionFlag::german, platform::is_checked(dialog_control(
+                                                     program, DialogKind::InfoDialog, info::german)));
     save_settings(program);
-    destroy_dialog(program, InfoDialog);
+    destroy_dialog(program, DialogKind::InfoDialog);
 
     // The old panel stays until the settings and the model are read again:
     // the reload fits the model to the output window's client area and owns
     // its messages by it, so that window must still exist.
-    const platform::WindowHandle old_panel = program.dialogs[ControlPanel];
+    const platform::WindowHandle old_panel = program.dialogs[slot(DialogKind::ControlPanel)];
     initialise_program(program);
     const bool panel_was_output = old_panel && program.current_output_window == old_panel;
-    destroy_dialog(program, ControlPanel);
+    destroy_dialog(program, DialogKind::ControlPanel);
 
-    build_dialog(program, ControlPanel, "");
+    build_dialog(program, DialogKind::ControlPanel, "");
     if (panel_was_output)
-        program.current_output_window = program.dialogs[ControlPanel];
+        program.current_output_window = program.dialogs[slot(DialogKind::ControlPanel)];
     refresh_panel(program);
-    show_dialog(program, ControlPanel);
+    show_dialog(program, DialogKind::ControlPanel);
     // The Info dialog is still the active part of the program.
     disable_panel(program);
 
-    build_dialog(program, InfoDialog, "");
+    build_dialog(program, DialogKind::InfoDialog, "");
     fill_info_dialog(program);
 }
 
 void info_command(Program& program)
 {
-    build_dialog(program, InfoDialog, "");
+    build_dialog(program, DialogKind::InfoDialog, "");
     fill_info_dialog(program);
     disable_panel(program);
     program.quit_requested = false;
@@ -123,8 +125,8 @@ void info_command(Program& program)
             program.quit_requested = true;
         }
     } while (!program.quit_requested);
-    platform::enable_window(program.dialogs[ControlPanel], true);
-    destroy_dialog(program, InfoDialog);
+    platform::enable_window(program.dialogs[slot(DialogKind::ControlPanel)], true);
+    destroy_dialog(program, DialogKind::InfoDialog);
     // The Info loop's end must not end the main loop as well.
     program.quit_requested = false;
 }

@@ -42,8 +42,6 @@ constexpr double spatial_shrink = 0.9;
 constexpr double stereo_angle_max = 0.2;
 constexpr double stereo_angle_min = 1e-6;
 
-constexpr int mode_count = 6;
-
 // Only one button alone acts; any combination counts as no button.
 enum class Press { None, LeftAlone, RightAlone };
 
@@ -85,21 +83,14 @@ bool repeat_due(ButtonRepeat& repeat, bool down, std::int64_t now, std::int64_t 
     return true;
 }
 
-// One of the six even mode numbers, so that the mode and its direction flags
-// are always within their tables.
-int current_mode(const NavigationState& navigation)
-{
-    return navigation.navigation_mode % (2 * mode_count) / 2 * 2;
-}
-
 void set_title(Program& program, const std::string& text)
 {
     platform::set_window_text(program.view_window, text);
 }
 
-const std::string& mode_hint(const Program& program, int mode)
+const std::string& mode_hint(const Program& program, NavigationMode mode)
 {
-    return program.navigation.mode_hints[static_cast<std::size_t>(mode / 2)];
+    return program.navigation.mode_hints[mode_number(mode) / 2];
 }
 
 void step_distance(Program& program, Direction direction)
@@ -107,7 +98,8 @@ void step_distance(Program& program, Direction direction)
     double& distance = program.view.distance;
     distance = direction == Direction::First ? std::min(distance * distance_grow, distance_limit)
                                              : distance * distance_shrink;
-    set_title(program, mode_hint(program, mode_distance) + " [vy=" + common::format_number(distance) + "]");
+    set_title(program,
+              mode_hint(program, NavigationMode::distance) + " [vy=" + common::format_number(distance) + "]");
 }
 
 // The shifts are limited by the view window's client area, pixels taken as
@@ -130,8 +122,8 @@ void step_beta(Program& program, Direction direction)
         if (beta < 0)
             beta += 2 * pi;
     }
-    set_title(program,
-              mode_hint(program, mode_turn_beta) + " [beta=" + common::format_number(beta / pi * 180) + "]");
+    set_title(program, mode_hint(program, NavigationMode::turn_beta) +
+                           " [beta=" + common::format_number(beta / pi * 180) + "]");
 }
 
 // Also acts with stereoscopy off: 0 stays 0 when growing, while one shrinking
@@ -141,28 +133,33 @@ void step_spatial(Program& program, Direction direction)
     double& angle = program.view.stereo_angle;
     angle = direction == Direction::First ? std::min(angle * spatial_grow, stereo_angle_max)
                                           : std::max(angle * spatial_shrink, stereo_angle_min);
-    set_title(program, mode_hint(program, mode_spatial) + " [va=" + common::format_number(angle) + "]");
+    set_title(program,
+              mode_hint(program, NavigationMode::spatial) + " [va=" + common::format_number(angle) + "]");
 }
 
 void open_view_menu(Program& program)
 {
     const platform::Point cursor = platform::pointer_position(program.view_window);
     view_menu(program, cursor.x, cursor.y);
-    program.navigation.navigation_mode = mode_distance;
-    set_title(program, mode_hint(program, mode_distance));
+    program.navigation.navigation_mode = NavigationMode::distance;
+    set_title(program, mode_hint(program, NavigationMode::distance));
 }
 
-void apply_left_step(Program& program, int mode, Direction direction)
+void apply_left_step(Program& program, NavigationMode mode, Direction direction)
 {
     ViewState& view = program.view;
     const double shift_step = view.distance * shift_step_per_distance;
     switch (mode) {
-    case mode_distance: step_distance(program, direction); break;
-    case mode_right_left: step_shift(view.shift_right_left, shift_step, view.surface_width, direction); break;
-    case mode_up_down: step_shift(view.shift_up_down, shift_step, view.surface_height, direction); break;
-    case mode_turn_beta: step_beta(program, direction); break;
-    case mode_spatial: step_spatial(program, direction); break;
-    case mode_view_menu: open_view_menu(program); break;
+    case NavigationMode::distance: step_distance(program, direction); break;
+    case NavigationMode::right_left:
+        step_shift(view.shift_right_left, shift_step, view.surface_width, direction);
+        break;
+    case NavigationMode::up_down:
+        step_shift(view.shift_up_down, shift_step, view.surface_height, direction);
+        break;
+    case NavigationMode::turn_beta: step_beta(program, direction); break;
+    case NavigationMode::spatial: step_spatial(program, direction); break;
+    case NavigationMode::view_menu: open_view_menu(program); break;
     default: break;
     }
 }
@@ -195,7 +192,7 @@ void run_view(Program& program)
 {
     const char* title = is_german(program) ? view_title_german : view_title_english;
     const platform::Size screen = platform::screen_size();
-    program.view_window = platform::create_window(1, platform::WindowStyle::ViewWindow, title,
+    program.view_window = platform::create_window(window_id::view, platform::WindowStyle::ViewWindow, title,
                                                   {0, 0, screen.width, screen.height});
     if (!program.view_window)
         return;
@@ -228,8 +225,8 @@ void navigate(Program& program)
         const Press press = classify(platform::mouse_buttons());
         const std::int64_t now = platform::monotonic_microseconds();
 
-        const int mode = current_mode(navigation);
-        const auto index = static_cast<std::size_t>(mode);
+        const NavigationMode mode = valid_mode(navigation.navigation_mode);
+        const std::size_t index = mode_number(mode);
         if (press == Press::LeftAlone) {
             navigation.direction_flags[index + 1] = true;
             if (repeat_due(left, true, now, left_step_interval_microseconds)) {
@@ -238,7 +235,7 @@ void navigate(Program& program)
                 apply_left_step(program, mode, direction);
                 // The view menu took its time; a button still held afterwards
                 // repeats one interval after the menu has closed.
-                if (mode == mode_view_menu)
+                if (mode == NavigationMode::view_menu)
                     left.next_due = platform::monotonic_microseconds() + left_step_interval_microseconds;
             }
         } else {
@@ -251,8 +248,7 @@ void navigate(Program& program)
         }
 
         if (repeat_due(right, press == Press::RightAlone, now, right_repeat_delay_microseconds)) {
-            navigation.navigation_mode =
-                static_cast<std::uint8_t>((current_mode(navigation) + 2) % (2 * mode_count));
+            navigation.navigation_mode = next_mode(navigation.navigation_mode);
             set_title(program, mode_hint(program, navigation.navigation_mode));
         }
 

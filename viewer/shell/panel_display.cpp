@@ -39,7 +39,7 @@ std::string trim_blanks(const std::string& text)
 
 void set_text(const Program& program, int id, const std::string& text)
 {
-    platform::set_window_text(dialog_control(program, ControlPanel, id), text);
+    platform::set_window_text(dialog_control(program, DialogKind::ControlPanel, id), text);
 }
 
 std::string rounded_down(double value) { return common::format_number(std::floor(value)); }
@@ -53,7 +53,7 @@ void show_colour(const Program& program, const Rgb& colour, int red_id, int gree
 
 void fill_search_list(const Program& program)
 {
-    const platform::WindowHandle combo = dialog_control(program, ControlPanel, panel::find);
+    const platform::WindowHandle combo = dialog_control(program, DialogKind::ControlPanel, panel::find);
     platform::clear_items(combo);
     std::unordered_set<std::string> added;
     const auto add_once = [&](const std::string& name) {
@@ -70,7 +70,7 @@ void fill_search_list(const Program& program)
 
 void check(const Program& program, int id)
 {
-    platform::set_checked(dialog_control(program, ControlPanel, id), true);
+    platform::set_checked(dialog_control(program, DialogKind::ControlPanel, id), true);
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void refresh_panel(Program& program)
     set_text(program, panel::distance, rounded_down(view.distance));
     set_text(program, panel::penetration_depth, common::format_number(view.penetration_depth));
 
-    const bool black = program.option_flags.has(black_background);
+    const bool black = program.option_flags.has(OptionFlag::black_background);
     show_colour(program,
                 black ? program.colours.presentation_colour_black : program.colours.presentation_colour_white,
                 panel::presentation_red, panel::presentation_green, panel::presentation_blue);
@@ -107,9 +107,10 @@ void refresh_panel(Program& program)
     fill_search_list(program);
 
     check(program, black ? panel::black_background : panel::white_background);
-    check(program, program.option_flags.has(red_blue_glasses) ? panel::red_blue : panel::red_green);
-    check(program, program.option_flags.has(show_radii) ? panel::radii_on : panel::radii_off);
-    check(program, program.option_flags.has(stereo_on) ? panel::stereo_on : panel::stereo_off);
+    check(program,
+          program.option_flags.has(OptionFlag::red_blue_glasses) ? panel::red_blue : panel::red_green);
+    check(program, program.option_flags.has(OptionFlag::show_radii) ? panel::radii_on : panel::radii_off);
+    check(program, program.option_flags.has(OptionFlag::stereo_on) ? panel::stereo_on : panel::stereo_off);
 }
 
 }  // namespace viewer

@@ -14,7 +14,7 @@ namespace {
 
 double field_number(const Program& program, int id)
 {
-    return common::parse_number(platform::window_text(dialog_control(program, ControlPanel, id)));
+    return common::parse_number(platform::window_text(dialog_control(program, DialogKind::ControlPanel, id)));
 }
 
 double limit(double value, double low, double high)
@@ -95,8 +95,9 @@ void run_field_command(Program& program, int control_id)
     case panel::presentation_red:
     case panel::presentation_green:
     case panel::presentation_blue: {
-        Rgb& colour = program.option_flags.has(black_background) ? program.colours.presentation_colour_black
-                                                                 : program.colours.presentation_colour_white;
+        Rgb& colour = program.option_flags.has(OptionFlag::black_background)
+                          ? program.colours.presentation_colour_black
+                          : program.colours.presentation_colour_white;
         read_colour_fields(program, colour, panel::presentation_red, panel::presentation_green,
                            panel::presentation_blue);
         break;
@@ -108,7 +109,8 @@ void run_field_command(Program& program, int control_id)
                            panel::search_blue);
         break;
     case panel::find:
-        program.search_keyword = platform::window_text(dialog_control(program, ControlPanel, panel::find));
+        program.search_keyword =
+            platform::window_text(dialog_control(program, DialogKind::ControlPanel, panel::find));
         break;
     default: break;
     }

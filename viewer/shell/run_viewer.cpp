@@ -25,7 +25,10 @@ namespace viewer {
 
 namespace {
 
-platform::WindowHandle panel_window(const Program& program) { return program.dialogs[ControlPanel]; }
+platform::WindowHandle panel_window(const Program& program)
+{
+    return program.dialogs[slot(DialogKind::ControlPanel)];
+}
 
 bool radio_checked(const Program& program, int id)
 {
@@ -48,8 +51,8 @@ void set_language_texts(Program& program)
 void select_active_colours(Program& program)
 {
     const ColourSettings& c = program.colours;
-    const bool red_blue = program.option_flags.has(red_blue_glasses);
-    if (program.option_flags.has(black_background)) {
+    const bool red_blue = program.option_flags.has(OptionFlag::red_blue_glasses);
+    if (program.option_flags.has(OptionFlag::black_background)) {
         program.active_colours.ink_colour = c.presentation_colour_black;
         const EyeColours& pair = red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green;
         program.active_colours.left = pair.left;
@@ -79,14 +82,14 @@ void save_command(Program& program)
 
 Rgb& presentation_colour(Program& program)
 {
-    return program.option_flags.has(black_background) ? program.colours.presentation_colour_black
-                                                      : program.colours.presentation_colour_white;
+    return program.option_flags.has(OptionFlag::black_background) ? program.colours.presentation_colour_black
+                                                                  : program.colours.presentation_colour_white;
 }
 
 void tune_command(Program& program)
 {
     ColourSettings& c = program.colours;
-    if (program.option_flags.has(red_blue_glasses))
+    if (program.option_flags.has(OptionFlag::red_blue_glasses))
         tune_colours(program, "Rot/Blau abstimmen|Tune red/blue", c.eye_colours_black_red_blue,
                      c.eye_colours_white_red_blue);
     else
@@ -137,13 +140,13 @@ void run_viewer(Program& program)
     program.option_flags.value = 10;
     platform::set_pointer_shape(platform::PointerShape::Arrow);
     initialise_program(program);
-    build_dialog(program, ControlPanel, "");
+    build_dialog(program, DialogKind::ControlPanel, "");
     refresh_panel(program);
-    show_dialog(program, ControlPanel);
+    show_dialog(program, DialogKind::ControlPanel);
     program.quit_requested = false;
     main_loop(program);
     save_settings(program);
-    destroy_dialog(program, ControlPanel);
+    destroy_dialog(program, DialogKind::ControlPanel);
 }
 
 void main_loop(Program& program)
@@ -168,19 +171,20 @@ void dispatch_panel_command(Program& program, int control_id)
     case panel::info: info_command(program); break;
     case panel::stereo_on:
     case panel::stereo_off:
-        program.option_flags.set(stereo_on, radio_checked(program, panel::stereo_on));
+        program.option_flags.set(OptionFlag::stereo_on, radio_checked(program, panel::stereo_on));
         break;
     case panel::white_background:
     case panel::black_background:
-        program.option_flags.set(black_background, radio_checked(program, panel::black_background));
+        program.option_flags.set(OptionFlag::black_background,
+                                 radio_checked(program, panel::black_background));
         break;
     case panel::red_green:
     case panel::red_blue:
-        program.option_flags.set(red_blue_glasses, radio_checked(program, panel::red_blue));
+        program.option_flags.set(OptionFlag::red_blue_glasses, radio_checked(program, panel::red_blue));
         break;
     case panel::radii_on:
     case panel::radii_off:
-        program.option_flags.set(show_radii, radio_checked(program, panel::radii_on));
+        program.option_flags.set(OptionFlag::show_radii, radio_checked(program, panel::radii_on));
         break;
     case panel::presentation_palette:
         choose_colour(program, presentation_colour(program));
@@ -202,9 +206,9 @@ void dispatch_panel_command(Program& program, int control_id)
 void view_command(Program& program)
 {
     disable_panel(program);
-    program.view.stereo_angle = program.option_flags.has(stereo_on) ? stereo_angle_on : 0.0;
+    program.view.stereo_angle = program.option_flags.has(OptionFlag::stereo_on) ? stereo_angle_on : 0.0;
     select_active_colours(program);
-    program.navigation.navigation_mode = mode_distance;
+    program.navigation.navigation_mode = NavigationMode::distance;
     apply_saved_view(program);
     run_view(program);
     if (program.view_window) {

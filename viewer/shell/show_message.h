@@ -6,12 +6,12 @@
 
 namespace viewer {
 
-enum Language : int { english = 0, german_language = 1 };
+enum class Language : int { english = 0, german = 1 };
 
 // Every message is issued twice, once per language; only the one in the
 // interface language shows a box (OK, no icon, owned by the current output
 // window, arrow pointer).
-void show_message(Program& program, int language, std::string_view text, std::string_view title);
+void show_message(Program& program, Language language, std::string_view text, std::string_view title);
 
 // Makes message boxes the way the program's scene, render and export code
 // report (a sink already set is replaced).

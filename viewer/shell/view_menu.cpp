@@ -88,14 +88,14 @@ void export_bitmap(Program& program)
 void view_menu(Program& program, int cursor_x, int cursor_y)
 {
     platform::enable_window(program.view_window, false);
-    build_dialog(program, ViewMenu, "");
-    show_dialog(program, ViewMenu);
+    build_dialog(program, DialogKind::ViewMenu, "");
+    show_dialog(program, DialogKind::ViewMenu);
 
     bool open = true;
     while (open) {
         // The menu's own close box is ignored: it closes through its buttons only.
         const platform::Event event = next_event(program, platform::Wait::UntilEvent);
-        if (event.kind != platform::EventKind::ControlNotification || event.dialog != ViewMenu)
+        if (event.kind != platform::EventKind::ControlNotification || event.dialog != window_id::view_menu)
             continue;
         switch (event.control_id) {
         case menu::save_for_find: save_view_under_keyword(program, cursor_x, cursor_y); break;
@@ -118,7 +118,7 @@ void view_menu(Program& program, int cursor_x, int cursor_y)
     }
 
     platform::enable_window(program.view_window, true);
-    destroy_dialog(program, ViewMenu);
+    destroy_dialog(program, DialogKind::ViewMenu);
 }
 
 }  // namespace viewer

@@ -116,7 +116,8 @@ TEST_F(MetafileExport, RecordsExactlyTheRenderersCalls)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program = tiny_scene();
-        program.option_flags.value = (c.radii ? show_radii : 0) | (c.black ? black_background : 0);
+        program.option_flags.value = (c.radii ? flag_bit(OptionFlag::show_radii) : 0) |
+                                     (c.black ? flag_bit(OptionFlag::black_background) : 0);
         program.view.stereo_angle = c.stereo ? stereo_on_angle : 0;
         program.current_surface = &frame_;
         const std::vector<std::string> expected = calls_of(program);
@@ -141,7 +142,7 @@ TEST_F(MetafileExport, RecordsExactlyTheRenderersCalls)
 TEST_F(MetafileExport, TwoExportsOfTheSameFrameAreTheSameFile)
 {
     Program program = tiny_scene();
-    program.option_flags.value = show_radii | black_background;
+    program.option_flags.value = flag_bit(OptionFlag::show_radii) | flag_bit(OptionFlag::black_background);
     program.view.stereo_angle = stereo_on_angle;
     export_metafile(program, path("first.wmf"));
     export_metafile(program, path("second.wmf"));
@@ -186,7 +187,7 @@ TEST_F(MetafileExport, SuccessAndErrorReportsInTheInterfaceLanguage)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program = tiny_scene();
-        program.option_flags.set(german, c.german);
+        program.option_flags.set(OptionFlag::german, c.german);
         program.current_surface = &frame_;
         export_metafile(program, path(c.file));
 

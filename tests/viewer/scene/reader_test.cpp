@@ -89,7 +89,7 @@ Program load(const std::string& path, bool german_ui)
     hl::reset();
     Program program;
     viewer::use_message_boxes(program);
-    program.option_flags.set(german, german_ui);
+    program.option_flags.set(OptionFlag::german, german_ui);
     program.view.surface_width = 640;
     program.view.surface_height = 480;
     program.view.distance = unfitted;
@@ -651,7 +651,7 @@ TEST(ModelReader, NoFileMeansTheLogo)
         hl::reset();
         Program program;
         viewer::use_message_boxes(program);
-        program.option_flags.set(german, c.german_ui);
+        program.option_flags.set(OptionFlag::german, c.german_ui);
         program.saved_views = {"old,1"};
         load_model_file(program, c.argument);
         expect_logo(program);

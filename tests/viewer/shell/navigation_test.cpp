@@ -76,7 +76,7 @@ TEST_F(Navigation, OpensTheViewWindowOverTheScreenWithTheMouseButtonHint)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        program_.option_flags.set(german, c.german);
+        program_.option_flags.set(OptionFlag::german, c.german);
         program_.navigation.mode_hints = build_mode_hints(c.german);
         hold(no_button, 3);
         run();
@@ -136,17 +136,18 @@ TEST_F(Navigation, EachModeStepsBothWaysWithItsLimitsAndTitles)
         const char* second_title;
     };
     const Case cases[] = {
-        {"distance", mode_distance, &ViewState::distance, 350, 385, 346.5,
+        {"distance", NavigationMode::distance, &ViewState::distance, 350, 385, 346.5,
          "Left mouse button: Go ahead/back [vy=385]", "Left mouse button: Go ahead/back [vy=346.5]"},
-        {"right-left shift by distance / 100", mode_right_left, &ViewState::shift_right_left, 0, 3.5, 0,
+        {"right-left shift by distance / 100", NavigationMode::right_left, &ViewState::shift_right_left, 0,
+         3.5, 0, nullptr, nullptr},
+        {"up-down shift by distance / 100", NavigationMode::up_down, &ViewState::shift_up_down, -1, 2.5, -1,
          nullptr, nullptr},
-        {"up-down shift by distance / 100", mode_up_down, &ViewState::shift_up_down, -1, 2.5, -1, nullptr,
-         nullptr},
-        {"beta", mode_turn_beta, &ViewState::beta_rad, 0, 0.0349, 0,
+        {"beta", NavigationMode::turn_beta, &ViewState::beta_rad, 0, 0.0349, 0,
          "Left mouse button: Turn beta+/- [beta=1.99962270500657]",
          "Left mouse button: Turn beta+/- [beta=0]"},
-        {"spatial impression", mode_spatial, &ViewState::stereo_angle, 0.00872664626, 0.009599310886,
-         0.0086393797974, "Left mouse button: Increase/decrease spatial impression [va=0.009599310886]",
+        {"spatial impression", NavigationMode::spatial, &ViewState::stereo_angle, 0.00872664626,
+         0.009599310886, 0.0086393797974,
+         "Left mouse button: Increase/decrease spatial impression [va=0.009599310886]",
          "Left mouse button: Increase/decrease spatial impression [va=0.0086393797974]"},
     };
     for (const Case& c : cases) {
@@ -177,8 +178,9 @@ TEST_F(Navigation, EachModeStepsBothWaysWithItsLimitsAndTitles)
 
 TEST_F(Navigation, BetaBelowZeroWrapsToAFullTurn)
 {
-    program_.navigation.navigation_mode = mode_turn_beta;
-    program_.navigation.direction_flags[mode_turn_beta] = true;  // the second direction
+    program_.navigation.navigation_mode = NavigationMode::turn_beta;
+    program_.navigation.direction_flags[mode_number(NavigationMode::turn_beta)] =
+        true;  // the second direction
     hold(left_button, 1);
     run();
     EXPECT_DOUBLE_EQ(program_.view.beta_rad, 2 * pi - 0.0349);
@@ -200,8 +202,8 @@ TEST_F(Navigation, SpatialImpressionWithStereoscopyOff)
         SCOPED_TRACE(c.name);
         fresh();
         program_.view.stereo_angle = 0;
-        program_.navigation.navigation_mode = mode_spatial;
-        program_.navigation.direction_flags[mode_spatial] = c.second_direction;
+        program_.navigation.navigation_mode = NavigationMode::spatial;
+        program_.navigation.direction_flags[mode_number(NavigationMode::spatial)] = c.second_direction;
         hold(left_button, 1);
         run();
         EXPECT_EQ(program_.view.stereo_angle, c.expected);
@@ -219,10 +221,10 @@ TEST_F(Navigation, EachModeKeepsItsOwnDirection)
     EXPECT_DOUBLE_EQ(program_.view.distance, 385);
     EXPECT_DOUBLE_EQ(program_.view.shift_right_left, 3.85);
     EXPECT_EQ(title(), "Left mouse button: Left/Right") << "a shift step leaves the title alone";
-    EXPECT_TRUE(program_.navigation.direction_flags[mode_distance]);
-    EXPECT_TRUE(program_.navigation.direction_flags[mode_right_left])
+    EXPECT_TRUE(program_.navigation.direction_flags[mode_number(NavigationMode::distance)]);
+    EXPECT_TRUE(program_.navigation.direction_flags[mode_number(NavigationMode::right_left)])
         << "reversed by the close frame's release";
-    EXPECT_FALSE(program_.navigation.direction_flags[mode_right_left + 1]);
+    EXPECT_FALSE(program_.navigation.direction_flags[mode_number(NavigationMode::right_left) + 1]);
 }
 
 TEST_F(Navigation, AnyButtonCombinationIsNoButton)
@@ -244,7 +246,7 @@ TEST_F(Navigation, AnyButtonCombinationIsNoButton)
         hold(c.buttons, 40);
         run();
         EXPECT_DOUBLE_EQ(program_.view.distance, 350);
-        EXPECT_EQ(program_.navigation.navigation_mode, mode_distance);
+        EXPECT_EQ(program_.navigation.navigation_mode, NavigationMode::distance);
         EXPECT_EQ(title(), english_view_title);
         EXPECT_EQ(program_.navigation.direction_flags, (std::array<bool, 12>{}));
 
@@ -254,18 +256,19 @@ TEST_F(Navigation, AnyButtonCombinationIsNoButton)
         bool reversed = false;
         hold(left_button, 1);
         hold(c.buttons, 40);
-        hl::run_step([&] { reversed = program_.navigation.direction_flags[mode_distance]; });
+        hl::run_step(
+            [&] { reversed = program_.navigation.direction_flags[mode_number(NavigationMode::distance)]; });
         hold(left_button, 1);
         run();
         EXPECT_TRUE(reversed);
         EXPECT_DOUBLE_EQ(program_.view.distance, 346.5);
-        EXPECT_EQ(program_.navigation.navigation_mode, mode_distance);
+        EXPECT_EQ(program_.navigation.navigation_mode, NavigationMode::distance);
     }
 }
 
 TEST_F(Navigation, ShiftStopsAtTheClientWidth)
 {
-    program_.navigation.navigation_mode = mode_right_left;
+    program_.navigation.navigation_mode = NavigationMode::right_left;
     double after_182 = 0;
     double after_183 = 0;
     // A held button steps in its first frame and then every fourth frame at
@@ -284,8 +287,8 @@ TEST_F(Navigation, ShiftStopsAtTheClientWidth)
 
 TEST_F(Navigation, ShiftStopsAtMinusTheClientSize)
 {
-    program_.navigation.navigation_mode = mode_up_down;
-    program_.navigation.direction_flags[mode_up_down] = true;
+    program_.navigation.navigation_mode = NavigationMode::up_down;
+    program_.navigation.direction_flags[mode_number(NavigationMode::up_down)] = true;
     program_.view.distance = 25000;  // 250 per step
     hold(left_button, 13);           // four steps
     run();
@@ -352,7 +355,7 @@ TEST_F(Navigation, HeldLeftButtonStepsFifteenTimesASecond)
         SCOPED_TRACE(c.name);
         fresh();
         hl::set_frame_interval_microseconds(c.frame_interval);
-        program_.navigation.navigation_mode = mode_right_left;
+        program_.navigation.navigation_mode = NavigationMode::right_left;
         hold(left_button, c.frames);
         run();
         EXPECT_NEAR(program_.view.shift_right_left, 3.5 * c.steps, 1e-9);
@@ -361,7 +364,7 @@ TEST_F(Navigation, HeldLeftButtonStepsFifteenTimesASecond)
 
 TEST_F(Navigation, AStallDoesNotReleaseABurstOfSteps)
 {
-    program_.navigation.navigation_mode = mode_right_left;
+    program_.navigation.navigation_mode = NavigationMode::right_left;
     hold(left_button, 2);
     // The program was held up for a second while the button stayed down.
     hl::run_step([] { hl::advance_clock(1'000'000); });
@@ -375,15 +378,15 @@ TEST_F(Navigation, RightButtonSelectsTheNextModeTwiceASecond)
     struct Case {
         const char* name;
         int frames;
-        std::uint8_t mode;
+        NavigationMode mode;
     };
     const Case cases[] = {
-        {"one frame", 1, mode_right_left},
-        {"a click of 100 ms", 6, mode_right_left},
-        {"just under half a second", 30, mode_right_left},
-        {"half a second", 31, mode_up_down},
-        {"one second", 61, mode_turn_beta},
-        {"round all six modes", 151, mode_distance},
+        {"one frame", 1, NavigationMode::right_left},
+        {"a click of 100 ms", 6, NavigationMode::right_left},
+        {"just under half a second", 30, NavigationMode::right_left},
+        {"half a second", 31, NavigationMode::up_down},
+        {"one second", 61, NavigationMode::turn_beta},
+        {"round all six modes", 151, NavigationMode::distance},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -391,7 +394,7 @@ TEST_F(Navigation, RightButtonSelectsTheNextModeTwiceASecond)
         hold(right_button, c.frames);
         run();
         EXPECT_EQ(program_.navigation.navigation_mode, c.mode);
-        EXPECT_EQ(title(), program_.navigation.mode_hints[c.mode / 2]);
+        EXPECT_EQ(title(), program_.navigation.mode_hints[mode_number(c.mode) / 2]);
     }
 }
 
@@ -402,17 +405,17 @@ TEST_F(Navigation, SeparateRightClicksEachSelectOnce)
         hold(no_button, 2);
     }
     run();
-    EXPECT_EQ(program_.navigation.navigation_mode, mode_turn_beta);
+    EXPECT_EQ(program_.navigation.navigation_mode, NavigationMode::turn_beta);
     EXPECT_EQ(title(), "Left mouse button: Turn beta+/-");
 }
 
 TEST_F(Navigation, ViewMenuModeReturnsToTheDistanceMode)
 {
-    program_.navigation.navigation_mode = mode_view_menu;
+    program_.navigation.navigation_mode = NavigationMode::view_menu;
     hold(left_button, 1, {100, 50});
-    hl::click(ViewMenu, menu::cancel);  // closes the view menu if it opened
+    hl::click(window_id::view_menu, menu::cancel);  // closes the view menu if it opened
     run();
-    EXPECT_EQ(program_.navigation.navigation_mode, mode_distance);
+    EXPECT_EQ(program_.navigation.navigation_mode, NavigationMode::distance);
     EXPECT_EQ(title(), "Left mouse button: Go ahead/back");
     EXPECT_DOUBLE_EQ(program_.view.distance, 350) << "the menu's click is no distance step";
 }
@@ -458,7 +461,8 @@ TEST_F(Navigation, CloseRequestEndsTheLoopAfterItsFrame)
     run_view(program_);
     EXPECT_EQ(hl::frames_presented(), 2);
     EXPECT_DOUBLE_EQ(program_.view.distance, 385);
-    EXPECT_TRUE(program_.navigation.direction_flags[mode_distance]) << "the close frame saw the release";
+    EXPECT_TRUE(program_.navigation.direction_flags[mode_number(NavigationMode::distance)])
+        << "the close frame saw the release";
 }
 
 // The whole road through the panel: the view opens over a disabled panel and
@@ -474,20 +478,20 @@ TEST_F(Navigation, ViewCommandOpensAndClosesTheView)
     bool panel_enabled_during_view = true;
     std::string view_title;
     bool view_was_output = false;
-    hl::click(ControlPanel, panel::orbelo);
+    hl::click(window_id::panel, panel::orbelo);
     hl::run_step([&] {
-        panel_enabled_during_view = hl::window(ControlPanel)->enabled;
+        panel_enabled_during_view = hl::window(window_id::panel)->enabled;
         view_title = title();
         view_was_output = program_.current_output_window == program_.view_window;
     });
     hl::close_box(1);
     hl::run_step([&] {
         EXPECT_EQ(hl::window(1), nullptr);
-        EXPECT_TRUE(hl::window(ControlPanel)->enabled);
-        EXPECT_EQ(program_.current_output_window, hl::window(ControlPanel)->handle);
+        EXPECT_TRUE(hl::window(window_id::panel)->enabled);
+        EXPECT_EQ(program_.current_output_window, hl::window(window_id::panel)->handle);
         EXPECT_EQ(program_.view_bitmap, nullptr);
     });
-    hl::click(ControlPanel, panel::quit);
+    hl::click(window_id::panel, panel::quit);
     run_viewer(program_);
 
     std::filesystem::current_path(previous);

@@ -11,7 +11,7 @@ namespace {
 
 namespace hl = platform::headless;
 
-std::string text_of(int id) { return hl::control(ControlPanel, id)->text; }
+std::string text_of(int id) { return hl::control(window_id::panel, id)->text; }
 
 void give_polylines(Program& program, const std::vector<std::string>& labels)
 {
@@ -22,7 +22,7 @@ void give_polylines(Program& program, const std::vector<std::string>& labels)
         program.scene.polylines[i + 1].label = labels[i];
 }
 
-std::vector<std::string> search_list() { return hl::control(ControlPanel, panel::find)->items; }
+std::vector<std::string> search_list() { return hl::control(window_id::panel, panel::find)->items; }
 
 TEST(RefreshPanel, LabelsInBothLanguages)
 {
@@ -49,13 +49,13 @@ TEST(RefreshPanel, LabelsInBothLanguages)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program;
-        program.option_flags.set(german, c.german);
+        program.option_flags.set(OptionFlag::german, c.german);
         program.current_file_name = c.file;
         program.scene.object_count = 3;
         program.scene.point_count = 53;
         program.scene.polyline_count = 22;
         allocate_scene(program, 53, 22);
-        build_dialog(program, ControlPanel, "");
+        build_dialog(program, DialogKind::ControlPanel, "");
         refresh_panel(program);
         EXPECT_EQ(text_of(panel::current_file), c.file_label);
         EXPECT_EQ(text_of(panel::object_count), c.objects);
@@ -75,7 +75,7 @@ TEST(RefreshPanel, FieldsShowValuesWithShiftsAndDistanceRoundedDown)
     program.view.distance = 385.99;
     program.view.penetration_depth = 0.25;
     program.colours.search_colour = {1, 2, 3};
-    build_dialog(program, ControlPanel, "");
+    build_dialog(program, DialogKind::ControlPanel, "");
     refresh_panel(program);
     EXPECT_EQ(text_of(panel::object_size), "10000000000");
     EXPECT_EQ(text_of(panel::focal_distance), "1.0E-010");
@@ -90,10 +90,10 @@ TEST(RefreshPanel, FieldsShowValuesWithShiftsAndDistanceRoundedDown)
     EXPECT_EQ(text_of(panel::search_red) + "," + text_of(panel::search_green) + "," +
                   text_of(panel::search_blue),
               "1,2,3");
-    EXPECT_TRUE(hl::control(ControlPanel, panel::black_background)->checked);
-    EXPECT_TRUE(hl::control(ControlPanel, panel::red_green)->checked);
-    EXPECT_TRUE(hl::control(ControlPanel, panel::radii_on)->checked);
-    EXPECT_TRUE(hl::control(ControlPanel, panel::stereo_off)->checked);
+    EXPECT_TRUE(hl::control(window_id::panel, panel::black_background)->checked);
+    EXPECT_TRUE(hl::control(window_id::panel, panel::red_green)->checked);
+    EXPECT_TRUE(hl::control(window_id::panel, panel::radii_on)->checked);
+    EXPECT_TRUE(hl::control(window_id::panel, panel::stereo_off)->checked);
 }
 
 TEST(RefreshPanel, SearchListHoldsEachLabelAndViewKeywordOnce)
@@ -122,7 +122,7 @@ TEST(RefreshPanel, SearchListHoldsEachLabelAndViewKeywordOnce)
         give_polylines(program, c.labels);
         program.saved_views = c.views;
         program.search_keyword = "fr";
-        build_dialog(program, ControlPanel, "");
+        build_dialog(program, DialogKind::ControlPanel, "");
         refresh_panel(program);
         refresh_panel(program);  // a second refresh starts from an empty list
         EXPECT_EQ(search_list(), c.list);

@@ -15,10 +15,10 @@ namespace hl = platform::headless;
 // Builds and shows the panel, plays the script through the main loop and quits.
 void run_panel(Program& program, const std::function<void()>& script)
 {
-    build_dialog(program, ControlPanel, "");
-    show_dialog(program, ControlPanel);
+    build_dialog(program, DialogKind::ControlPanel, "");
+    show_dialog(program, DialogKind::ControlPanel);
     script();
-    hl::click(ControlPanel, panel::quit);
+    hl::click(window_id::panel, panel::quit);
     program.quit_requested = false;
     main_loop(program);
 }
@@ -55,11 +55,11 @@ TEST(PanelFields, TypedValuesAreStoredWithinTheirLimits)
         Program program;
         program.view.*c.field = 42;  // something the field must replace
         run_panel(program, [&] {
-            hl::type_text(ControlPanel, c.id, "7");
-            hl::replace_text(ControlPanel, c.id, c.typed);
+            hl::type_text(window_id::panel, c.id, "7");
+            hl::replace_text(window_id::panel, c.id, c.typed);
         });
         EXPECT_EQ(program.view.*c.field, c.expected);
-        EXPECT_EQ(hl::control(ControlPanel, c.id)->text, c.typed) << "the field keeps what was typed";
+        EXPECT_EQ(hl::control(window_id::panel, c.id)->text, c.typed) << "the field keeps what was typed";
     }
 }
 
@@ -70,7 +70,7 @@ TEST(PanelFields, EveryKeystrokeStoresTheValueSoFar)
     std::vector<double> seen;
     run_panel(program, [&] {
         for (const char* text : {"1", "12", "123"}) {
-            hl::replace_text(ControlPanel, panel::distance, text);
+            hl::replace_text(window_id::panel, panel::distance, text);
             hl::run_step([&] { seen.push_back(program.view.distance); });
         }
     });
@@ -95,12 +95,12 @@ TEST(PanelFields, ColourFieldsAreLimitedTruncatedAndGoToTheCurrentBackground)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program;
-        program.option_flags.set(black_background, c.black);
+        program.option_flags.set(OptionFlag::black_background, c.black);
         const ColourSettings before = program.colours;
         run_panel(program, [&] {
-            hl::replace_text(ControlPanel, panel::presentation_red, c.red);
-            hl::replace_text(ControlPanel, panel::presentation_green, c.green);
-            hl::replace_text(ControlPanel, panel::presentation_blue, c.blue);
+            hl::replace_text(window_id::panel, panel::presentation_red, c.red);
+            hl::replace_text(window_id::panel, panel::presentation_green, c.green);
+            hl::replace_text(window_id::panel, panel::presentation_blue, c.blue);
         });
         const Rgb& changed =
             c.black ? program.colours.presentation_colour_black : program.colours.presentation_colour_white;
@@ -111,7 +111,7 @@ TEST(PanelFields, ColourFieldsAreLimitedTruncatedAndGoToTheCurrentBackground)
     }
     hl::reset();
     Program program;
-    run_panel(program, [&] { hl::replace_text(ControlPanel, panel::search_green, "77"); });
+    run_panel(program, [&] { hl::replace_text(window_id::panel, panel::search_green, "77"); });
     EXPECT_EQ(program.colours.search_colour, (Rgb{0, 77, 0})) << "all three fields are read";
 }
 
@@ -121,13 +121,13 @@ TEST(PanelFields, ShiftLimitFollowsTheOutputWindow)
     hl::set_screen_size({800, 600});
     Program program;
     run_panel(program, [&] {
-        hl::replace_text(ControlPanel, panel::right_left_shift, "700");
+        hl::replace_text(window_id::panel, panel::right_left_shift, "700");
         hl::run_step([&] {
             EXPECT_EQ(program.view.shift_right_left, 700) << "the screen limits before the first view";
             enable_panel_as_output(program);
         });
-        hl::replace_text(ControlPanel, panel::right_left_shift, "700");
-        hl::replace_text(ControlPanel, panel::up_down_shift, "-700");
+        hl::replace_text(window_id::panel, panel::right_left_shift, "700");
+        hl::replace_text(window_id::panel, panel::up_down_shift, "-700");
     });
     EXPECT_EQ(program.view.shift_right_left, 586) << "then the panel's client width";
     EXPECT_EQ(program.view.shift_up_down, -403);
@@ -140,12 +140,12 @@ TEST(PanelFields, SearchWordIsTheComboTextWhenTypedOrWhenTheListCloses)
     std::string after_typing;
     run_panel(program, [&] {
         hl::run_step([&] {
-            platform::add_item(dialog_control(program, ControlPanel, panel::find), "Rahmen");
-            platform::add_item(dialog_control(program, ControlPanel, panel::find), "D");
+            platform::add_item(dialog_control(program, DialogKind::ControlPanel, panel::find), "Rahmen");
+            platform::add_item(dialog_control(program, DialogKind::ControlPanel, panel::find), "D");
         });
-        hl::type_text(ControlPanel, panel::find, "Ra");
+        hl::type_text(window_id::panel, panel::find, "Ra");
         hl::run_step([&] { after_typing = program.search_keyword; });
-        hl::choose_item(ControlPanel, panel::find, "Rahmen");
+        hl::choose_item(window_id::panel, panel::find, "Rahmen");
     });
     EXPECT_EQ(after_typing, "Ra");
     EXPECT_EQ(program.search_keyword, "Rahmen");

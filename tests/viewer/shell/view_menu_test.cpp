@@ -54,8 +54,8 @@ protected:
     // The state the navigation loop leaves when it calls the menu.
     void open_view(bool german_interface)
     {
-        program_.option_flags.set(german, german_interface);
-        program_.view_window = platform::create_window(ViewWindowNumber, platform::WindowStyle::ViewWindow,
+        program_.option_flags.set(OptionFlag::german, german_interface);
+        program_.view_window = platform::create_window(window_id::view, platform::WindowStyle::ViewWindow,
                                                        "view", {0, 0, screen.width, screen.height});
         program_.current_output_window = program_.view_window;
         program_.view.surface_width = 640;
@@ -64,21 +64,21 @@ protected:
         program_.current_surface = program_.view_bitmap.get();
     }
 
-    static bool menu_open() { return hl::window(ViewMenu) != nullptr; }
+    static bool menu_open() { return hl::window(window_id::view_menu) != nullptr; }
 
     void run_menu()
     {
         view_menu(program_, 100, 50);
         EXPECT_FALSE(menu_open());
-        EXPECT_FALSE(program_.dialogs[ViewMenu]);
-        ASSERT_NE(hl::window(ViewWindowNumber), nullptr);
-        EXPECT_TRUE(hl::window(ViewWindowNumber)->enabled) << "the view window is enabled again";
+        EXPECT_FALSE(program_.dialogs[slot(DialogKind::ViewMenu)]);
+        ASSERT_NE(hl::window(window_id::view), nullptr);
+        EXPECT_TRUE(hl::window(window_id::view)->enabled) << "the view window is enabled again";
     }
 
     Program program_;
 };
 
-constexpr int menu = ViewMenu;
+constexpr int menu_window = window_id::view_menu;
 
 TEST_F(ViewMenuTest, OpensInTheInterfaceLanguageOverTheDisabledViewWindow)
 {
@@ -95,21 +95,21 @@ TEST_F(ViewMenuTest, OpensInTheInterfaceLanguageOverTheDisabledViewWindow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        program_.option_flags.set(german, c.german);
+        program_.option_flags.set(OptionFlag::german, c.german);
         bool looked = false;
         hl::run_step([&] {
             looked = true;
-            const hl::WindowState* dialog = hl::window(menu);
+            const hl::WindowState* dialog = hl::window(menu_window);
             ASSERT_NE(dialog, nullptr);
             EXPECT_TRUE(dialog->visible);
             EXPECT_EQ(dialog->title, c.title);
-            ASSERT_NE(hl::control(menu, menu::save_for_find), nullptr);
-            EXPECT_EQ(hl::control(menu, menu::save_for_find)->text, c.first_button);
-            EXPECT_EQ(hl::focused(), hl::control(menu, menu::save_for_find)->handle)
+            ASSERT_NE(hl::control(menu_window, menu::save_for_find), nullptr);
+            EXPECT_EQ(hl::control(menu_window, menu::save_for_find)->text, c.first_button);
+            EXPECT_EQ(hl::focused(), hl::control(menu_window, menu::save_for_find)->handle)
                 << "the first button has the focus";
-            EXPECT_FALSE(hl::window(ViewWindowNumber)->enabled);
+            EXPECT_FALSE(hl::window(window_id::view)->enabled);
         });
-        hl::click(menu, menu::cancel);
+        hl::click(menu_window, menu::cancel);
         run_menu();
         EXPECT_TRUE(looked);
     }
@@ -126,14 +126,14 @@ TEST_F(ViewMenuTest, EachButtonEitherClosesTheMenuOrReturnsToIt)
         {"saving under a keyword stays, even without a keyword",
          [] {
              hl::answer_input_box("");
-             hl::click(menu, menu::save_for_find);
+             hl::click(menu_window, menu::save_for_find);
          },
          true},
-        {"bitmap closes when its chooser is cancelled", [] { hl::click(menu, menu::bitmap); }, false},
+        {"bitmap closes when its chooser is cancelled", [] { hl::click(menu_window, menu::bitmap); }, false},
         {"metafile returns to the menu when its chooser is cancelled",
-         [] { hl::click(menu, menu::metafile); }, true},
-        {"cancel closes", [] { hl::click(menu, menu::cancel); }, false},
-        {"the close box is ignored", [] { hl::close_box(menu); }, true},
+         [] { hl::click(menu_window, menu::metafile); }, true},
+        {"cancel closes", [] { hl::click(menu_window, menu::cancel); }, false},
+        {"the close box is ignored", [] { hl::close_box(menu_window); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,9 +143,9 @@ TEST_F(ViewMenuTest, EachButtonEitherClosesTheMenuOrReturnsToIt)
         bool stayed = false;
         hl::run_step([&] {
             stayed = menu_open();
-            EXPECT_FALSE(hl::window(ViewWindowNumber)->enabled);
+            EXPECT_FALSE(hl::window(window_id::view)->enabled);
         });
-        hl::click(menu, menu::cancel);
+        hl::click(menu_window, menu::cancel);
         run_menu();
         EXPECT_EQ(stayed, c.stays_open);
         EXPECT_TRUE(hl::message_boxes().empty());
@@ -157,8 +157,8 @@ TEST_F(ViewMenuTest, SavingAViewStoresThePointerPositionTheMenuOpenedAt)
     write_bytes("model.3dl", "OPTIONS\r\nENDOPTIONS\r\n");
     program_.current_file_name = path("model.3dl");
     hl::answer_input_box("front");
-    hl::click(menu, menu::save_for_find);
-    hl::click(menu, menu::cancel);
+    hl::click(menu_window, menu::save_for_find);
+    hl::click(menu_window, menu::cancel);
     run_menu();  // opened at (100, 50)
 
     const std::string text = read_bytes("model.3dl");
@@ -187,9 +187,9 @@ TEST_F(ViewMenuTest, TheFileChoosersOfBothExports)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        program_.option_flags.set(german, c.german);
-        hl::click(menu, c.button);
-        hl::click(menu, menu::cancel);  // the metafile's cancelled chooser returns to the menu
+        program_.option_flags.set(OptionFlag::german, c.german);
+        hl::click(menu_window, c.button);
+        hl::click(menu_window, menu::cancel);  // the metafile's cancelled chooser returns to the menu
         run_menu();
         ASSERT_EQ(hl::file_choosers().size(), 1u);
         const hl::FileChooserRecord& chooser = hl::file_choosers()[0];
@@ -197,7 +197,7 @@ TEST_F(ViewMenuTest, TheFileChoosersOfBothExports)
         EXPECT_EQ(chooser.filter, c.filter);
         EXPECT_EQ(chooser.proposed_name, c.proposed);
         EXPECT_EQ(chooser.owner, program_.view_window);
-        EXPECT_TRUE(contains(chooser.disabled_windows, ViewWindowNumber));
+        EXPECT_TRUE(contains(chooser.disabled_windows, window_id::view));
     }
 }
 
@@ -207,8 +207,8 @@ TEST_F(ViewMenuTest, BitmapIsWrittenAndHandedToThePaintProgram)
     program_.model_text = "text of the model file";
     const std::string file = path("frame.bmp");
     hl::answer_file_chooser(file);
-    hl::click(menu, menu::bitmap);
-    hl::move_mouse(menu, {3, 150});
+    hl::click(menu_window, menu::bitmap);
+    hl::move_mouse(menu_window, {3, 150});
     run_menu();
 
     EXPECT_EQ(hl::program_starts(), std::vector<std::string>{"pbrush.exe " + file});
@@ -222,19 +222,19 @@ TEST_F(ViewMenuTest, BitmapIsWrittenAndHandedToThePaintProgram)
 TEST_F(ViewMenuTest, AfterThePaintProgramStartsOnlyAMouseEventEndsTheMenu)
 {
     hl::answer_file_chooser(path("frame.bmp"));
-    hl::click(menu, menu::bitmap);
+    hl::click(menu_window, menu::bitmap);
     // None of these ends the wait: a button of the menu, and a mouse message
     // with a button held over the view window.
     hl::answer_input_box("front");
-    hl::click(menu, menu::save_for_find);
-    hl::move_mouse(ViewWindowNumber, {10, 10}, {true, false, false});
+    hl::click(menu_window, menu::save_for_find);
+    hl::move_mouse(window_id::view, {10, 10}, {true, false, false});
     bool waited = false;
     hl::run_step([&] {
         waited = true;
         EXPECT_TRUE(menu_open());
         EXPECT_EQ(program_.model_text, "");
     });
-    hl::move_mouse(menu, {3, 150});
+    hl::move_mouse(menu_window, {3, 150});
     run_menu();
 
     EXPECT_TRUE(waited);
@@ -274,11 +274,11 @@ TEST_F(ViewMenuTest, BitmapFailuresAreReportedAndEndTheMenu)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        program_.option_flags.set(german, c.german);
+        program_.option_flags.set(OptionFlag::german, c.german);
         program_.model_text = "kept";
         hl::answer_file_chooser(path(c.file));
         hl::answer_program_start(c.start_result);
-        hl::click(menu, menu::bitmap);
+        hl::click(menu_window, menu::bitmap);
         run_menu();  // no mouse event needed: a failure does not wait
 
         ASSERT_EQ(hl::message_boxes().size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(ViewMenuTest, BitmapFailuresAreReportedAndEndTheMenu)
 TEST_F(ViewMenuTest, MetafileIsSavedAndTheMenuCloses)
 {
     hl::answer_file_chooser(path("view.wmf"));
-    hl::click(menu, menu::metafile);
+    hl::click(menu_window, menu::metafile);
     run_menu();
 
     ASSERT_EQ(hl::message_boxes().size(), 1u);
@@ -311,8 +311,8 @@ TEST_F(ViewMenuTest, TheMetafileOfAViewIsItsLastFrame)
     program_ = Program{};
     viewer::use_message_boxes(program_);
     program_.navigation.mode_hints = build_mode_hints(false);
-    program_.navigation.navigation_mode = mode_view_menu;
-    program_.option_flags.value = black_background;
+    program_.navigation.navigation_mode = NavigationMode::view_menu;
+    program_.option_flags.value = flag_bit(OptionFlag::black_background);
     program_.active_colours.ink_colour = {255, 255, 0};
     allocate_scene_tables(program_.scene, 2, 1);
     program_.scene.point_count = 2;
@@ -325,15 +325,15 @@ TEST_F(ViewMenuTest, TheMetafileOfAViewIsItsLastFrame)
 
     hl::answer_file_chooser(path("view.wmf"));
     // Frames with the pointer in place, then the left button opens the menu.
-    hl::hold_mouse(ViewWindowNumber, {500, 100}, {}, 2);
-    hl::hold_mouse(ViewWindowNumber, {500, 100}, {true, false, false}, 1);
-    hl::click(menu, menu::metafile);
-    hl::close_box(ViewWindowNumber);
+    hl::hold_mouse(window_id::view, {500, 100}, {}, 2);
+    hl::hold_mouse(window_id::view, {500, 100}, {true, false, false}, 1);
+    hl::click(menu_window, menu::metafile);
+    hl::close_box(window_id::view);
     run_view(program_);
 
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_EQ(hl::message_boxes()[0].text, "Metafile saved.");
-    EXPECT_TRUE(contains(hl::message_boxes()[0].disabled_windows, ViewWindowNumber));
+    EXPECT_TRUE(contains(hl::message_boxes()[0].disabled_windows, window_id::view));
 
     // The pointer has not moved since, so a rendering now is that frame.
     render_test::RecordingSurface recording;
