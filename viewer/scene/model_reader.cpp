@@ -292,6 +292,7 @@ std::string missing_endplot_en(std::string_view name)
 {
     return "Missing ENDPLOT in object " + quoted(name) + ". Load sequence will be continued.";
 }
+// The name is joined to the words without blanks (as the format requires).
 std::string missing_endplot_de(std::string_view name)
 {
     return "Im Objekt" + quoted(name) + "ENDPLOT nicht gefunden. Laden wird dennoch fortgesetzt.";
@@ -460,7 +461,8 @@ LoadResult run_object_loop(Program& program, ModelReader& reader)
                 reader.object_polylines = 0;
                 take_line(reader);
             } else {
-                // The object stays open: the next one is appended to it.
+                // The object stays open: the next one is appended to it. "fpr"
+                // is kept as written (as the format requires).
                 report_error(program,
                              "Missing ENDOBJECT fpr object " + quoted(reader.object_name) +
                                  ". Load sequence will be continued.",
@@ -501,7 +503,11 @@ void check_labels(Program& program)
 // ---------------------------------------------------------------------------
 // 9. Load sequence
 
-// Steps 5 to 12 on the text read; a failure stops at once.
+// Reads the loaded text: skips leading control characters and blanks, turns
+// away texts of a later revision and texts that are not 3DL, reads the OPTIONS
+// block, runs the pre-pass, allocates the estimated tables, reads the objects,
+// sets the final counts, fits the view and checks the labels. A failure stops
+// at once.
 LoadResult read_model_text(Program& program, std::string text)
 {
     std::size_t skipped = 0;

@@ -246,6 +246,7 @@ DialogLayout dialog_layout(DialogKind kind, bool german, platform::Size screen, 
         break;
     }
     case DialogKind::ViewMenu:
+        // Centred on 225 pixels although the menu is 325 wide (as the format requires).
         layout.outer = {(w - 225) / 2, (h - 178) / 2, 325, 178};
         layout.title = german ? "Ansicht" : "View";
         rows = view_menu_rows();
