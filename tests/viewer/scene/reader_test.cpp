@@ -5,6 +5,7 @@
 #include <fstream>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -1005,6 +1006,40 @@ TEST(LineField, MissingFieldsRepeatTheLastOne)
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(line_field(c.line, c.index), c.field);
+    }
+}
+
+// The reader shows nothing itself: a program that supplies another sink gets
+// every message in both languages and no box appears.
+TEST(ModelReader, ReportsThroughTheSinkOfItsProgram)
+{
+    struct Case {
+        const char* name;
+        std::string_view bytes;
+        std::vector<std::string> reported;  // English text, title, German text, title
+    };
+    const Case cases[] = {
+        {"not a model", "hello", {"No 3DL file.", "Error", "Keine 3DL-Datei.", "Fehler"}},
+        {"a later revision",
+         "3DL REV 2",
+         {"3DL file is a future revision of 3DL containing advanced commands. Manual check necessary.",
+          "Error",
+          "Die 3DL Datei ist eine höhere Version, die erweiterte Kommandos enthält. Manuelle Überarbeitung "
+          "erforderlich.",
+          "Fehler"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        Program program;
+        std::vector<std::vector<std::string>> seen;
+        program.message_sink = [&](Program&, const viewer::Message& m) {
+            seen.push_back({std::string(m.english_text), std::string(m.english_title),
+                            std::string(m.german_text), std::string(m.german_title)});
+        };
+        load_model_bytes(program, c.bytes);
+        EXPECT_EQ(seen, std::vector<std::vector<std::string>>{c.reported});
+        EXPECT_TRUE(hl::message_boxes().empty());
     }
 }
 

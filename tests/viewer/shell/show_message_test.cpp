@@ -61,5 +61,20 @@ TEST(ShowMessage, APairShowsExactlyOneBox)
     }
 }
 
+TEST(ShowMessage, TheMessageBoxSinkShowsTheTextOfTheInterfaceLanguage)
+{
+    for (bool german_interface : {false, true}) {
+        SCOPED_TRACE(german_interface ? "German" : "English");
+        hl::reset();
+        Program program;
+        program.option_flags.set(OptionFlag::german, german_interface);
+        use_message_boxes(program);
+        program.message_sink(program, {"Saved.", "Info", "Gespeichert.", "Hinweis"});
+        ASSERT_EQ(hl::message_boxes().size(), 1u);
+        EXPECT_EQ(hl::message_boxes()[0].text, german_interface ? "Gespeichert." : "Saved.");
+        EXPECT_EQ(hl::message_boxes()[0].title, german_interface ? "Hinweis" : "Info");
+    }
+}
+
 }  // namespace
 }  // namespace viewer
