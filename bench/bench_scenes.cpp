@@ -23,7 +23,8 @@ namespace {
 void stereo_view(viewer::Program& program, Background background)
 {
     const bool black = background == Background::Black;
-    program.option_flags.value = viewer::stereo_on | (black ? viewer::black_background : 0);
+    program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::stereo_on) |
+                                 (black ? viewer::flag_bit(viewer::OptionFlag::black_background) : 0);
     program.view.surface_width = frame_width;
     program.view.surface_height = frame_height;
     program.view.stereo_angle = viewer::stereo_angle_on;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "viewer/shell/program.h"
+#include "viewer/program.h"
 
 namespace bench {
 

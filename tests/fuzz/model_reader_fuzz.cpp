@@ -10,6 +10,7 @@
 
 #include "platform/headless/headless.h"
 #include "viewer/scene/model_reader.h"
+#include "viewer/shell/show_message.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     platform::headless::reset();
     viewer::Program program;
-    program.option_flags.set(viewer::german, size % 2 == 1);
+    viewer::use_message_boxes(program);
+    program.option_flags.set(viewer::OptionFlag::german, size % 2 == 1);
     program.view.surface_width = 640;
     program.view.surface_height = 480;
     viewer::load_model_bytes(program, std::string_view(reinterpret_cast<const char*>(data), size));

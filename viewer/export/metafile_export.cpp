@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/surface/metafile_surface.h"
-#include "viewer/export/export.h"
+#include "viewer/export/metafile_export.h"
 #include "viewer/render/render_view.h"
-#include "viewer/shell/show_message.h"
+#include "viewer/report.h"
 
 namespace viewer {
 
@@ -70,12 +70,12 @@ void export_metafile(Program& program, const std::string& path)
 {
     const int error = record_metafile(program, path);
     if (error == 0) {
-        show_message_pair(program, "Metafile saved.", "Information",
-                          "Metafile abgespeichert. Kein Fehler aufgetreten.", "Information");
+        report(program, "Metafile saved.", "Information", "Metafile abgespeichert. Kein Fehler aufgetreten.",
+               "Information");
         return;
     }
-    show_message_pair(program, "Error while saving metafile.\r\n" + error_line(error, false), "Error",
-                      "Fehler beim Abspeichern des Metafiles:\r\n" + error_line(error, true), "Fehler");
+    report(program, "Error while saving metafile.\r\n" + error_line(error, false), "Error",
+           "Fehler beim Abspeichern des Metafiles:\r\n" + error_line(error, true), "Fehler");
 }
 
 }  // namespace viewer

@@ -50,8 +50,9 @@ public:
         : program_(program), scene_(program.scene), view_(program.view), surface_(surface),
           raster_(dynamic_cast<platform::RasterSurface*>(&surface)), values_(per_render_values(program.view)),
           width_(program.view.surface_width), height_(program.view.surface_height),
-          black_(program.option_flags.has(black_background)), radii_(program.option_flags.has(show_radii)),
-          positions_(scene_.points.size() + 1), flags_(scene_.points.size() + 1, 0)
+          black_(program.option_flags.has(OptionFlag::black_background)),
+          radii_(program.option_flags.has(OptionFlag::show_radii)), positions_(scene_.points.size() + 1),
+          flags_(scene_.points.size() + 1, 0)
     {
     }
 

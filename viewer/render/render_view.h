@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "viewer/shell/program.h"
+#include "viewer/program.h"
 
 namespace viewer {
 

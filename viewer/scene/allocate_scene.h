@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/shell/program.h"
+#include "viewer/program.h"
 
 namespace viewer {
 

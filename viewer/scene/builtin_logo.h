@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/shell/program.h"
+#include "viewer/program.h"
 
 namespace viewer {
 
@@ -10,6 +10,4 @@ void load_builtin_logo(Program& program);
 
 // Sets object_size to 100 and derives distance so that the scene fits the
 // drawing surface (surface_width x surface_height).
-void fit_view_to_scene(Program& program);
-
 }  // namespace viewer

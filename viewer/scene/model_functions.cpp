@@ -13,7 +13,7 @@
 #include <numbers>
 
 #include "common/parse_number.h"
-#include "viewer/shell/show_message.h"
+#include "viewer/report.h"
 
 namespace viewer {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "viewer/program.h"
 #include "viewer/scene/model_reader.h"
-#include "viewer/shell/program.h"
 
 namespace viewer {
 

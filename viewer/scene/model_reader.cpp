@@ -30,10 +30,11 @@
 #include "common/text_file.h"
 #include "platform/file_chooser.h"
 #include "platform/mouse.h"
+#include "viewer/render/fit_view.h"
+#include "viewer/report.h"
 #include "viewer/scene/allocate_scene.h"
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_functions.h"
-#include "viewer/shell/show_message.h"
 
 namespace viewer {
 
@@ -291,6 +292,7 @@ std::string missing_endplot_en(std::string_view name)
 {
     return "Missing ENDPLOT in object " + quoted(name) + ". Load sequence will be continued.";
 }
+// The name is joined to the words without blanks (as the format requires).
 std::string missing_endplot_de(std::string_view name)
 {
     return "Im Objekt" + quoted(name) + "ENDPLOT nicht gefunden. Laden wird dennoch fortgesetzt.";
@@ -459,7 +461,8 @@ LoadResult run_object_loop(Program& program, ModelReader& reader)
                 reader.object_polylines = 0;
                 take_line(reader);
             } else {
-                // The object stays open: the next one is appended to it.
+                // The object stays open: the next one is appended to it. "fpr"
+                // is kept as written (as the format requires).
                 report_error(program,
                              "Missing ENDOBJECT fpr object " + quoted(reader.object_name) +
                                  ". Load sequence will be continued.",
@@ -491,7 +494,7 @@ void check_labels(Program& program)
         const bool has_polyline = i <= scene.polyline_count && is_polyline_in_table(scene, i);
         if (is_command_label(point_label(program, i)) ||
             (has_polyline && is_command_label(scene.polylines[static_cast<std::size_t>(i)].label))) {
-            show_message_pair(program, command_labels_en, "Information", command_labels_de, "Information");
+            report(program, command_labels_en, "Information", command_labels_de, "Information");
             return;
         }
     }
@@ -500,7 +503,11 @@ void check_labels(Program& program)
 // ---------------------------------------------------------------------------
 // 9. Load sequence
 
-// Steps 5 to 12 on the text read; a failure stops at once.
+// Reads the loaded text: skips leading control characters and blanks, turns
+// away texts of a later revision and texts that are not 3DL, reads the OPTIONS
+// block, runs the pre-pass, allocates the estimated tables, reads the objects,
+// sets the final counts, fits the view and checks the labels. A failure stops
+// at once.
 LoadResult read_model_text(Program& program, std::string text)
 {
     std::size_t skipped = 0;
@@ -547,7 +554,7 @@ void end_load(Program& program)
 // fitting and no label check.
 void fail_load(Program& program, const LoadFailure& failure)
 {
-    show_message_pair(program, failure.english_text, "Error", failure.german_text, "Fehler");
+    report(program, failure.english_text, "Error", failure.german_text, "Fehler");
     // A negative estimate cannot stand as a count: such a scene is empty.
     Scene& scene = program.scene;
     scene.point_count = std::max<std::int16_t>(scene.point_count, 0);
@@ -691,7 +698,7 @@ LoadFailure division_by_zero_in_rotation(std::string_view object_name)
 
 void report_error(Program& program, std::string_view english_text, std::string_view german_text)
 {
-    show_message_pair(program, english_text, "Error", german_text, "Fehler");
+    report(program, english_text, "Error", german_text, "Fehler");
     platform::set_pointer_shape(platform::PointerShape::Busy);
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "viewer/shell/program.h"
+#include "viewer/program.h"
 
 namespace viewer {
 

@@ -2,14 +2,15 @@
 // Cartesian form, after the saved views. Reading the file again gives the same
 // points and polylines (radii are not written).
 
+#include "viewer/scene/model_writer.h"
+
 #include <string>
 
 #include "common/cp1252.h"
 #include "common/format_number.h"
 #include "common/text_file.h"
 #include "platform/file_chooser.h"
-#include "viewer/shell/entry_points.h"
-#include "viewer/shell/show_message.h"
+#include "viewer/report.h"
 
 namespace viewer {
 
@@ -75,21 +76,20 @@ void mark_empty_labels(Scene& scene)
 
 void report_too_long(Program& program, const std::string& name)
 {
-    show_message_pair(
-        program,
-        "The objects cannot be saved as \"" + name +
-            "\": the file would be longer than 32760 bytes. Nothing was saved.",
-        "Error",
-        "Die Objekte können nicht als \"" + name +
-            "\" gespeichert werden: die Datei wäre länger als 32760 Bytes. Es wurde nichts gespeichert.",
-        "Fehler");
+    report(program,
+           "The objects cannot be saved as \"" + name +
+               "\": the file would be longer than 32760 bytes. Nothing was saved.",
+           "Error",
+           "Die Objekte können nicht als \"" + name +
+               "\" gespeichert werden: die Datei wäre länger als 32760 Bytes. Es wurde nichts gespeichert.",
+           "Fehler");
 }
 
 void report_not_written(Program& program, const std::string& name)
 {
-    show_message_pair(
-        program, "The file \"" + name + "\" could not be written. Nothing was saved.", "Error",
-        "Die Datei \"" + name + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.", "Fehler");
+    report(program, "The file \"" + name + "\" could not be written. Nothing was saved.", "Error",
+           "Die Datei \"" + name + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.",
+           "Fehler");
 }
 
 }  // namespace
@@ -103,8 +103,8 @@ void save_model_file(Program& program)
                                                        german_ui ? "*.3D;*.3DL" : "*.3DL", "NONAME.3DL"});
     const std::string& name = program.current_file_name;
     if (name.empty()) {
-        show_message_pair(program, "Saving stopped. No object saved.", "Info",
-                          "Speichern abgebrochen. Kein Objekt gespeichert.", "Info");
+        report(program, "Saving stopped. No object saved.", "Info",
+               "Speichern abgebrochen. Kein Objekt gespeichert.", "Info");
         return;
     }
 
@@ -123,8 +123,8 @@ void save_model_file(Program& program)
         return;
     }
     mark_empty_labels(program.scene);
-    show_message_pair(program, "Object(s) saved as " + name + ".", "Info",
-                      "Objekt abgespeichert als " + name + ".", "Info");
+    report(program, "Object(s) saved as " + name + ".", "Info", "Objekt abgespeichert als " + name + ".",
+           "Info");
 }
 
 }  // namespace viewer

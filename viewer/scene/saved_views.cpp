@@ -1,6 +1,8 @@
 // Saved views: camera settings stored under a keyword in the model file's
 // OPTIONS block, and applied again when the search word selects them.
 
+#include "viewer/scene/saved_views.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <numbers>
@@ -15,8 +17,7 @@
 #include "platform/input_box.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "viewer/shell/entry_points.h"
-#include "viewer/shell/show_message.h"
+#include "viewer/report.h"
 
 namespace viewer {
 
@@ -54,9 +55,9 @@ std::string with_entry(std::string text, const std::string& entry)
     return text;
 }
 
-void report(Program& program, const std::string& english_text, const std::string& german_text)
+void report_failure(Program& program, const std::string& english_text, const std::string& german_text)
 {
-    show_message_pair(program, english_text, "Error", german_text, "Fehler");
+    report(program, english_text, "Error", german_text, "Fehler");
 }
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
@@ -100,48 +101,51 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
 
     const std::string& name = program.current_file_name;
     if (name.empty()) {
-        report(
+        report_failure(
             program, "There is no model file to save the view in. The view was not saved.",
             "Es gibt keine Modelldatei, in der die Ansicht gespeichert werden kann. Die Ansicht wurde nicht "
             "gespeichert.");
         return;
     }
     if (!common::file_exists(name)) {
-        report(program, "The model file " + quoted(name) + " was not found. The view was not saved.",
-               "Die Modelldatei " + quoted(name) +
-                   " wurde nicht gefunden. Die Ansicht wurde nicht gespeichert.");
+        report_failure(program, "The model file " + quoted(name) + " was not found. The view was not saved.",
+                       "Die Modelldatei " + quoted(name) +
+                           " wurde nicht gefunden. Die Ansicht wurde nicht gespeichert.");
         return;
     }
     common::TextReadResult read = common::read_text_file(name);
     if (read.status == common::ReadStatus::TooLong) {
-        report(program,
-               "The model file " + quoted(name) + " is longer than 32760 bytes. The view was not saved.",
-               "Die Modelldatei " + quoted(name) +
-                   " ist länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert.");
+        report_failure(program,
+                       "The model file " + quoted(name) +
+                           " is longer than 32760 bytes. The view was not saved.",
+                       "Die Modelldatei " + quoted(name) +
+                           " ist länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert.");
         return;
     }
     if (read.status != common::ReadStatus::Ok) {
-        report(program, "The model file " + quoted(name) + " could not be read. The view was not saved.",
-               "Die Modelldatei " + quoted(name) +
-                   " konnte nicht gelesen werden. Die Ansicht wurde nicht gespeichert.");
+        report_failure(program,
+                       "The model file " + quoted(name) + " could not be read. The view was not saved.",
+                       "Die Modelldatei " + quoted(name) +
+                           " konnte nicht gelesen werden. Die Ansicht wurde nicht gespeichert.");
         return;
     }
 
     const std::string text = with_entry(read.text, view_entry(program, keyword, cursor_x, cursor_y));
     if (common::utf8_to_cp1252(text).size() > common::max_text_bytes) {
-        report(program,
-               "With the view the model file " + quoted(name) +
-                   " would be longer than 32760 bytes. The view was not saved.",
-               "Mit der Ansicht wäre die Modelldatei " + quoted(name) +
-                   " länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert.");
+        report_failure(program,
+                       "With the view the model file " + quoted(name) +
+                           " would be longer than 32760 bytes. The view was not saved.",
+                       "Mit der Ansicht wäre die Modelldatei " + quoted(name) +
+                           " länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert.");
         return;
     }
     // The user's file is replaced only once the new content is complete.
     if (!common::write_text_file(name, text, common::WriteMode::ReplaceComplete)) {
-        report(program,
-               "The view could not be written to the model file " + quoted(name) + ". The file is unchanged.",
-               "Die Ansicht konnte nicht in die Modelldatei " + quoted(name) +
-                   " geschrieben werden. Die Datei ist unverändert.");
+        report_failure(program,
+                       "The view could not be written to the model file " + quoted(name) +
+                           ". The file is unchanged.",
+                       "Die Ansicht konnte nicht in die Modelldatei " + quoted(name) +
+                           " geschrieben werden. Die Datei ist unverändert.");
         return;
     }
     // saved_views stays as loaded: the new entry counts from the next load on.

@@ -1,13 +1,15 @@
 // The system colour chooser for one colour, and the Tune dialog that changes
 // the two eye-colour pairs of the selected glasses type.
 
+#include "viewer/shell/colour_tuning.h"
+
 #include <array>
 
 #include "platform/colour_chooser.h"
 #include "platform/message_queue.h"
 #include "platform/window.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
 #include "viewer/shell/run_viewer.h"
 
 namespace viewer {
@@ -17,7 +19,7 @@ void choose_colour(Program& program, Rgb& colour)
     platform::ColourValue value = colour_value(colour);
     // A fresh table for every call: custom colours are not remembered.
     std::array<platform::ColourValue, 16> custom_colours{};
-    const platform::WindowHandle tune = program.dialogs[TuneDialog];
+    const platform::WindowHandle tune = program.dialogs[slot(DialogKind::TuneDialog)];
     const platform::WindowHandle owner = platform::window_exists(tune) ? tune : platform::WindowHandle{};
     const platform::ColourChoice choice = platform::choose_colour(
         owner, value, custom_colours, platform::colour_flag_rgb_init | platform::colour_flag_full_open);
@@ -32,8 +34,8 @@ void tune_colours(Program& program, const std::string& title, EyeColours& black_
     EyeColours black = black_pair;
     EyeColours white = white_pair;
 
-    build_dialog(program, TuneDialog, title);
-    show_dialog(program, TuneDialog);
+    build_dialog(program, DialogKind::TuneDialog, title);
+    show_dialog(program, DialogKind::TuneDialog);
     disable_panel(program);
     bool done = false;
     do {
@@ -41,18 +43,18 @@ void tune_colours(Program& program, const std::string& title, EyeColours& black_
         if (event.kind == platform::EventKind::ControlNotification) {
             // Rows are the backgrounds (white, black), columns the eyes (left, right).
             switch (event.control_id) {
-            case 104: choose_colour(program, white.left); break;
-            case 105: choose_colour(program, white.right); break;
-            case 106: choose_colour(program, black.left); break;
-            case 107: choose_colour(program, black.right); break;
+            case tune::white_left: choose_colour(program, white.left); break;
+            case tune::white_right: choose_colour(program, white.right); break;
+            case tune::black_left: choose_colour(program, black.left); break;
+            case tune::black_right: choose_colour(program, black.right); break;
             default: break;
             }
         } else if (event.kind == platform::EventKind::CloseRequest) {
             done = true;
         }
     } while (!done);
-    platform::enable_window(program.dialogs[ControlPanel], true);
-    destroy_dialog(program, TuneDialog);
+    platform::enable_window(program.dialogs[slot(DialogKind::ControlPanel)], true);
+    destroy_dialog(program, DialogKind::TuneDialog);
 
     black_pair = black;
     white_pair = white;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/window.h"
-#include "viewer/shell/program.h"
+#include "viewer/program.h"
 
 namespace viewer {
 

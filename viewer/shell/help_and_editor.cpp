@@ -1,12 +1,13 @@
 // The help file and the model file in the text editor: both run beside the
 // viewer, which neither waits for them nor looks at what they do.
 
+#include "viewer/shell/help_and_editor.h"
+
 #include <string>
 
 #include "common/format_number.h"
 #include "platform/help_viewer.h"
 #include "platform/program_start.h"
-#include "viewer/shell/entry_points.h"
 #include "viewer/shell/show_message.h"
 
 namespace viewer {

@@ -11,20 +11,16 @@
 #include "platform/message_box.h"
 #include "platform/program_start.h"
 #include "platform/window.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/panel_display.h"
 #include "viewer/shell/run_viewer.h"
+#include "viewer/shell/settings_file.h"
 #include "viewer/shell/show_message.h"
 
 namespace viewer {
 
 namespace {
-
-constexpr int info_text_field = 107;
-constexpr int exit_button = 109;
-constexpr int print_button = 110;
-constexpr int english_radio = 113;
-constexpr int german_radio = 114;
 
 // The whole info text file, line ends included. A file that cannot be held
 // (longer than the text limit) or read shows the same text as a missing one.
@@ -44,10 +40,11 @@ std::string info_text(const Program& program)
 void fill_info_dialog(Program& program)
 {
     const std::string text = info_text(program);
-    show_dialog(program, InfoDialog);
-    platform::set_window_text(dialog_control(program, InfoDialog, info_text_field), text);
+    show_dialog(program, DialogKind::InfoDialog);
+    platform::set_window_text(dialog_control(program, DialogKind::InfoDialog, info::text), text);
     platform::set_checked(
-        dialog_control(program, InfoDialog, is_german(program) ? german_radio : english_radio), true);
+        dialog_control(program, DialogKind::InfoDialog, is_german(program) ? info::german : info::english),
+        true);
 }
 
 void print_info_text(Program& program)
@@ -83,33 +80,34 @@ void print_info_text(Program& program)
 
 void switch_language(Program& program)
 {
-    program.option_flags.set(german, platform::is_checked(dialog_control(program, InfoDialog, german_radio)));
+    program.option_flags.set(OptionFlag::german, platform::is_checked(dialog_control(
+                                                     program, DialogKind::InfoDialog, info::german)));
     save_settings(program);
-    destroy_dialog(program, InfoDialog);
+    destroy_dialog(program, DialogKind::InfoDialog);
 
     // The old panel stays until the settings and the model are read again:
     // the reload fits the model to the output window's client area and owns
     // its messages by it, so that window must still exist.
-    const platform::WindowHandle old_panel = program.dialogs[ControlPanel];
+    const platform::WindowHandle old_panel = program.dialogs[slot(DialogKind::ControlPanel)];
     initialise_program(program);
     const bool panel_was_output = old_panel && program.current_output_window == old_panel;
-    destroy_dialog(program, ControlPanel);
+    destroy_dialog(program, DialogKind::ControlPanel);
 
-    build_dialog(program, ControlPanel, "");
+    build_dialog(program, DialogKind::ControlPanel, "");
     if (panel_was_output)
-        program.current_output_window = program.dialogs[ControlPanel];
+        program.current_output_window = program.dialogs[slot(DialogKind::ControlPanel)];
     refresh_panel(program);
-    show_dialog(program, ControlPanel);
+    show_dialog(program, DialogKind::ControlPanel);
     // The Info dialog is still the active part of the program.
     disable_panel(program);
 
-    build_dialog(program, InfoDialog, "");
+    build_dialog(program, DialogKind::InfoDialog, "");
     fill_info_dialog(program);
 }
 
 void info_command(Program& program)
 {
-    build_dialog(program, InfoDialog, "");
+    build_dialog(program, DialogKind::InfoDialog, "");
     fill_info_dialog(program);
     disable_panel(program);
     program.quit_requested = false;
@@ -117,18 +115,18 @@ void info_command(Program& program)
         const platform::Event event = next_event(program, platform::Wait::UntilEvent);
         if (event.kind == platform::EventKind::ControlNotification) {
             switch (event.control_id) {
-            case exit_button: program.quit_requested = true; break;
-            case print_button: print_info_text(program); break;
-            case english_radio:
-            case german_radio: switch_language(program); break;
+            case info::exit: program.quit_requested = true; break;
+            case info::print: print_info_text(program); break;
+            case info::english:
+            case info::german: switch_language(program); break;
             default: break;
             }
         } else if (event.kind == platform::EventKind::CloseRequest) {
             program.quit_requested = true;
         }
     } while (!program.quit_requested);
-    platform::enable_window(program.dialogs[ControlPanel], true);
-    destroy_dialog(program, InfoDialog);
+    platform::enable_window(program.dialogs[slot(DialogKind::ControlPanel)], true);
+    destroy_dialog(program, DialogKind::InfoDialog);
     // The Info loop's end must not end the main loop as well.
     program.quit_requested = false;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The steps of the Info dialog that its loop (info_command) runs.
 
-#include "viewer/shell/program.h"
+#include "viewer/program.h"
 
 namespace viewer {
+
+// The Info dialog and its loop.
+void info_command(Program& program);
 
 // Fills an Info dialog built by build_dialog with the info text of the
 // interface language and the language radio, and shows it.

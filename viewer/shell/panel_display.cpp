@@ -1,13 +1,15 @@
 // The panel's display of the current state.
 
+#include "viewer/shell/panel_display.h"
+
 #include <cmath>
 #include <string>
 #include <unordered_set>
 
 #include "common/format_number.h"
 #include "platform/window.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
 
 namespace viewer {
 
@@ -37,7 +39,7 @@ std::string trim_blanks(const std::string& text)
 
 void set_text(const Program& program, int id, const std::string& text)
 {
-    platform::set_window_text(dialog_control(program, ControlPanel, id), text);
+    platform::set_window_text(dialog_control(program, DialogKind::ControlPanel, id), text);
 }
 
 std::string rounded_down(double value) { return common::format_number(std::floor(value)); }
@@ -51,7 +53,7 @@ void show_colour(const Program& program, const Rgb& colour, int red_id, int gree
 
 void fill_search_list(const Program& program)
 {
-    const platform::WindowHandle combo = dialog_control(program, ControlPanel, 149);
+    const platform::WindowHandle combo = dialog_control(program, DialogKind::ControlPanel, panel::find);
     platform::clear_items(combo);
     std::unordered_set<std::string> added;
     const auto add_once = [&](const std::string& name) {
@@ -68,7 +70,7 @@ void fill_search_list(const Program& program)
 
 void check(const Program& program, int id)
 {
-    platform::set_checked(dialog_control(program, ControlPanel, id), true);
+    platform::set_checked(dialog_control(program, DialogKind::ControlPanel, id), true);
 }
 
 }  // namespace
@@ -80,30 +82,35 @@ void refresh_panel(Program& program)
     const ViewState& view = program.view;
 
     const std::string name = trim_blanks(first_characters(program.current_file_name, 42));
-    set_text(program, 151, (de ? "Aktuelle Datei: " : "Current file: ") + name);
-    set_text(program, 152, (de ? "Objekte: " : "Object(s) #") + common::format_integer(scene.object_count));
-    set_text(program, 153, (de ? "Eckpunkte: " : "Points #") + common::format_integer(scene.point_count));
-    set_text(program, 154, (de ? "Linien: " : "Lines #") + common::format_integer(scene.polyline_count));
+    set_text(program, panel::current_file, (de ? "Aktuelle Datei: " : "Current file: ") + name);
+    set_text(program, panel::object_count,
+             (de ? "Objekte: " : "Object(s) #") + common::format_integer(scene.object_count));
+    set_text(program, panel::point_count,
+             (de ? "Eckpunkte: " : "Points #") + common::format_integer(scene.point_count));
+    set_text(program, panel::line_count,
+             (de ? "Linien: " : "Lines #") + common::format_integer(scene.polyline_count));
 
-    set_text(program, 108, common::format_number(view.object_size));
-    set_text(program, 110, common::format_number(view.focal_distance));
-    set_text(program, 112, rounded_down(view.shift_right_left));
-    set_text(program, 114, rounded_down(view.shift_up_down));
-    set_text(program, 116, rounded_down(view.distance));
-    set_text(program, 163, common::format_number(view.penetration_depth));
+    set_text(program, panel::object_size, common::format_number(view.object_size));
+    set_text(program, panel::focal_distance, common::format_number(view.focal_distance));
+    set_text(program, panel::right_left_shift, rounded_down(view.shift_right_left));
+    set_text(program, panel::up_down_shift, rounded_down(view.shift_up_down));
+    set_text(program, panel::distance, rounded_down(view.distance));
+    set_text(program, panel::penetration_depth, common::format_number(view.penetration_depth));
 
-    const bool black = program.option_flags.has(black_background);
+    const bool black = program.option_flags.has(OptionFlag::black_background);
     show_colour(program,
                 black ? program.colours.presentation_colour_black : program.colours.presentation_colour_white,
-                128, 130, 132);
-    show_colour(program, program.colours.search_colour, 140, 142, 144);
+                panel::presentation_red, panel::presentation_green, panel::presentation_blue);
+    show_colour(program, program.colours.search_colour, panel::search_red, panel::search_green,
+                panel::search_blue);
 
     fill_search_list(program);
 
-    check(program, black ? 122 : 121);
-    check(program, program.option_flags.has(red_blue_glasses) ? 125 : 124);
-    check(program, program.option_flags.has(show_radii) ? 156 : 157);
-    check(program, program.option_flags.has(stereo_on) ? 118 : 119);
+    check(program, black ? panel::black_background : panel::white_background);
+    check(program,
+          program.option_flags.has(OptionFlag::red_blue_glasses) ? panel::red_blue : panel::red_green);
+    check(program, program.option_flags.has(OptionFlag::show_radii) ? panel::radii_on : panel::radii_off);
+    check(program, program.option_flags.has(OptionFlag::stereo_on) ? panel::stereo_on : panel::stereo_off);
 }
 
 }  // namespace viewer

@@ -5,6 +5,7 @@
 #include "common/parse_number.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
 
 namespace viewer {
@@ -13,7 +14,7 @@ namespace {
 
 double field_number(const Program& program, int id)
 {
-    return common::parse_number(platform::window_text(dialog_control(program, ControlPanel, id)));
+    return common::parse_number(platform::window_text(dialog_control(program, DialogKind::ControlPanel, id)));
 }
 
 double limit(double value, double low, double high)
@@ -50,19 +51,19 @@ void read_colour_fields(const Program& program, Rgb& colour, int red_id, int gre
 bool is_panel_field(int control_id)
 {
     switch (control_id) {
-    case 108:
-    case 110:
-    case 112:
-    case 114:
-    case 116:
-    case 163:
-    case 128:
-    case 130:
-    case 132:
-    case 140:
-    case 142:
-    case 144:
-    case 149: return true;
+    case panel::object_size:
+    case panel::focal_distance:
+    case panel::right_left_shift:
+    case panel::up_down_shift:
+    case panel::distance:
+    case panel::penetration_depth:
+    case panel::presentation_red:
+    case panel::presentation_green:
+    case panel::presentation_blue:
+    case panel::search_red:
+    case panel::search_green:
+    case panel::search_blue:
+    case panel::find: return true;
     default: return false;
     }
 }
@@ -71,33 +72,45 @@ void run_field_command(Program& program, int control_id)
 {
     ViewState& view = program.view;
     switch (control_id) {
-    case 108: view.object_size = limit(field_number(program, 108), 1E-10, 1E10); break;
-    case 110: view.focal_distance = limit(field_number(program, 110), 1E-10, 1E10); break;
-    case 112: {
+    case panel::object_size:
+        view.object_size = limit(field_number(program, panel::object_size), 1E-10, 1E10);
+        break;
+    case panel::focal_distance:
+        view.focal_distance = limit(field_number(program, panel::focal_distance), 1E-10, 1E10);
+        break;
+    case panel::right_left_shift: {
         const double w = output_area(program).width;
-        view.shift_right_left = limit(field_number(program, 112), -w, w);
+        view.shift_right_left = limit(field_number(program, panel::right_left_shift), -w, w);
         break;
     }
-    case 114: {
+    case panel::up_down_shift: {
         const double h = output_area(program).height;
-        view.shift_up_down = limit(field_number(program, 114), -h, h);
+        view.shift_up_down = limit(field_number(program, panel::up_down_shift), -h, h);
         break;
     }
-    case 116: view.distance = limit(field_number(program, 116), 7, 25000); break;
-    case 163: view.penetration_depth = std::fmax(field_number(program, 163), 0.0); break;
-    case 128:
-    case 130:
-    case 132: {
-        Rgb& colour = program.option_flags.has(black_background) ? program.colours.presentation_colour_black
-                                                                 : program.colours.presentation_colour_white;
-        read_colour_fields(program, colour, 128, 130, 132);
+    case panel::distance: view.distance = limit(field_number(program, panel::distance), 7, 25000); break;
+    case panel::penetration_depth:
+        view.penetration_depth = std::fmax(field_number(program, panel::penetration_depth), 0.0);
+        break;
+    case panel::presentation_red:
+    case panel::presentation_green:
+    case panel::presentation_blue: {
+        Rgb& colour = program.option_flags.has(OptionFlag::black_background)
+                          ? program.colours.presentation_colour_black
+                          : program.colours.presentation_colour_white;
+        read_colour_fields(program, colour, panel::presentation_red, panel::presentation_green,
+                           panel::presentation_blue);
         break;
     }
-    case 140:
-    case 142:
-    case 144: read_colour_fields(program, program.colours.search_colour, 140, 142, 144); break;
-    case 149:
-        program.search_keyword = platform::window_text(dialog_control(program, ControlPanel, 149));
+    case panel::search_red:
+    case panel::search_green:
+    case panel::search_blue:
+        read_colour_fields(program, program.colours.search_colour, panel::search_red, panel::search_green,
+                           panel::search_blue);
+        break;
+    case panel::find:
+        program.search_keyword =
+            platform::window_text(dialog_control(program, DialogKind::ControlPanel, panel::find));
         break;
     default: break;
     }

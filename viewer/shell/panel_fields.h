@@ -2,7 +2,7 @@
 // The panel's fields: what the user types becomes a stored, limited value. The
 // field itself keeps showing what was typed.
 
-#include "viewer/shell/program.h"
+#include "viewer/program.h"
 
 namespace viewer {
 

@@ -8,19 +8,31 @@
 #include "platform/window.h"
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_reader.h"
+#include "viewer/scene/model_writer.h"
+#include "viewer/scene/saved_views.h"
+#include "viewer/shell/colour_tuning.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/help_and_editor.h"
+#include "viewer/shell/info_dialog.h"
+#include "viewer/shell/navigation.h"
+#include "viewer/shell/panel_display.h"
 #include "viewer/shell/panel_fields.h"
+#include "viewer/shell/settings_file.h"
+#include "viewer/shell/show_message.h"
 
 namespace viewer {
 
 namespace {
 
-platform::WindowHandle panel(const Program& program) { return program.dialogs[ControlPanel]; }
+platform::WindowHandle panel_window(const Program& program)
+{
+    return program.dialogs[slot(DialogKind::ControlPanel)];
+}
 
 bool radio_checked(const Program& program, int id)
 {
-    return platform::is_checked(platform::find_control(panel(program), id));
+    return platform::is_checked(platform::find_control(panel_window(program), id));
 }
 
 void set_language_texts(Program& program)
@@ -39,8 +51,8 @@ void set_language_texts(Program& program)
 void select_active_colours(Program& program)
 {
     const ColourSettings& c = program.colours;
-    const bool red_blue = program.option_flags.has(red_blue_glasses);
-    if (program.option_flags.has(black_background)) {
+    const bool red_blue = program.option_flags.has(OptionFlag::red_blue_glasses);
+    if (program.option_flags.has(OptionFlag::black_background)) {
         program.active_colours.ink_colour = c.presentation_colour_black;
         const EyeColours& pair = red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green;
         program.active_colours.left = pair.left;
@@ -70,14 +82,14 @@ void save_command(Program& program)
 
 Rgb& presentation_colour(Program& program)
 {
-    return program.option_flags.has(black_background) ? program.colours.presentation_colour_black
-                                                      : program.colours.presentation_colour_white;
+    return program.option_flags.has(OptionFlag::black_background) ? program.colours.presentation_colour_black
+                                                                  : program.colours.presentation_colour_white;
 }
 
 void tune_command(Program& program)
 {
     ColourSettings& c = program.colours;
-    if (program.option_flags.has(red_blue_glasses))
+    if (program.option_flags.has(OptionFlag::red_blue_glasses))
         tune_colours(program, "Rot/Blau abstimmen|Tune red/blue", c.eye_colours_black_red_blue,
                      c.eye_colours_white_red_blue);
     else
@@ -88,13 +100,13 @@ void tune_command(Program& program)
 
 }  // namespace
 
-void disable_panel(Program& program) { platform::enable_window(panel(program), false); }
+void disable_panel(Program& program) { platform::enable_window(panel_window(program), false); }
 
 void enable_panel_as_output(Program& program)
 {
-    platform::enable_window(panel(program), true);
-    platform::bring_to_top(panel(program));
-    program.current_output_window = panel(program);
+    platform::enable_window(panel_window(program), true);
+    platform::bring_to_top(panel_window(program));
+    program.current_output_window = panel_window(program);
 }
 
 platform::Event next_event(Program& program, platform::Wait wait)
@@ -113,6 +125,8 @@ void initialise_program(Program& program)
                                        : platform::screen_size();
     program.view.surface_width = surface.width;
     program.view.surface_height = surface.height;
+    if (!program.message_sink)
+        use_message_boxes(program);
     load_settings(program);
     set_language_texts(program);
     if (common::file_exists(program.current_file_name))
@@ -126,13 +140,13 @@ void run_viewer(Program& program)
     program.option_flags.value = 10;
     platform::set_pointer_shape(platform::PointerShape::Arrow);
     initialise_program(program);
-    build_dialog(program, ControlPanel, "");
+    build_dialog(program, DialogKind::ControlPanel, "");
     refresh_panel(program);
-    show_dialog(program, ControlPanel);
+    show_dialog(program, DialogKind::ControlPanel);
     program.quit_requested = false;
     main_loop(program);
     save_settings(program);
-    destroy_dialog(program, ControlPanel);
+    destroy_dialog(program, DialogKind::ControlPanel);
 }
 
 void main_loop(Program& program)
@@ -149,30 +163,39 @@ void main_loop(Program& program)
 void dispatch_panel_command(Program& program, int control_id)
 {
     switch (control_id) {
-    case 100: view_command(program); break;
-    case 101: load_command(program); break;
-    case 102: save_command(program); break;
-    case 103: open_help(program); break;
-    case 104: program.quit_requested = true; break;
-    case 105: info_command(program); break;
-    case 118:
-    case 119: program.option_flags.set(stereo_on, radio_checked(program, 118)); break;
-    case 121:
-    case 122: program.option_flags.set(black_background, radio_checked(program, 122)); break;
-    case 124:
-    case 125: program.option_flags.set(red_blue_glasses, radio_checked(program, 125)); break;
-    case 156:
-    case 157: program.option_flags.set(show_radii, radio_checked(program, 156)); break;
-    case 133:
+    case panel::orbelo: view_command(program); break;
+    case panel::load: load_command(program); break;
+    case panel::save: save_command(program); break;
+    case panel::help: open_help(program); break;
+    case panel::quit: program.quit_requested = true; break;
+    case panel::info: info_command(program); break;
+    case panel::stereo_on:
+    case panel::stereo_off:
+        program.option_flags.set(OptionFlag::stereo_on, radio_checked(program, panel::stereo_on));
+        break;
+    case panel::white_background:
+    case panel::black_background:
+        program.option_flags.set(OptionFlag::black_background,
+                                 radio_checked(program, panel::black_background));
+        break;
+    case panel::red_green:
+    case panel::red_blue:
+        program.option_flags.set(OptionFlag::red_blue_glasses, radio_checked(program, panel::red_blue));
+        break;
+    case panel::radii_on:
+    case panel::radii_off:
+        program.option_flags.set(OptionFlag::show_radii, radio_checked(program, panel::radii_on));
+        break;
+    case panel::presentation_palette:
         choose_colour(program, presentation_colour(program));
         refresh_panel(program);
         break;
-    case 145:
+    case panel::search_palette:
         choose_colour(program, program.colours.search_colour);
         refresh_panel(program);
         break;
-    case 148: edit_model_file(program); break;
-    case 161: tune_command(program); break;
+    case panel::editor: edit_model_file(program); break;
+    case panel::tune: tune_command(program); break;
     default:
         if (is_panel_field(control_id))
             run_field_command(program, control_id);
@@ -183,9 +206,9 @@ void dispatch_panel_command(Program& program, int control_id)
 void view_command(Program& program)
 {
     disable_panel(program);
-    program.view.stereo_angle = program.option_flags.has(stereo_on) ? stereo_angle_on : 0.0;
+    program.view.stereo_angle = program.option_flags.has(OptionFlag::stereo_on) ? stereo_angle_on : 0.0;
     select_active_colours(program);
-    program.navigation.navigation_mode = mode_distance;
+    program.navigation.navigation_mode = NavigationMode::distance;
     apply_saved_view(program);
     run_view(program);
     if (program.view_window) {

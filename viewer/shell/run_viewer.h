@@ -2,7 +2,7 @@
 
 #include "platform/event.h"
 #include "platform/message_queue.h"
-#include "viewer/shell/program.h"
+#include "viewer/program.h"
 
 namespace viewer {
 

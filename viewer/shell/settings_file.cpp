@@ -8,7 +8,6 @@
 #include "common/format_number.h"
 #include "common/parse_number.h"
 #include "common/text_file.h"
-#include "viewer/shell/entry_points.h"
 #include "viewer/shell/settings_file.h"
 #include "viewer/shell/show_message.h"
 

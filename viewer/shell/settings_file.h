@@ -2,9 +2,13 @@
 
 #include <string>
 
-#include "viewer/shell/program.h"
+#include "viewer/program.h"
 
 namespace viewer {
+
+// The settings file "3d_ini.dat".
+void load_settings(Program& program);
+void save_settings(Program& program);
 
 // The 45 lines that save_settings writes, each ended by CR LF.
 std::string settings_text(const Program& program);

@@ -5,10 +5,10 @@
 
 namespace viewer {
 
-void show_message(Program& program, int language, std::string_view text, std::string_view title)
+void show_message(Program& program, Language language, std::string_view text, std::string_view title)
 {
-    const bool wanted = (language == german_language) == is_german(program);
-    if (!wanted || (language != english && language != german_language))
+    const bool wanted = (language == Language::german) == is_german(program);
+    if (!wanted || (language != Language::english && language != Language::german))
         return;
     platform::set_pointer_shape(platform::PointerShape::Arrow);
     platform::message_box(program.current_output_window, text, title, platform::MessageButtons::Ok);
@@ -17,8 +17,16 @@ void show_message(Program& program, int language, std::string_view text, std::st
 void show_message_pair(Program& program, std::string_view english_text, std::string_view english_title,
                        std::string_view german_text, std::string_view german_title)
 {
-    show_message(program, english, english_text, english_title);
-    show_message(program, german_language, german_text, german_title);
+    show_message(program, Language::english, english_text, english_title);
+    show_message(program, Language::german, german_text, german_title);
+}
+
+void use_message_boxes(Program& program)
+{
+    program.message_sink = [](Program& owner, const Message& message) {
+        show_message_pair(owner, message.english_text, message.english_title, message.german_text,
+                          message.german_title);
+    };
 }
 
 }  // namespace viewer

@@ -2,16 +2,20 @@
 
 #include <string_view>
 
-#include "viewer/shell/program.h"
+#include "viewer/program.h"
 
 namespace viewer {
 
-enum Language : int { english = 0, german_language = 1 };
+enum class Language : int { english = 0, german = 1 };
 
 // Every message is issued twice, once per language; only the one in the
 // interface language shows a box (OK, no icon, owned by the current output
 // window, arrow pointer).
-void show_message(Program& program, int language, std::string_view text, std::string_view title);
+void show_message(Program& program, Language language, std::string_view text, std::string_view title);
+
+// Makes message boxes the way the program's scene, render and export code
+// report (a sink already set is replaced).
+void use_message_boxes(Program& program);
 
 // Both calls at once, for the common case.
 void show_message_pair(Program& program, std::string_view english_text, std::string_view english_title,

@@ -35,7 +35,7 @@ constexpr Language languages[] = {{"English", false}, {"German", true}};
 Program program_in(bool german)
 {
     Program program;
-    program.option_flags.set(viewer::german, german);
+    program.option_flags.set(viewer::OptionFlag::german, german);
     program.version_line = "Version 1.01e, last update 12.12.1996 14:32:00";
     return program;
 }
@@ -93,10 +93,12 @@ std::string misfit(const ControlRow& row, QWidget* widget)
 
 TEST(QtPanel, EveryCaptionOfEveryDialogFitsItsControl)
 {
-    const DialogKind kinds[] = {ControlPanel, ViewMenu, TuneDialog, InfoDialog};
+    const DialogKind kinds[] = {DialogKind::ControlPanel, DialogKind::ViewMenu, DialogKind::TuneDialog,
+                                DialogKind::InfoDialog};
     for (const Language& language : languages) {
         for (const DialogKind kind : kinds) {
-            SCOPED_TRACE(std::string(language.name) + " dialog " + std::to_string(kind));
+            SCOPED_TRACE(std::string(language.name) + " dialog " +
+                         std::to_string(viewer::window_number(kind)));
             Program program = program_in(language.german);
             const std::string title = "Rot/Grün abstimmen|Tune red/green";
             build_dialog(program, kind, title);
@@ -119,10 +121,11 @@ TEST(QtPanel, ThePanelHasEveryControlAtItsGeometryAndTabsInItsOrder)
     for (const Language& language : languages) {
         SCOPED_TRACE(language.name);
         Program program = program_in(language.german);
-        build_dialog(program, ControlPanel, "");
+        build_dialog(program, DialogKind::ControlPanel, "");
         const platform::Size screen = platform::screen_size();
-        const DialogLayout layout = dialog_layout(ControlPanel, language.german, screen, program, "");
-        QWidget* panel = widget(program.dialogs[ControlPanel]);
+        const DialogLayout layout =
+            dialog_layout(DialogKind::ControlPanel, language.german, screen, program, "");
+        QWidget* panel = widget(program.dialogs[slot(DialogKind::ControlPanel)]);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->windowTitle(), QStringLiteral("Orbelo"));
         EXPECT_EQ(panel->geometry(), QRect(layout.outer.x + 4, layout.outer.y + 23, 586, 403));
@@ -130,7 +133,7 @@ TEST(QtPanel, ThePanelHasEveryControlAtItsGeometryAndTabsInItsOrder)
         std::vector<int> tab_stops;
         for (const ControlRow& row : layout.controls) {
             SCOPED_TRACE(row.id);
-            QWidget* w = widget(dialog_control(program, ControlPanel, row.id));
+            QWidget* w = widget(dialog_control(program, DialogKind::ControlPanel, row.id));
             ASSERT_NE(w, nullptr);
             EXPECT_EQ(w->parentWidget(), panel);
             const int height = row.kind == ControlKind::Combo ? 23 : row.rect.height;
@@ -140,20 +143,20 @@ TEST(QtPanel, ThePanelHasEveryControlAtItsGeometryAndTabsInItsOrder)
                 tab_stops.push_back(row.id);
         }
 
-        show_and_activate(program.dialogs[ControlPanel]);
-        EXPECT_EQ(platform::focused_window(), dialog_control(program, ControlPanel, 100));
+        show_and_activate(program.dialogs[slot(DialogKind::ControlPanel)]);
+        EXPECT_EQ(platform::focused_window(), dialog_control(program, DialogKind::ControlPanel, 100));
         std::vector<int> visited;
         for (std::size_t i = 0; i < tab_stops.size(); ++i) {
             for (const int id : tab_stops)
-                if (platform::focused_window() == dialog_control(program, ControlPanel, id))
+                if (platform::focused_window() == dialog_control(program, DialogKind::ControlPanel, id))
                     visited.push_back(id);
             press_tab();
         }
         EXPECT_EQ(visited, tab_stops);
-        EXPECT_EQ(platform::focused_window(), dialog_control(program, ControlPanel, 100))
+        EXPECT_EQ(platform::focused_window(), dialog_control(program, DialogKind::ControlPanel, 100))
             << "Tab wraps around";
-        drain(ControlPanel);
-        destroy_dialog(program, ControlPanel);
+        drain(window_id::panel);
+        destroy_dialog(program, DialogKind::ControlPanel);
     }
 }
 
@@ -161,12 +164,15 @@ class QtShownPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        build_dialog(program_, ControlPanel, "");
-        show_and_activate(program_.dialogs[ControlPanel]);
-        drain(ControlPanel);
+        build_dialog(program_, DialogKind::ControlPanel, "");
+        show_and_activate(program_.dialogs[slot(DialogKind::ControlPanel)]);
+        drain(window_id::panel);
     }
-    void TearDown() override { destroy_dialog(program_, ControlPanel); }
-    platform::WindowHandle control(int id) const { return dialog_control(program_, ControlPanel, id); }
+    void TearDown() override { destroy_dialog(program_, DialogKind::ControlPanel); }
+    platform::WindowHandle control(int id) const
+    {
+        return dialog_control(program_, DialogKind::ControlPanel, id);
+    }
 
     Program program_ = program_in(false);
 };
@@ -174,7 +180,7 @@ protected:
 TEST_F(QtShownPanel, TypingIntoTheSizeFieldStoresEachKeystroke)
 {
     platform::set_focus(control(108));
-    EXPECT_EQ(drain(ControlPanel), (std::vector<Seen>{{note, 108}})) << "the field got the focus";
+    EXPECT_EQ(drain(window_id::panel), (std::vector<Seen>{{note, 108}})) << "the field got the focus";
     type_text(control(108), "123");
     int notifications = 0;
     std::vector<double> stored;
@@ -195,7 +201,7 @@ TEST_F(QtShownPanel, ClickingRadio119ChecksItAndClearsOnly118)
     for (const int id : {118, 122, 124, 156})
         platform::set_checked(control(id), true);
     click(control(119));
-    EXPECT_EQ(drain(ControlPanel), (std::vector<Seen>{{note, 119}}));
+    EXPECT_EQ(drain(window_id::panel), (std::vector<Seen>{{note, 119}}));
     EXPECT_TRUE(platform::is_checked(control(119)));
     EXPECT_FALSE(platform::is_checked(control(118)));
     for (const int id : {122, 124, 156})
@@ -206,13 +212,13 @@ TEST_F(QtShownPanel, ClickingRadio119ChecksItAndClearsOnly118)
 
 TEST_F(QtShownPanel, TheCloseBoxAsksAndThePanelStays)
 {
-    close_box(program_.dialogs[ControlPanel]);
+    close_box(program_.dialogs[slot(DialogKind::ControlPanel)]);
     const platform::Event e = platform::next_event(platform::Wait::UntilEvent);
     EXPECT_EQ(e.kind, EventKind::CloseRequest);
-    EXPECT_EQ(e.dialog, ControlPanel);
-    EXPECT_EQ(e.window, program_.dialogs[ControlPanel]);
-    EXPECT_TRUE(platform::window_exists(program_.dialogs[ControlPanel]));
-    EXPECT_TRUE(widget(program_.dialogs[ControlPanel])->isVisible());
+    EXPECT_EQ(e.dialog, window_id::panel);
+    EXPECT_EQ(e.window, program_.dialogs[slot(DialogKind::ControlPanel)]);
+    EXPECT_TRUE(platform::window_exists(program_.dialogs[slot(DialogKind::ControlPanel)]));
+    EXPECT_TRUE(widget(program_.dialogs[slot(DialogKind::ControlPanel)])->isVisible());
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 #include "platform/surface/raster_surface.h"
 #include "tests/common/temp_dir.h"
-#include "viewer/export/export.h"
+#include "viewer/export/bmp_file.h"
+#include "viewer/export/metafile_export.h"
 
 namespace viewer {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(BmpFile, ATinyBitmapByteByByteWithItsRowsBottomUp)
     platform::Pixel* p = bitmap.pixels();
     p[0] = 0x112233, p[1] = 0x445566, p[2] = 0x778899;  // top row
     p[3] = 0xAABBCC, p[4] = 0xDDEEFF, p[5] = 0x010203;  // bottom row
-    ASSERT_EQ(write_bmp_file(path("tiny.bmp"), bitmap), bmp_written);
+    ASSERT_EQ(write_bmp_file(path("tiny.bmp"), bitmap), BmpError::written);
 
     const std::vector<std::uint8_t> expected = {
         'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file size 78, pixels at 54
@@ -56,7 +57,7 @@ TEST_F(BmpFile, HeaderOfAViewWindowOf638By459)
     platform::RasterSurface bitmap(638, 459);
     bitmap.pixels()[0] = 0x00FF0000;                // top left: red
     bitmap.pixels()[458 * 638 + 637] = 0x000000FF;  // bottom right: blue
-    ASSERT_EQ(write_bmp_file(path("view.bmp"), bitmap), bmp_written);
+    ASSERT_EQ(write_bmp_file(path("view.bmp"), bitmap), BmpError::written);
 
     const std::vector<std::uint8_t> bytes = file_bytes("view.bmp");
     constexpr std::uint32_t row = 1916;  // 638 x 3 = 1914, padded to 4 bytes
@@ -88,10 +89,10 @@ TEST_F(BmpFile, FailuresWriteNothing)
         BmpError error;
     };
     const Case cases[] = {
-        {"no scan lines", 5, 0, "empty.bmp", bmp_no_pixels},
-        {"no columns", 0, 5, "empty.bmp", bmp_no_pixels},
-        {"missing directory", 4, 4, "missing/view.bmp", bmp_file_failed},
-        {"a directory of that name", 4, 4, "folder", bmp_file_failed},
+        {"no scan lines", 5, 0, "empty.bmp", BmpError::no_pixels},
+        {"no columns", 0, 5, "empty.bmp", BmpError::no_pixels},
+        {"missing directory", 4, 4, "missing/view.bmp", BmpError::file_failed},
+        {"a directory of that name", 4, 4, "folder", BmpError::file_failed},
     };
     std::filesystem::create_directory(dir / "folder");
     for (const Case& c : cases) {
@@ -109,7 +110,7 @@ TEST_F(BmpFile, AnExistingFileIsReplaced)
 {
     write_bytes("view.bmp", std::string(100000, 'x'));
     const platform::RasterSurface bitmap(2, 2);
-    ASSERT_EQ(write_bmp_file(path("view.bmp"), bitmap), bmp_written);
+    ASSERT_EQ(write_bmp_file(path("view.bmp"), bitmap), BmpError::written);
     EXPECT_EQ(file_bytes("view.bmp").size(), 54u + 2 * 8);
 }
 

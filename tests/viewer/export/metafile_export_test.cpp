@@ -11,8 +11,9 @@
 #include "tests/platform/surface/metafile_player.h"
 #include "tests/viewer/render/recording_surface.h"
 #include "tests/viewer/render/render_fixture.h"
-#include "viewer/export/export.h"
+#include "viewer/export/metafile_export.h"
 #include "viewer/render/render_view.h"
+#include "viewer/shell/show_message.h"
 
 namespace viewer {
 namespace {
@@ -28,6 +29,7 @@ constexpr double stereo_on_angle = 0.00872664626;
 Program tiny_scene()
 {
     Program program = render_test::flat_program(3, 3);
+    viewer::use_message_boxes(program);
     place(program, 1, 2, 3);
     place(program, 2, 5, 4);
     place(program, 3, 7, 1);
@@ -114,7 +116,8 @@ TEST_F(MetafileExport, RecordsExactlyTheRenderersCalls)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program = tiny_scene();
-        program.option_flags.value = (c.radii ? show_radii : 0) | (c.black ? black_background : 0);
+        program.option_flags.value = (c.radii ? flag_bit(OptionFlag::show_radii) : 0) |
+                                     (c.black ? flag_bit(OptionFlag::black_background) : 0);
         program.view.stereo_angle = c.stereo ? stereo_on_angle : 0;
         program.current_surface = &frame_;
         const std::vector<std::string> expected = calls_of(program);
@@ -139,7 +142,7 @@ TEST_F(MetafileExport, RecordsExactlyTheRenderersCalls)
 TEST_F(MetafileExport, TwoExportsOfTheSameFrameAreTheSameFile)
 {
     Program program = tiny_scene();
-    program.option_flags.value = show_radii | black_background;
+    program.option_flags.value = flag_bit(OptionFlag::show_radii) | flag_bit(OptionFlag::black_background);
     program.view.stereo_angle = stereo_on_angle;
     export_metafile(program, path("first.wmf"));
     export_metafile(program, path("second.wmf"));
@@ -184,7 +187,7 @@ TEST_F(MetafileExport, SuccessAndErrorReportsInTheInterfaceLanguage)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program = tiny_scene();
-        program.option_flags.set(german, c.german);
+        program.option_flags.set(OptionFlag::german, c.german);
         program.current_surface = &frame_;
         export_metafile(program, path(c.file));
 

@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "viewer/program.h"
 #include "viewer/scene/scene.h"
-#include "viewer/shell/program.h"
 
 namespace render_test {
 
@@ -19,7 +19,7 @@ constexpr int flat_height = 6;
 inline viewer::Program flat_program(int point_capacity, int polyline_capacity)
 {
     viewer::Program program;
-    program.option_flags.value = viewer::black_background;
+    program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background);
     viewer::ViewState& view = program.view;
     view.object_size = 1;
     view.focal_distance = 1;

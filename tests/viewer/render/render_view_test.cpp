@@ -53,7 +53,7 @@ Program three_polylines(std::int32_t flags)
 
 TEST(RenderView, SingleImageOnBlackSetsUpThenDrawsEachPolylineInItsColour)
 {
-    Program program = three_polylines(viewer::black_background);
+    Program program = three_polylines(viewer::flag_bit(viewer::OptionFlag::black_background));
     EXPECT_EQ(record(program).calls,
               (Calls{"rop or", "transparent", "fill black 8 6",                                    //
                      "pen CCBBAA", "text CCBBAA", "move 2 2", "line 2 2", "move 2 2", "line 6 2",  //
@@ -74,7 +74,8 @@ TEST(RenderView, SingleImageOnWhiteUsesAndAndAWhiteFill)
 TEST(RenderView, EyeImagesComeLeftThenRightWithHitsInBlack)
 {
     Program program;
-    program.option_flags.value = viewer::black_background | viewer::stereo_on;
+    program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
+                                 viewer::flag_bit(viewer::OptionFlag::stereo_on);
     program.view.surface_width = 640;
     program.view.surface_height = 480;
     program.view.stereo_angle = 0.2;
@@ -134,7 +135,8 @@ TEST(RenderView, HitsVanishOnBlackInStereoAndAreBlackOnWhite)
 {
     for (const bool black : {true, false}) {
         Program program = flat_program(2, 1);
-        program.option_flags.value = viewer::stereo_on | (black ? viewer::black_background : 0);
+        program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::stereo_on) |
+                                     (black ? viewer::flag_bit(viewer::OptionFlag::black_background) : 0);
         program.view.stereo_angle = 1e-6;
         if (!black) {
             program.active_colours.left = {0, 192, 192};
@@ -275,13 +277,14 @@ TEST(RenderView, NanAndInfiniteCoordinatesFailTheBoundsWithoutHarm)
 
     platform::RasterSurface surface(8, 6);
     program.current_surface = &surface;
-    program.option_flags.value = viewer::black_background | viewer::show_radii;
+    program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
+                                 viewer::flag_bit(viewer::OptionFlag::show_radii);
     for (int p = 1; p <= 6; ++p)
         program.scene.points[static_cast<std::size_t>(p)].radius = p == 2 ? infinity : 1e300;
     viewer::render_view(program);
     EXPECT_EQ(surface.pixel(0, 0), 0xFFFFFFu) << "the huge circles cover the picture";
 
-    Program no_distance = three_polylines(viewer::black_background);
+    Program no_distance = three_polylines(viewer::flag_bit(viewer::OptionFlag::black_background));
     no_distance.view.distance = 0;
     no_distance.view.focal_distance = infinity;
     EXPECT_EQ(record(no_distance).drawing(), Calls{});
@@ -313,7 +316,8 @@ TEST(RenderView, CirclesNeedARadiusADepthAndACentreInsideThePicture)
     };
     for (const Case& c : cases) {
         Program program = flat_program(1, 0);
-        program.option_flags.value = viewer::black_background | viewer::show_radii;
+        program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
+                                     viewer::flag_bit(viewer::OptionFlag::show_radii);
         program.view.object_size = 1;
         place(program, 1, c.centre.x, c.centre.y, c.centre.depth);
         program.scene.points[1].radius = c.radius;
@@ -321,7 +325,8 @@ TEST(RenderView, CirclesNeedARadiusADepthAndACentreInsideThePicture)
     }
 
     Program program = flat_program(1, 0);
-    program.option_flags.value = viewer::black_background | viewer::show_radii;
+    program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
+                                 viewer::flag_bit(viewer::OptionFlag::show_radii);
     program.view.penetration_depth = 1;
     place(program, 1, 4, 3, 1);
     program.scene.points[1].radius = 5;
@@ -331,7 +336,8 @@ TEST(RenderView, CirclesNeedARadiusADepthAndACentreInsideThePicture)
 TEST(RenderView, CirclePassesComeBeforeTheirImagesPolylines)
 {
     Program single = flat_program(1, 1);
-    single.option_flags.value = viewer::black_background | viewer::show_radii;
+    single.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
+                                viewer::flag_bit(viewer::OptionFlag::show_radii);
     place(single, 1, 5, 3);
     single.scene.points[1].radius = 0.5;
     add_polyline(single, 1, {1});
@@ -340,7 +346,7 @@ TEST(RenderView, CirclePassesComeBeforeTheirImagesPolylines)
                      "pen FFFFFF", "text FFFFFF", "background FFFFFF", "ellipse 4 2 7 5",           //
                      "pen CCBBAA", "text CCBBAA", "move 5 3", "line 5 3"}));
 
-    single.option_flags.value = viewer::show_radii;
+    single.option_flags.value = viewer::flag_bit(viewer::OptionFlag::show_radii);
     const Calls on_white = record(single).calls;
     EXPECT_EQ(Calls(on_white.begin() + 3, on_white.begin() + 7),
               (Calls{"pattern 00 44 00 11 00 44 00 11", "pen 000000", "text 000000", "background 000000"}));
@@ -349,7 +355,9 @@ TEST(RenderView, CirclePassesComeBeforeTheirImagesPolylines)
     place(stereo, 1, 5, 3);  // on the vertical axis, where a tiny turn moves nothing
     stereo.scene.points[1].radius = 0.5;
     add_polyline(stereo, 1, {1});
-    stereo.option_flags.value = viewer::black_background | viewer::show_radii | viewer::stereo_on;
+    stereo.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
+                                viewer::flag_bit(viewer::OptionFlag::show_radii) |
+                                viewer::flag_bit(viewer::OptionFlag::stereo_on);
     stereo.view.stereo_angle = 1e-9;
     EXPECT_EQ(record(stereo).calls,
               (Calls{"rop or",     "transparent", "fill black 8 6",    "pattern 00 44 00 11 00 44 00 11",  //
@@ -362,7 +370,8 @@ TEST(RenderView, CirclePassesComeBeforeTheirImagesPolylines)
 TEST(RenderView, TheLogoInStereoOnBlackMixesTheEyeColours)
 {
     Program program;
-    program.option_flags.value = viewer::black_background | viewer::stereo_on;
+    program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
+                                 viewer::flag_bit(viewer::OptionFlag::stereo_on);
     program.view.surface_width = 640;
     program.view.surface_height = 480;
     program.view.stereo_angle = viewer::stereo_angle_on;
@@ -388,7 +397,7 @@ TEST(RenderView, TheLogoInStereoOnBlackMixesTheEyeColours)
 
 TEST(RenderView, WithoutASurfaceNothingHappens)
 {
-    Program program = three_polylines(viewer::black_background);
+    Program program = three_polylines(viewer::flag_bit(viewer::OptionFlag::black_background));
     viewer::render_view(program);
     EXPECT_EQ(program.scene.points[1].screen_x, 0);
 }

@@ -5,12 +5,14 @@
 #include <fstream>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/headless.h"
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_functions.h"
 #include "viewer/scene/model_reader.h"
+#include "viewer/shell/show_message.h"
 
 namespace viewer {
 namespace {
@@ -87,7 +89,8 @@ Program load(const std::string& path, bool german_ui)
 {
     hl::reset();
     Program program;
-    program.option_flags.set(german, german_ui);
+    viewer::use_message_boxes(program);
+    program.option_flags.set(OptionFlag::german, german_ui);
     program.view.surface_width = 640;
     program.view.surface_height = 480;
     program.view.distance = unfitted;
@@ -619,6 +622,7 @@ TEST(ModelReader, OptionsBlockSetsSearchWordAndSavedViews)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program;
+        viewer::use_message_boxes(program);
         program.search_keyword = "kept";
         program.saved_views = {"old,1,2,3"};
         load_model_file(program, models + c.file);
@@ -647,7 +651,8 @@ TEST(ModelReader, NoFileMeansTheLogo)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program;
-        program.option_flags.set(german, c.german_ui);
+        viewer::use_message_boxes(program);
+        program.option_flags.set(OptionFlag::german, c.german_ui);
         program.saved_views = {"old,1"};
         load_model_file(program, c.argument);
         expect_logo(program);
@@ -670,6 +675,7 @@ TEST(ModelReader, ChosenFileIsLoaded)
     hl::reset();
     hl::answer_file_chooser(models + "copy_two.3DL");
     Program program;
+    viewer::use_message_boxes(program);
     load_model_file(program, "");
     EXPECT_EQ(program.current_file_name, models + "copy_two.3DL");
     EXPECT_EQ(program.scene.point_count, 6);
@@ -722,6 +728,7 @@ TEST(ShippedModels, SampleModelsLoadWithoutMessages)
         SCOPED_TRACE(c.file);
         hl::reset();
         Program program;
+        viewer::use_message_boxes(program);
         load_model_file(program, dist + c.file);
         EXPECT_TRUE(hl::message_boxes().empty());
         EXPECT_EQ(program.scene.point_count, c.points);
@@ -813,6 +820,7 @@ TEST(ModelReader, BytesAreWindows1252)
 {
     hl::reset();
     Program program;
+    viewer::use_message_boxes(program);
     const std::string bytes = "BEGINOBJECT,Gr\xF6\xDF"
                               "e\r\nBEGINPLOT\r\n\xE9t\xE9,1,2,3\r\nb,2,2,2\r\nENDPLOT\r\n"
                               "BEGINLINE\r\n\x80,2,1,2\r\nENDLINE\r\nENDOBJECT\r\n";
@@ -998,6 +1006,40 @@ TEST(LineField, MissingFieldsRepeatTheLastOne)
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(line_field(c.line, c.index), c.field);
+    }
+}
+
+// The reader shows nothing itself: a program that supplies another sink gets
+// every message in both languages and no box appears.
+TEST(ModelReader, ReportsThroughTheSinkOfItsProgram)
+{
+    struct Case {
+        const char* name;
+        std::string_view bytes;
+        std::vector<std::string> reported;  // English text, title, German text, title
+    };
+    const Case cases[] = {
+        {"not a model", "hello", {"No 3DL file.", "Error", "Keine 3DL-Datei.", "Fehler"}},
+        {"a later revision",
+         "3DL REV 2",
+         {"3DL file is a future revision of 3DL containing advanced commands. Manual check necessary.",
+          "Error",
+          "Die 3DL Datei ist eine höhere Version, die erweiterte Kommandos enthält. Manuelle Überarbeitung "
+          "erforderlich.",
+          "Fehler"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        Program program;
+        std::vector<std::vector<std::string>> seen;
+        program.message_sink = [&](Program&, const viewer::Message& m) {
+            seen.push_back({std::string(m.english_text), std::string(m.english_title),
+                            std::string(m.german_text), std::string(m.german_title)});
+        };
+        load_model_bytes(program, c.bytes);
+        EXPECT_EQ(seen, std::vector<std::vector<std::string>>{c.reported});
+        EXPECT_TRUE(hl::message_boxes().empty());
     }
 }
 

@@ -14,7 +14,9 @@
 #include "viewer/scene/allocate_scene.h"
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_reader.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/scene/model_writer.h"
+#include "viewer/scene/saved_views.h"
+#include "viewer/shell/show_message.h"
 
 namespace viewer {
 namespace {
@@ -31,6 +33,7 @@ protected:
     {
         TempDir::SetUp();
         hl::reset();
+        viewer::use_message_boxes(program);
         program.view.surface_width = 640;
         program.view.surface_height = 480;
     }
@@ -177,7 +180,7 @@ TEST_F(Writer, CancelledChooserSavesNothingAndForgetsTheFileName)
         SCOPED_TRACE(c.name);
         hl::reset();
         small_scene(program);
-        program.option_flags.set(german, c.german);
+        program.option_flags.set(OptionFlag::german, c.german);
         program.current_file_name = "old.3DL";
         hl::answer_file_chooser("");
         save_model_file(program);
@@ -244,7 +247,7 @@ TEST_F(Writer, AFailedSaveChangesNothing)
         allocate_scene(program, c.points, 1);
         program.scene.point_count = static_cast<std::int16_t>(c.points);
         program.scene.polyline_count = 1;
-        program.option_flags.set(german, c.german);
+        program.option_flags.set(OptionFlag::german, c.german);
         program.current_file_name = "before.3DL";
         save_as(c.file);
         EXPECT_EQ(shown_messages(), std::vector<Shown>{c.message});
@@ -338,7 +341,7 @@ TEST_F(SavedViews, AFileWithoutABlockGetsOneInFrontWithTheEntry)
         hl::reset();
         write_bytes("m.3DL", model_body);
         program.current_file_name = path("m.3DL");
-        program.option_flags.set(german, c.german);
+        program.option_flags.set(OptionFlag::german, c.german);
         save_view("front", 320, 240);
         EXPECT_EQ(read_bytes("m.3DL"),
                   "OPTIONS\r\nfront,12.5,300,-1,90,0,-180,10,0.25,100,320,240\r\nENDOPTIONS\r\n" +
@@ -513,7 +516,7 @@ TEST_F(SavedViews, AViewThatCannotBeSavedChangesNothing)
         if (!c.bytes.empty())
             write_bytes(c.file, c.bytes);
         program.current_file_name = c.file.empty() ? "" : path(c.file);
-        program.option_flags.set(german, c.german);
+        program.option_flags.set(OptionFlag::german, c.german);
         program.saved_views = {"old,1"};
         save_view("front", 1, 2);
         EXPECT_EQ(shown_messages(), std::vector<Shown>{c.message});

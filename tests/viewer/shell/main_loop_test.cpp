@@ -7,8 +7,9 @@
 
 #include "platform/headless/headless.h"
 #include "tests/viewer/shell/fresh_directory.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/panel_display.h"
 #include "viewer/shell/run_viewer.h"
 
 namespace viewer {
@@ -28,8 +29,8 @@ TEST_F(MainLoop, QuitButtonAndCloseBoxBothEndTheProgramAndSaveTheSettings)
         void (*ending)();
     };
     const Case cases[] = {
-        {"quit button", [] { hl::click(ControlPanel, 104); }},
-        {"close box", [] { hl::close_box(ControlPanel); }},
+        {"quit button", [] { hl::click(window_id::panel, panel::quit); }},
+        {"close box", [] { hl::close_box(window_id::panel); }},
     };
     std::vector<std::string> saved;
     for (const Case& c : cases) {
@@ -37,11 +38,11 @@ TEST_F(MainLoop, QuitButtonAndCloseBoxBothEndTheProgramAndSaveTheSettings)
         hl::reset();
         std::filesystem::remove("3d_ini.dat");
         Program program;
-        hl::replace_text(ControlPanel, 110, "25");
+        hl::replace_text(window_id::panel, panel::focal_distance, "25");
         c.ending();
         run_viewer(program);
         EXPECT_TRUE(program.quit_requested);
-        EXPECT_EQ(hl::window(ControlPanel), nullptr) << "the panel is destroyed at the end";
+        EXPECT_EQ(hl::window(window_id::panel), nullptr) << "the panel is destroyed at the end";
         std::ifstream file("3d_ini.dat", std::ios::binary);
         saved.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
@@ -52,18 +53,18 @@ TEST_F(MainLoop, QuitButtonAndCloseBoxBothEndTheProgramAndSaveTheSettings)
 TEST_F(MainLoop, StartUpShowsThePanelWithTheOrbeloButtonFocused)
 {
     hl::run_step([] {
-        const hl::WindowState* panel = hl::window(ControlPanel);
+        const hl::WindowState* panel = hl::window(window_id::panel);
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->visible);
         EXPECT_EQ(panel->title, "Orbelo");
-        EXPECT_EQ(hl::focused(), hl::control(ControlPanel, 100)->handle);
+        EXPECT_EQ(hl::focused(), hl::control(window_id::panel, panel::orbelo)->handle);
         // Without settings and without "3DLOGO.3DL" the logo is shown, the name stays.
-        EXPECT_EQ(hl::control(ControlPanel, 151)->text, "Current file: 3DLOGO.3DL");
-        EXPECT_EQ(hl::control(ControlPanel, 152)->text, "Object(s) #1");
-        EXPECT_EQ(hl::control(ControlPanel, 153)->text, "Points #53");
-        EXPECT_EQ(hl::control(ControlPanel, 154)->text, "Lines #22");
+        EXPECT_EQ(hl::control(window_id::panel, panel::current_file)->text, "Current file: 3DLOGO.3DL");
+        EXPECT_EQ(hl::control(window_id::panel, panel::object_count)->text, "Object(s) #1");
+        EXPECT_EQ(hl::control(window_id::panel, panel::point_count)->text, "Points #53");
+        EXPECT_EQ(hl::control(window_id::panel, panel::line_count)->text, "Lines #22");
     });
-    hl::click(ControlPanel, 104);
+    hl::click(window_id::panel, panel::quit);
     run_viewer(program_);
     EXPECT_EQ(program_.option_flags.value, 10);
     EXPECT_EQ(program_.current_file_name, "3DLOGO.3DL");
@@ -78,10 +79,10 @@ TEST_F(MainLoop, RadioPairsSetAndClearTheirFlag)
         OptionFlag flag;
     };
     const Case cases[] = {
-        {"stereoscopy", 118, 119, stereo_on},
-        {"background", 122, 121, black_background},
-        {"glasses", 125, 124, red_blue_glasses},
-        {"radii", 156, 157, show_radii},
+        {"stereoscopy", panel::stereo_on, panel::stereo_off, OptionFlag::stereo_on},
+        {"background", panel::black_background, panel::white_background, OptionFlag::black_background},
+        {"glasses", panel::red_blue, panel::red_green, OptionFlag::red_blue_glasses},
+        {"radii", panel::radii_on, panel::radii_off, OptionFlag::show_radii},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,12 +90,12 @@ TEST_F(MainLoop, RadioPairsSetAndClearTheirFlag)
         Program program;
         bool after_set = false;
         bool after_clear = true;
-        hl::click(ControlPanel, c.clear_id);
-        hl::click(ControlPanel, c.set_id);
+        hl::click(window_id::panel, c.clear_id);
+        hl::click(window_id::panel, c.set_id);
         hl::run_step([&] { after_set = program.option_flags.has(c.flag); });
-        hl::click(ControlPanel, c.clear_id);
+        hl::click(window_id::panel, c.clear_id);
         hl::run_step([&] { after_clear = program.option_flags.has(c.flag); });
-        hl::click(ControlPanel, 104);
+        hl::click(window_id::panel, panel::quit);
         run_viewer(program);
         EXPECT_TRUE(after_set);
         EXPECT_FALSE(after_clear);
@@ -121,19 +122,19 @@ TEST_F(MainLoop, EachButtonRunsItsCommand)
         std::function<void(const Program&, const Inside&)> check;
     };
     const Case cases[] = {
-        {"load asks for a file with the panel disabled", 101, -1, true, true,
+        {"load asks for a file with the panel disabled", panel::load, -1, true, true,
          [](const Program&, const Inside&) {
              ASSERT_EQ(hl::file_choosers().size(), 1u);
              EXPECT_EQ(hl::file_choosers()[0].title, "Load objects");
-             EXPECT_EQ(hl::file_choosers()[0].disabled_windows, std::vector<int>{ControlPanel});
+             EXPECT_EQ(hl::file_choosers()[0].disabled_windows, std::vector<int>{window_id::panel});
          }},
-        {"save asks for a file with the panel disabled", 102, -1, false, true,
+        {"save asks for a file with the panel disabled", panel::save, -1, false, true,
          [](const Program&, const Inside&) {
              ASSERT_EQ(hl::file_choosers().size(), 1u);
              EXPECT_EQ(hl::file_choosers()[0].title, "Save object(s)");
-             EXPECT_EQ(hl::file_choosers()[0].disabled_windows, std::vector<int>{ControlPanel});
+             EXPECT_EQ(hl::file_choosers()[0].disabled_windows, std::vector<int>{window_id::panel});
          }},
-        {"help opens the help file at its contents", 103, -1, false, false,
+        {"help opens the help file at its contents", panel::help, -1, false, false,
          [](const Program&, const Inside&) {
              ASSERT_EQ(hl::help_calls().size(), 1u);
              EXPECT_EQ(hl::help_calls()[0].owner, platform::WindowHandle{});
@@ -141,28 +142,30 @@ TEST_F(MainLoop, EachButtonRunsItsCommand)
              EXPECT_EQ(hl::help_calls()[0].command, platform::HelpCommand::Contents);
              EXPECT_EQ(hl::help_calls()[0].data, 0u);
          }},
-        {"info opens its dialog with the panel disabled", 105, InfoDialog, false, false,
+        {"info opens its dialog with the panel disabled", panel::info, window_id::info, false, false,
          [](const Program&, const Inside& inside) {
              EXPECT_FALSE(inside.panel_enabled);
              EXPECT_EQ(inside.dialog_title, "Orbelo");
          }},
-        {"palette chooses the presentation colour of the background", 133, -1, true, false,
+        {"palette chooses the presentation colour of the background", panel::presentation_palette, -1, true,
+         false,
          [](const Program& program, const Inside&) {
              ASSERT_EQ(hl::colour_choosers().size(), 1u);
              EXPECT_EQ(hl::colour_choosers()[0].initial, 0x00FFFFu) << "yellow on black";
              EXPECT_EQ(program.colours.presentation_colour_black, (Rgb{3, 2, 1}));
          }},
-        {"second palette chooses the search colour", 145, -1, true, false,
+        {"second palette chooses the search colour", panel::search_palette, -1, true, false,
          [](const Program& program, const Inside&) {
              ASSERT_EQ(hl::colour_choosers().size(), 1u);
              EXPECT_EQ(hl::colour_choosers()[0].initial, 0x800080u);
              EXPECT_EQ(program.colours.search_colour, (Rgb{3, 2, 1}));
          }},
-        {"edit hands the model file to the editor", 148, -1, false, false,
+        {"edit hands the model file to the editor", panel::editor, -1, false, false,
          [](const Program&, const Inside&) {
              EXPECT_EQ(hl::program_starts(), std::vector<std::string>{"notepad.exe 3DLOGO.3DL"});
          }},
-        {"tune opens the dialog of the glasses in use with the panel disabled", 161, TuneDialog, true, false,
+        {"tune opens the dialog of the glasses in use with the panel disabled", panel::tune, window_id::tune,
+         true, false,
          [](const Program&, const Inside& inside) {
              EXPECT_FALSE(inside.panel_enabled);
              EXPECT_EQ(inside.dialog_title, "Tune red/green");
@@ -177,24 +180,25 @@ TEST_F(MainLoop, EachButtonRunsItsCommand)
         std::string field_after;
         bool enabled_after = false;
         bool output_after = false;
-        hl::replace_text(ControlPanel, 163, "abc");
+        hl::replace_text(window_id::panel, panel::penetration_depth, "abc");
         hl::answer_file_chooser("");
         hl::answer_colour_chooser(0x010203);
-        hl::click(ControlPanel, c.id);
+        hl::click(window_id::panel, c.id);
         if (c.dialog >= 0) {
             hl::run_step([&] {
-                inside.panel_enabled = platform::is_window_enabled(program.dialogs[ControlPanel]);
+                inside.panel_enabled =
+                    platform::is_window_enabled(program.dialogs[slot(DialogKind::ControlPanel)]);
                 if (const hl::WindowState* d = hl::window(c.dialog))
                     inside.dialog_title = d->title;
             });
             hl::close_box(c.dialog);
         }
         hl::run_step([&] {
-            field_after = hl::control(ControlPanel, 163)->text;
-            enabled_after = platform::is_window_enabled(program.dialogs[ControlPanel]);
-            output_after = program.current_output_window == program.dialogs[ControlPanel];
+            field_after = hl::control(window_id::panel, panel::penetration_depth)->text;
+            enabled_after = platform::is_window_enabled(program.dialogs[slot(DialogKind::ControlPanel)]);
+            output_after = program.current_output_window == program.dialogs[slot(DialogKind::ControlPanel)];
         });
-        hl::click(ControlPanel, 104);
+        hl::click(window_id::panel, panel::quit);
         run_viewer(program);
         EXPECT_EQ(field_after, c.refreshed ? "0" : "abc");
         EXPECT_TRUE(enabled_after);
@@ -205,19 +209,20 @@ TEST_F(MainLoop, EachButtonRunsItsCommand)
 
 TEST_F(MainLoop, SelectionChangesRunNoCommand)
 {
-    build_dialog(program_, ControlPanel, "");
-    show_dialog(program_, ControlPanel);
+    build_dialog(program_, DialogKind::ControlPanel, "");
+    show_dialog(program_, DialogKind::ControlPanel);
     // A list box whose identifier is that of "&Quit", already focused.
     const platform::WindowHandle other =
         platform::create_window(9, platform::WindowStyle::Dialog, "", {0, 0, 99, 99});
-    platform::create_control(other, {104, platform::ControlKind::ListBox, {0, 0, 50, 50}, "", true, false});
+    platform::create_control(other,
+                             {panel::quit, platform::ControlKind::ListBox, {0, 0, 50, 50}, "", true, false});
     platform::show_window(other, true);
-    platform::add_item(platform::find_control(other, 104), "item");
+    platform::add_item(platform::find_control(other, panel::quit), "item");
     while (next_event(program_, platform::Wait::No).kind != platform::EventKind::None) {}
     bool went_on = false;
-    hl::select_list_item(9, 104, 0);
+    hl::select_list_item(9, panel::quit, 0);
     hl::run_step([&] { went_on = true; });
-    hl::close_box(ControlPanel);
+    hl::close_box(window_id::panel);
     main_loop(program_);
     EXPECT_TRUE(went_on) << "the selection change did not quit";
 }
@@ -225,17 +230,18 @@ TEST_F(MainLoop, SelectionChangesRunNoCommand)
 TEST_F(MainLoop, AWordChosenFromTheSearchListSelectsItsSavedView)
 {
     program_.saved_views = {"far,0,999,0,0,0,0,10,0,100,10,20", "near,0,50,0,0,0,0,10,0,100,10,20"};
-    build_dialog(program_, ControlPanel, "");
+    build_dialog(program_, DialogKind::ControlPanel, "");
     refresh_panel(program_);
-    show_dialog(program_, ControlPanel);
-    hl::choose_item(ControlPanel, 149, "far");
-    hl::click(ControlPanel, 100);
-    hl::close_box(ViewWindowNumber);
-    hl::click(ControlPanel, 104);
+    show_dialog(program_, DialogKind::ControlPanel);
+    hl::choose_item(window_id::panel, panel::find, "far");
+    hl::click(window_id::panel, panel::orbelo);
+    hl::close_box(window_id::view);
+    hl::click(window_id::panel, panel::quit);
     main_loop(program_);
     EXPECT_EQ(program_.search_keyword, "far");
     EXPECT_EQ(program_.view.distance, 999);
-    EXPECT_EQ(hl::control(ControlPanel, 116)->text, "999") << "the panel shows what the view left";
+    EXPECT_EQ(hl::control(window_id::panel, panel::distance)->text, "999")
+        << "the panel shows what the view left";
 }
 
 TEST_F(MainLoop, StartUpSizesTheSurfaceByTheOutputWindow)
@@ -244,8 +250,8 @@ TEST_F(MainLoop, StartUpSizesTheSurfaceByTheOutputWindow)
     initialise_program(program_);
     EXPECT_EQ(program_.view.surface_width, 800);
     EXPECT_EQ(program_.view.surface_height, 600);
-    build_dialog(program_, ControlPanel, "");
-    program_.current_output_window = program_.dialogs[ControlPanel];
+    build_dialog(program_, DialogKind::ControlPanel, "");
+    program_.current_output_window = program_.dialogs[slot(DialogKind::ControlPanel)];
     initialise_program(program_);
     EXPECT_EQ(program_.view.surface_width, 586) << "after a view, load or save: the panel's client area";
     EXPECT_EQ(program_.view.surface_height, 403);
@@ -253,21 +259,23 @@ TEST_F(MainLoop, StartUpSizesTheSurfaceByTheOutputWindow)
 
 TEST_F(MainLoop, RadioCommandReadsTheCheckStateNotTheSender)
 {
-    // A notification from 119 while 118 is checked leaves stereoscopy on: the
-    // command looks at button 118 whichever button sent it.
-    build_dialog(program_, ControlPanel, "");
-    platform::set_checked(dialog_control(program_, ControlPanel, 118), true);
-    dispatch_panel_command(program_, 119);
-    EXPECT_TRUE(program_.option_flags.has(stereo_on));
+    // A notification from Off while On is checked leaves stereoscopy on: the
+    // command looks at the On button whichever button sent it.
+    build_dialog(program_, DialogKind::ControlPanel, "");
+    platform::set_checked(dialog_control(program_, DialogKind::ControlPanel, panel::stereo_on), true);
+    dispatch_panel_command(program_, panel::stereo_off);
+    EXPECT_TRUE(program_.option_flags.has(OptionFlag::stereo_on));
 }
 
 TEST_F(MainLoop, IdentifiersOutsideTheTableAreIgnored)
 {
-    build_dialog(program_, ControlPanel, "");
+    build_dialog(program_, DialogKind::ControlPanel, "");
     const std::int32_t flags = program_.option_flags.value;
     const ViewState view = program_.view;
     const std::size_t windows = hl::window_history().size();
-    for (int id : {99, 106, 107, 137, 150, 151, 158, 162, 200, -1}) {
+    // Labels, groups and frames of the panel, a gap in the numbering and numbers outside it.
+    for (int id : {99, panel::object_size_label, panel::view_group, 137, panel::file_frame,
+                   panel::current_file, panel::stereo_frame, panel::penetration_depth_label, 200, -1}) {
         dispatch_panel_command(program_, id);
         EXPECT_EQ(program_.option_flags.value, flags) << id;
         EXPECT_EQ(program_.view.object_size, view.object_size) << id;
@@ -281,7 +289,7 @@ TEST_F(MainLoop, IdentifiersOutsideTheTableAreIgnored)
     EXPECT_TRUE(hl::colour_choosers().empty());
     EXPECT_TRUE(hl::help_calls().empty());
     EXPECT_TRUE(hl::program_starts().empty());
-    EXPECT_TRUE(platform::is_window_enabled(program_.dialogs[ControlPanel]));
+    EXPECT_TRUE(platform::is_window_enabled(program_.dialogs[slot(DialogKind::ControlPanel)]));
 }
 
 TEST_F(MainLoop, ViewCommandChoosesAngleAndColoursForEveryBackgroundAndGlasses)
@@ -305,31 +313,33 @@ TEST_F(MainLoop, ViewCommandChoosesAngleAndColoursForEveryBackgroundAndGlasses)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program;
-        build_dialog(program, ControlPanel, "");
+        build_dialog(program, DialogKind::ControlPanel, "");
         program.option_flags.value = c.flags;
-        program.navigation.navigation_mode = mode_spatial;
-        hl::close_box(ViewWindowNumber);
+        program.navigation.navigation_mode = NavigationMode::spatial;
+        hl::close_box(window_id::view);
         view_command(program);
         EXPECT_EQ(program.view.stereo_angle, c.stereo_angle);
         EXPECT_EQ(program.active_colours.ink_colour, c.ink);
         EXPECT_EQ(program.active_colours.left, c.left);
         EXPECT_EQ(program.active_colours.right, c.right);
-        EXPECT_EQ(program.navigation.navigation_mode, mode_distance);
-        EXPECT_TRUE(platform::is_window_enabled(program.dialogs[ControlPanel]));
-        EXPECT_EQ(program.current_output_window, program.dialogs[ControlPanel]);
+        EXPECT_EQ(program.navigation.navigation_mode, NavigationMode::distance);
+        EXPECT_TRUE(platform::is_window_enabled(program.dialogs[slot(DialogKind::ControlPanel)]));
+        EXPECT_EQ(program.current_output_window, program.dialogs[slot(DialogKind::ControlPanel)]);
     }
 }
 
 TEST_F(MainLoop, LoadCommandDisablesThePanelWhileItRuns)
 {
     hl::answer_file_chooser("");
-    hl::click(ControlPanel, 101);
+    hl::click(window_id::panel, panel::load);
     bool enabled_after = false;
-    hl::run_step([&] { enabled_after = platform::is_window_enabled(program_.dialogs[ControlPanel]); });
-    hl::click(ControlPanel, 104);
+    hl::run_step([&] {
+        enabled_after = platform::is_window_enabled(program_.dialogs[slot(DialogKind::ControlPanel)]);
+    });
+    hl::click(window_id::panel, panel::quit);
     run_viewer(program_);
     ASSERT_EQ(hl::file_choosers().size(), 1u);
-    EXPECT_EQ(hl::file_choosers()[0].disabled_windows, std::vector<int>{ControlPanel});
+    EXPECT_EQ(hl::file_choosers()[0].disabled_windows, std::vector<int>{window_id::panel});
     EXPECT_TRUE(enabled_after);
 }
 
@@ -337,18 +347,19 @@ TEST_F(MainLoop, ViewCommandKeepsThePanelDisabledUntilTheViewIsClosed)
 {
     std::vector<bool> panel_enabled;
     const auto sample = [&] {
-        panel_enabled.push_back(platform::is_window_enabled(program_.dialogs[ControlPanel]));
+        panel_enabled.push_back(
+            platform::is_window_enabled(program_.dialogs[slot(DialogKind::ControlPanel)]));
     };
-    hl::click(ControlPanel, 100);
-    hl::hold_mouse(ViewWindowNumber, {10, 10}, {}, 2);
+    hl::click(window_id::panel, panel::orbelo);
+    hl::hold_mouse(window_id::view, {10, 10}, {}, 2);
     hl::run_step(sample);
-    hl::close_box(ViewWindowNumber);
+    hl::close_box(window_id::view);
     hl::run_step(sample);
-    hl::click(ControlPanel, 104);
+    hl::click(window_id::panel, panel::quit);
     run_viewer(program_);
     EXPECT_EQ(panel_enabled, (std::vector<bool>{false, true}));
     for (const hl::WindowState& w : hl::window_history()) {
-        if (w.number == ViewWindowNumber) {
+        if (w.number == window_id::view) {
             EXPECT_EQ(w.outer, (platform::Rect{0, 0, 640, 480}));
         }
     }
@@ -356,26 +367,26 @@ TEST_F(MainLoop, ViewCommandKeepsThePanelDisabledUntilTheViewIsClosed)
 
 TEST_F(MainLoop, ButtonsOfADisabledPanelDoNothing)
 {
-    build_dialog(program_, ControlPanel, "");
-    show_dialog(program_, ControlPanel);
-    platform::enable_window(program_.dialogs[ControlPanel], false);
-    hl::click(ControlPanel, 104);
-    hl::close_box(ControlPanel);
+    build_dialog(program_, DialogKind::ControlPanel, "");
+    show_dialog(program_, DialogKind::ControlPanel);
+    platform::enable_window(program_.dialogs[slot(DialogKind::ControlPanel)], false);
+    hl::click(window_id::panel, panel::quit);
+    hl::close_box(window_id::panel);
     const platform::Event e = next_event(program_, platform::Wait::No);
     EXPECT_EQ(e.kind, platform::EventKind::None);
 }
 
 TEST_F(MainLoop, MouseMessagesWithAButtonHeldBecomeButtonEventsForTheOutputWindowOnly)
 {
-    build_dialog(program_, ControlPanel, "");
-    show_dialog(program_, ControlPanel);
-    program_.current_output_window = program_.dialogs[ControlPanel];
-    hl::move_mouse(ControlPanel, {5, 5}, {true, false, false});
-    hl::move_mouse(ControlPanel, {6, 5}, {});
+    build_dialog(program_, DialogKind::ControlPanel, "");
+    show_dialog(program_, DialogKind::ControlPanel);
+    program_.current_output_window = program_.dialogs[slot(DialogKind::ControlPanel)];
+    hl::move_mouse(window_id::panel, {5, 5}, {true, false, false});
+    hl::move_mouse(window_id::panel, {6, 5}, {});
     EXPECT_EQ(next_event(program_, platform::Wait::No).kind, platform::EventKind::MouseButtonEvent);
     EXPECT_EQ(next_event(program_, platform::Wait::No).kind, platform::EventKind::MouseEvent);
     program_.current_output_window = {};
-    hl::move_mouse(ControlPanel, {5, 5}, {true, false, false});
+    hl::move_mouse(window_id::panel, {5, 5}, {true, false, false});
     EXPECT_EQ(next_event(program_, platform::Wait::No).kind, platform::EventKind::MouseEvent);
 }
 

@@ -2,15 +2,16 @@
 
 #include "platform/headless/headless.h"
 #include "viewer/scene/allocate_scene.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/panel_display.h"
 
 namespace viewer {
 namespace {
 
 namespace hl = platform::headless;
 
-std::string text_of(int id) { return hl::control(ControlPanel, id)->text; }
+std::string text_of(int id) { return hl::control(window_id::panel, id)->text; }
 
 void give_polylines(Program& program, const std::vector<std::string>& labels)
 {
@@ -21,7 +22,7 @@ void give_polylines(Program& program, const std::vector<std::string>& labels)
         program.scene.polylines[i + 1].label = labels[i];
 }
 
-std::vector<std::string> search_list() { return hl::control(ControlPanel, 149)->items; }
+std::vector<std::string> search_list() { return hl::control(window_id::panel, panel::find)->items; }
 
 TEST(RefreshPanel, LabelsInBothLanguages)
 {
@@ -48,18 +49,18 @@ TEST(RefreshPanel, LabelsInBothLanguages)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program;
-        program.option_flags.set(german, c.german);
+        program.option_flags.set(OptionFlag::german, c.german);
         program.current_file_name = c.file;
         program.scene.object_count = 3;
         program.scene.point_count = 53;
         program.scene.polyline_count = 22;
         allocate_scene(program, 53, 22);
-        build_dialog(program, ControlPanel, "");
+        build_dialog(program, DialogKind::ControlPanel, "");
         refresh_panel(program);
-        EXPECT_EQ(text_of(151), c.file_label);
-        EXPECT_EQ(text_of(152), c.objects);
-        EXPECT_EQ(text_of(153), c.points);
-        EXPECT_EQ(text_of(154), c.lines);
+        EXPECT_EQ(text_of(panel::current_file), c.file_label);
+        EXPECT_EQ(text_of(panel::object_count), c.objects);
+        EXPECT_EQ(text_of(panel::point_count), c.points);
+        EXPECT_EQ(text_of(panel::line_count), c.lines);
     }
 }
 
@@ -74,21 +75,25 @@ TEST(RefreshPanel, FieldsShowValuesWithShiftsAndDistanceRoundedDown)
     program.view.distance = 385.99;
     program.view.penetration_depth = 0.25;
     program.colours.search_colour = {1, 2, 3};
-    build_dialog(program, ControlPanel, "");
+    build_dialog(program, DialogKind::ControlPanel, "");
     refresh_panel(program);
-    EXPECT_EQ(text_of(108), "10000000000");
-    EXPECT_EQ(text_of(110), "1.0E-010");
-    EXPECT_EQ(text_of(112), "-1");
-    EXPECT_EQ(text_of(114), "2");
-    EXPECT_EQ(text_of(116), "385");
-    EXPECT_EQ(text_of(163), "0.25");
+    EXPECT_EQ(text_of(panel::object_size), "10000000000");
+    EXPECT_EQ(text_of(panel::focal_distance), "1.0E-010");
+    EXPECT_EQ(text_of(panel::right_left_shift), "-1");
+    EXPECT_EQ(text_of(panel::up_down_shift), "2");
+    EXPECT_EQ(text_of(panel::distance), "385");
+    EXPECT_EQ(text_of(panel::penetration_depth), "0.25");
     EXPECT_EQ(program.view.distance, 385.99) << "the stored value stays";
-    EXPECT_EQ(text_of(128) + "," + text_of(130) + "," + text_of(132), "255,255,0");
-    EXPECT_EQ(text_of(140) + "," + text_of(142) + "," + text_of(144), "1,2,3");
-    EXPECT_TRUE(hl::control(ControlPanel, 122)->checked);
-    EXPECT_TRUE(hl::control(ControlPanel, 124)->checked);
-    EXPECT_TRUE(hl::control(ControlPanel, 156)->checked);
-    EXPECT_TRUE(hl::control(ControlPanel, 119)->checked);
+    EXPECT_EQ(text_of(panel::presentation_red) + "," + text_of(panel::presentation_green) + "," +
+                  text_of(panel::presentation_blue),
+              "255,255,0");
+    EXPECT_EQ(text_of(panel::search_red) + "," + text_of(panel::search_green) + "," +
+                  text_of(panel::search_blue),
+              "1,2,3");
+    EXPECT_TRUE(hl::control(window_id::panel, panel::black_background)->checked);
+    EXPECT_TRUE(hl::control(window_id::panel, panel::red_green)->checked);
+    EXPECT_TRUE(hl::control(window_id::panel, panel::radii_on)->checked);
+    EXPECT_TRUE(hl::control(window_id::panel, panel::stereo_off)->checked);
 }
 
 TEST(RefreshPanel, SearchListHoldsEachLabelAndViewKeywordOnce)
@@ -117,11 +122,11 @@ TEST(RefreshPanel, SearchListHoldsEachLabelAndViewKeywordOnce)
         give_polylines(program, c.labels);
         program.saved_views = c.views;
         program.search_keyword = "fr";
-        build_dialog(program, ControlPanel, "");
+        build_dialog(program, DialogKind::ControlPanel, "");
         refresh_panel(program);
         refresh_panel(program);  // a second refresh starts from an empty list
         EXPECT_EQ(search_list(), c.list);
-        EXPECT_EQ(text_of(149), "fr");
+        EXPECT_EQ(text_of(panel::find), "fr");
     }
 }
 

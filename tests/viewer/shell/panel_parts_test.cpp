@@ -14,8 +14,9 @@
 #include "platform/headless/headless.h"
 #include "platform/mouse.h"
 #include "tests/platform/headless/shown_messages.h"
+#include "viewer/shell/colour_tuning.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
-#include "viewer/shell/entry_points.h"
 #include "viewer/shell/info_dialog.h"
 #include "viewer/shell/run_viewer.h"
 #include "viewer/shell/settings_file.h"
@@ -95,10 +96,12 @@ TEST_F(PanelParts, InfoDialogShowsTheInfoTextOfTheLanguageAndChecksItsRadio)
         int clear_radio;
     };
     const Case cases[] = {
-        {"English", 10, true, english_info_bytes, 113, 114},
-        {"German, decoded from Windows-1252", 26, true, german_info_text, 114, 113},
-        {"English without a file", 10, false, "No additional information available.", 113, 114},
-        {"German without a file", 26, false, "Keine zusätzlichen Informationen verfügbar.", 114, 113},
+        {"English", 10, true, english_info_bytes, info::english, info::german},
+        {"German, decoded from Windows-1252", 26, true, german_info_text, info::german, info::english},
+        {"English without a file", 10, false, "No additional information available.", info::english,
+         info::german},
+        {"German without a file", 26, false, "Keine zusätzlichen Informationen verfügbar.", info::german,
+         info::english},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,20 +113,20 @@ TEST_F(PanelParts, InfoDialogShowsTheInfoTextOfTheLanguageAndChecksItsRadio)
         }
         Program program;
         bool looked = false;
-        hl::click(ControlPanel, 105);
+        hl::click(window_id::panel, panel::info);
         hl::run_step([&] {
             looked = true;
-            const hl::WindowState* info = hl::window(InfoDialog);
+            const hl::WindowState* info = hl::window(window_id::info);
             ASSERT_NE(info, nullptr);
             EXPECT_TRUE(info->visible);
-            EXPECT_EQ(text_of(InfoDialog, 107), c.text);
-            EXPECT_TRUE(checked(InfoDialog, c.checked_radio));
-            EXPECT_FALSE(checked(InfoDialog, c.clear_radio));
-            EXPECT_EQ(hl::focused(), hl::control(InfoDialog, 110)->handle);
-            EXPECT_FALSE(hl::window(ControlPanel)->enabled);
+            EXPECT_EQ(text_of(window_id::info, info::text), c.text);
+            EXPECT_TRUE(checked(window_id::info, c.checked_radio));
+            EXPECT_FALSE(checked(window_id::info, c.clear_radio));
+            EXPECT_EQ(hl::focused(), hl::control(window_id::info, info::print)->handle);
+            EXPECT_FALSE(hl::window(window_id::panel)->enabled);
         });
-        hl::click(InfoDialog, 109);
-        hl::click(ControlPanel, 104);
+        hl::click(window_id::info, info::exit);
+        hl::click(window_id::panel, panel::quit);
         run_viewer(program);
         EXPECT_TRUE(looked);
     }
@@ -136,26 +139,26 @@ TEST_F(PanelParts, ClosingTheInfoDialogReturnsToAWorkingPanel)
         void (*close)();
     };
     const Case cases[] = {
-        {"exit button", [] { hl::click(InfoDialog, 109); }},
-        {"close box", [] { hl::close_box(InfoDialog); }},
+        {"exit button", [] { hl::click(window_id::info, info::exit); }},
+        {"close box", [] { hl::close_box(window_id::info); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh_case();
         Program program;
         bool back_at_panel = false;
-        hl::click(ControlPanel, 105);
+        hl::click(window_id::panel, panel::info);
         c.close();
         hl::run_step([&] {
-            EXPECT_EQ(hl::window(InfoDialog), nullptr);
-            EXPECT_TRUE(hl::window(ControlPanel)->enabled);
+            EXPECT_EQ(hl::window(window_id::info), nullptr);
+            EXPECT_TRUE(hl::window(window_id::panel)->enabled);
             EXPECT_FALSE(program.quit_requested);
             back_at_panel = true;
         });
         // The panel still works: a radio click reaches its command.
-        hl::click(ControlPanel, 119);
-        hl::run_step([&] { EXPECT_FALSE(program.option_flags.has(stereo_on)); });
-        hl::click(ControlPanel, 104);
+        hl::click(window_id::panel, panel::stereo_off);
+        hl::run_step([&] { EXPECT_FALSE(program.option_flags.has(OptionFlag::stereo_on)); });
+        hl::click(window_id::panel, panel::quit);
         run_viewer(program);
         EXPECT_TRUE(back_at_panel);
     }
@@ -173,8 +176,10 @@ TEST_F(PanelParts, LanguageSwitchRebuildsBothDialogsAndWritesTheSettings)
         std::string info_text;
     };
     const Case cases[] = {
-        {"to German", 114, 26, "Aktuelle Datei: model.3DL", "&Laden", "&Schließen", german_info_text},
-        {"the language in use", 113, 10, "Current file: model.3DL", "&Load", "&Exit", english_info_bytes},
+        {"to German", info::german, 26, "Aktuelle Datei: model.3DL", "&Laden", "&Schließen",
+         german_info_text},
+        {"the language in use", info::english, 10, "Current file: model.3DL", "&Load", "&Exit",
+         english_info_bytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,35 +197,35 @@ TEST_F(PanelParts, LanguageSwitchRebuildsBothDialogsAndWritesTheSettings)
         Program program;
         platform::WindowHandle first_panel;
         platform::WindowHandle first_info;
-        hl::click(ControlPanel, 105);
+        hl::click(window_id::panel, panel::info);
         hl::run_step([&] {
-            first_panel = program.dialogs[ControlPanel];
-            first_info = program.dialogs[InfoDialog];
+            first_panel = program.dialogs[slot(DialogKind::ControlPanel)];
+            first_info = program.dialogs[slot(DialogKind::InfoDialog)];
             // An unsaved change that the reload must drop.
             program.scene.object_count = 99;
         });
-        hl::click(InfoDialog, c.radio);
+        hl::click(window_id::info, c.radio);
         bool looked = false;
         hl::run_step([&] {
             looked = true;
-            EXPECT_NE(program.dialogs[ControlPanel], first_panel);
-            EXPECT_NE(program.dialogs[InfoDialog], first_info);
+            EXPECT_NE(program.dialogs[slot(DialogKind::ControlPanel)], first_panel);
+            EXPECT_NE(program.dialogs[slot(DialogKind::InfoDialog)], first_info);
             EXPECT_FALSE(platform::window_exists(first_panel));
             EXPECT_FALSE(platform::window_exists(first_info));
-            EXPECT_EQ(text_of(ControlPanel, 151), c.file_label);
-            EXPECT_EQ(text_of(ControlPanel, 101), c.load_caption);
-            EXPECT_TRUE(hl::window(ControlPanel)->visible);
-            EXPECT_FALSE(hl::window(ControlPanel)->enabled) << "the Info dialog is still open";
-            EXPECT_EQ(text_of(InfoDialog, 109), c.exit_caption);
-            EXPECT_EQ(text_of(InfoDialog, 107), c.info_text);
-            EXPECT_TRUE(checked(InfoDialog, c.radio));
+            EXPECT_EQ(text_of(window_id::panel, panel::current_file), c.file_label);
+            EXPECT_EQ(text_of(window_id::panel, panel::load), c.load_caption);
+            EXPECT_TRUE(hl::window(window_id::panel)->visible);
+            EXPECT_FALSE(hl::window(window_id::panel)->enabled) << "the Info dialog is still open";
+            EXPECT_EQ(text_of(window_id::info, info::exit), c.exit_caption);
+            EXPECT_EQ(text_of(window_id::info, info::text), c.info_text);
+            EXPECT_TRUE(checked(window_id::info, c.radio));
             EXPECT_EQ(program.scene.object_count, 1) << "the model is read again";
             const std::string settings = read_file("3d_ini.dat");
             EXPECT_EQ(settings.substr(0, settings.find("\r\n")), std::to_string(c.option_word));
         });
-        hl::click(InfoDialog, 109);
-        hl::run_step([&] { EXPECT_TRUE(hl::window(ControlPanel)->enabled); });
-        hl::click(ControlPanel, 104);
+        hl::click(window_id::info, info::exit);
+        hl::run_step([&] { EXPECT_TRUE(hl::window(window_id::panel)->enabled); });
+        hl::click(window_id::panel, panel::quit);
         run_viewer(program);
         EXPECT_TRUE(looked);
     }
@@ -233,19 +238,19 @@ TEST_F(PanelParts, LanguageSwitchAfterALoadFitsToTheNewPanelAndOwnsMessagesByIt)
     // size 0 and left the output window pointing at nothing.
     Program program;
     hl::answer_file_chooser("");
-    hl::click(ControlPanel, 101);
-    hl::click(ControlPanel, 105);
-    hl::click(InfoDialog, 114);
+    hl::click(window_id::panel, panel::load);
+    hl::click(window_id::panel, panel::info);
+    hl::click(window_id::info, info::german);
     bool looked = false;
     hl::run_step([&] {
         looked = true;
         EXPECT_EQ(program.view.surface_width, 594 - 8);
         EXPECT_EQ(program.view.surface_height, 430 - 27);
-        EXPECT_EQ(program.current_output_window, program.dialogs[ControlPanel]);
+        EXPECT_EQ(program.current_output_window, program.dialogs[slot(DialogKind::ControlPanel)]);
         EXPECT_TRUE(platform::window_exists(program.current_output_window));
     });
-    hl::click(InfoDialog, 109);
-    hl::click(ControlPanel, 104);
+    hl::click(window_id::info, info::exit);
+    hl::click(window_id::panel, panel::quit);
     run_viewer(program);
     EXPECT_TRUE(looked);
 }
@@ -309,7 +314,7 @@ TEST_F(PanelParts, PrintAsksFirstAndReportsAnEditorThatDidNotStart)
             write_file("infodeut.txt", german_info_bytes);
         }
         Program program;
-        program.option_flags.set(german, c.german);
+        program.option_flags.set(OptionFlag::german, c.german);
         program.info_file_name = c.german ? "infodeut.txt" : "infoengl.txt";
         if (c.answer)
             hl::answer_message_box(*c.answer);
@@ -350,8 +355,8 @@ TEST_F(PanelParts, HelpOpensTheHelpFileOfTheLanguageAtItsContents)
         fresh_case();
         write_option_word(c.option_word);
         Program program;
-        hl::click(ControlPanel, 103);
-        hl::click(ControlPanel, 104);
+        hl::click(window_id::panel, panel::help);
+        hl::click(window_id::panel, panel::quit);
         run_viewer(program);
         ASSERT_EQ(hl::help_calls().size(), 1u);
         const hl::HelpRecord& help = hl::help_calls()[0];
@@ -390,12 +395,12 @@ TEST_F(PanelParts, EditStartsTheEditorWithTheModelNameEvenWhenTheLogoIsShown)
         write_option_word(c.option_word);
         Program program;
         hl::answer_program_start(c.start_result);
-        hl::click(ControlPanel, 148);
+        hl::click(window_id::panel, panel::editor);
         hl::run_step([&] {
             EXPECT_EQ(program.scene.point_count, 53) << "no 3DLOGO.3DL: the logo is shown";
-            EXPECT_TRUE(hl::window(ControlPanel)->enabled) << "the viewer does not wait for the editor";
+            EXPECT_TRUE(hl::window(window_id::panel)->enabled) << "the viewer does not wait for the editor";
         });
-        hl::click(ControlPanel, 104);
+        hl::click(window_id::panel, panel::quit);
         run_viewer(program);
         EXPECT_EQ(hl::program_starts(), std::vector<std::string>{"notepad.exe 3DLOGO.3DL"});
         EXPECT_EQ(shown_messages(), c.messages);
@@ -440,17 +445,17 @@ TEST_F(PanelParts, EveryColourChooserStartsWithSixteenBlackCustomColours)
     defined.fill(0x00FF00u);
     hl::define_custom_colours(defined);
     hl::answer_colour_chooser(0x030201u);
-    hl::click(ControlPanel, 133);
+    hl::click(window_id::panel, panel::presentation_palette);
     hl::run_step([&] {
         // The palette button of the white background changes that colour
         // and the fields show it.
         EXPECT_EQ(program.colours.presentation_colour_white, (Rgb{1, 2, 3}));
-        EXPECT_EQ(text_of(ControlPanel, 128), "1");
-        EXPECT_EQ(text_of(ControlPanel, 130), "2");
-        EXPECT_EQ(text_of(ControlPanel, 132), "3");
+        EXPECT_EQ(text_of(window_id::panel, panel::presentation_red), "1");
+        EXPECT_EQ(text_of(window_id::panel, panel::presentation_green), "2");
+        EXPECT_EQ(text_of(window_id::panel, panel::presentation_blue), "3");
     });
-    hl::click(ControlPanel, 145);
-    hl::click(ControlPanel, 104);
+    hl::click(window_id::panel, panel::search_palette);
+    hl::click(window_id::panel, panel::quit);
     run_viewer(program);
     const std::array<platform::ColourValue, 16> black{};
     ASSERT_EQ(hl::colour_choosers().size(), 2u);
@@ -480,29 +485,31 @@ TEST_F(PanelParts, TuneDialogTitleAndTheFourButtonsOfTheSelectedGlasses)
         write_option_word(c.option_word);
         Program program;
         const ColourSettings defaults;
-        hl::click(ControlPanel, 161);
+        hl::click(window_id::panel, panel::tune);
         hl::run_step([&] {
-            const hl::WindowState* tune = hl::window(TuneDialog);
+            const hl::WindowState* tune = hl::window(window_id::tune);
             ASSERT_NE(tune, nullptr);
             EXPECT_EQ(tune->title, c.title);
             EXPECT_TRUE(tune->visible);
-            EXPECT_FALSE(hl::window(ControlPanel)->enabled);
-            EXPECT_EQ(hl::focused(), hl::control(TuneDialog, 104)->handle);
+            EXPECT_FALSE(hl::window(window_id::panel)->enabled);
+            EXPECT_EQ(hl::focused(), hl::control(window_id::tune, tune::white_left)->handle);
         });
-        for (int id = 104; id <= 107; ++id) {
-            hl::answer_colour_chooser(static_cast<platform::ColourValue>(id - 103) * 0x010101u);
-            hl::click(TuneDialog, id);
+        // The four colour buttons in order, answered with grey levels 1 to 4.
+        const int buttons[] = {tune::white_left, tune::white_right, tune::black_left, tune::black_right};
+        for (int i = 0; i < 4; ++i) {
+            hl::answer_colour_chooser(static_cast<platform::ColourValue>(i + 1) * 0x010101u);
+            hl::click(window_id::tune, buttons[i]);
         }
-        hl::close_box(TuneDialog);
+        hl::close_box(window_id::tune);
         hl::run_step([&] {
-            EXPECT_EQ(hl::window(TuneDialog), nullptr);
-            EXPECT_TRUE(hl::window(ControlPanel)->enabled);
+            EXPECT_EQ(hl::window(window_id::tune), nullptr);
+            EXPECT_TRUE(hl::window(window_id::panel)->enabled);
         });
-        hl::click(ControlPanel, 104);
+        hl::click(window_id::panel, panel::quit);
         run_viewer(program);
 
         const ColourSettings& got = program.colours;
-        // Rows: white background (104, 105), black background (106, 107).
+        // Rows: white background (left, right), black background (left, right).
         const EyeColours white{a, b};
         const EyeColours black{c_, d};
         EXPECT_EQ(got.eye_colours_white_red_blue, c.red_blue ? white : defaults.eye_colours_white_red_blue);
@@ -521,7 +528,7 @@ TEST_F(PanelParts, TuneDialogTitleAndTheFourButtonsOfTheSelectedGlasses)
             const hl::ColourChooserRecord& chooser = hl::colour_choosers()[static_cast<std::size_t>(i)];
             EXPECT_EQ(chooser.initial, colour_value(initial[i])) << i;
             EXPECT_TRUE(chooser.owner) << i;
-            EXPECT_EQ(chooser.disabled_windows, std::vector<int>{ControlPanel}) << i;
+            EXPECT_EQ(chooser.disabled_windows, std::vector<int>{window_id::panel}) << i;
         }
     }
 }
@@ -532,19 +539,19 @@ TEST_F(PanelParts, CancelledChoosersInTheTuneDialogKeepAllTwelveBytes)
     program.colours.eye_colours_black_red_green = {{10, 11, 12}, {13, 14, 15}};
     program.colours.eye_colours_white_red_green = {{20, 21, 22}, {23, 24, 25}};
     const ColourSettings before = program.colours;
-    build_dialog(program, ControlPanel, "");
-    show_dialog(program, ControlPanel);
-    for (int id = 104; id <= 107; ++id) {
+    build_dialog(program, DialogKind::ControlPanel, "");
+    show_dialog(program, DialogKind::ControlPanel);
+    for (int id : {tune::white_left, tune::white_right, tune::black_left, tune::black_right}) {
         hl::answer_colour_chooser(std::nullopt);
-        hl::click(TuneDialog, id);
+        hl::click(window_id::tune, id);
     }
-    hl::close_box(TuneDialog);
+    hl::close_box(window_id::tune);
     tune_colours(program, "Rot/Grün abstimmen|Tune red/green", program.colours.eye_colours_black_red_green,
                  program.colours.eye_colours_white_red_green);
     EXPECT_EQ(hl::colour_choosers().size(), 4u);
     EXPECT_EQ(program.colours.eye_colours_black_red_green, before.eye_colours_black_red_green);
     EXPECT_EQ(program.colours.eye_colours_white_red_green, before.eye_colours_white_red_green);
-    EXPECT_EQ(program.dialogs[TuneDialog], platform::WindowHandle{});
+    EXPECT_EQ(program.dialogs[slot(DialogKind::TuneDialog)], platform::WindowHandle{});
 }
 
 }  // namespace

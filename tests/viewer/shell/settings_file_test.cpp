@@ -6,7 +6,7 @@
 
 #include "platform/headless/headless.h"
 #include "tests/viewer/shell/fresh_directory.h"
-#include "viewer/shell/entry_points.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/run_viewer.h"
 #include "viewer/shell/settings_file.h"
 
@@ -34,7 +34,7 @@ protected:
 TEST_F(SettingsFile, FirstRunWithoutFilesWritesTheDefaultsAndTheLogoDistance)
 {
     Program program;
-    hl::click(ControlPanel, 104);
+    hl::click(window_id::panel, panel::quit);
     run_viewer(program);
     const std::string expected = "10\r\n100\r\n0\r\n0\r\n0\r\n0\r\n0\r\n500\r\n-1\r\n10\r\n\r\n"
                                  "128\r\n0\r\n128\r\n255\r\n255\r\n0\r\n0\r\n0\r\n0\r\n"

@@ -13,23 +13,23 @@ TEST(ShowMessage, OnlyTheTextInTheInterfaceLanguageShowsABox)
 {
     struct Case {
         const char* name;
-        int language;
+        Language language;
         bool german_interface;
         bool shown;
     };
     const Case cases[] = {
-        {"English text, English interface", 0, false, true},
-        {"German text, English interface", 1, false, false},
-        {"English text, German interface", 0, true, false},
-        {"German text, German interface", 1, true, true},
-        {"no such language", 2, false, false},
-        {"no such language, German interface", -1, true, false},
+        {"English text, English interface", Language::english, false, true},
+        {"German text, English interface", Language::german, false, false},
+        {"English text, German interface", Language::english, true, false},
+        {"German text, German interface", Language::german, true, true},
+        {"no such language", static_cast<Language>(2), false, false},
+        {"no such language, German interface", static_cast<Language>(-1), true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program;
-        program.option_flags.set(german, c.german_interface);
+        program.option_flags.set(OptionFlag::german, c.german_interface);
         program.current_output_window = platform::create_window(0, platform::WindowStyle::Dialog, "", {});
         platform::set_pointer_shape(platform::PointerShape::Busy);
         show_message(program, c.language, "the text", "the title");
@@ -53,11 +53,26 @@ TEST(ShowMessage, APairShowsExactlyOneBox)
         SCOPED_TRACE(german_interface ? "German" : "English");
         hl::reset();
         Program program;
-        program.option_flags.set(german, german_interface);
+        program.option_flags.set(OptionFlag::german, german_interface);
         show_message_pair(program, "Error while saving", "Error", "Fehler beim Speichern", "Fehler");
         ASSERT_EQ(hl::message_boxes().size(), 1u);
         EXPECT_EQ(hl::message_boxes()[0].title, german_interface ? "Fehler" : "Error");
         EXPECT_EQ(hl::message_boxes()[0].owner, platform::WindowHandle{}) << "no output window yet";
+    }
+}
+
+TEST(ShowMessage, TheMessageBoxSinkShowsTheTextOfTheInterfaceLanguage)
+{
+    for (bool german_interface : {false, true}) {
+        SCOPED_TRACE(german_interface ? "German" : "English");
+        hl::reset();
+        Program program;
+        program.option_flags.set(OptionFlag::german, german_interface);
+        use_message_boxes(program);
+        program.message_sink(program, {"Saved.", "Info", "Gespeichert.", "Hinweis"});
+        ASSERT_EQ(hl::message_boxes().size(), 1u);
+        EXPECT_EQ(hl::message_boxes()[0].text, german_interface ? "Gespeichert." : "Saved.");
+        EXPECT_EQ(hl::message_boxes()[0].title, german_interface ? "Hinweis" : "Info");
     }
 }
 

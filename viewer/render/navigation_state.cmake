@@ -1,1 +1,0 @@
-target_sources(orbelo_viewer PRIVATE ${CMAKE_CURRENT_LIST_DIR}/navigation_state.cpp)
