@@ -16,6 +16,7 @@
 #include "platform/qt/backend.h"
 #include "platform/screen.h"
 #include "tests/platform/qt/qt_user.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/panel_fields.h"
 
@@ -144,7 +145,8 @@ TEST(QtPanel, ThePanelHasEveryControlAtItsGeometryAndTabsInItsOrder)
         }
 
         show_and_activate(program.dialogs[slot(DialogKind::ControlPanel)]);
-        EXPECT_EQ(platform::focused_window(), dialog_control(program, DialogKind::ControlPanel, 100));
+        EXPECT_EQ(platform::focused_window(),
+                  dialog_control(program, DialogKind::ControlPanel, panel::orbelo));
         std::vector<int> visited;
         for (std::size_t i = 0; i < tab_stops.size(); ++i) {
             for (const int id : tab_stops)
@@ -153,7 +155,8 @@ TEST(QtPanel, ThePanelHasEveryControlAtItsGeometryAndTabsInItsOrder)
             press_tab();
         }
         EXPECT_EQ(visited, tab_stops);
-        EXPECT_EQ(platform::focused_window(), dialog_control(program, DialogKind::ControlPanel, 100))
+        EXPECT_EQ(platform::focused_window(),
+                  dialog_control(program, DialogKind::ControlPanel, panel::orbelo))
             << "Tab wraps around";
         drain(window_id::panel);
         destroy_dialog(program, DialogKind::ControlPanel);
@@ -179,34 +182,35 @@ protected:
 
 TEST_F(QtShownPanel, TypingIntoTheSizeFieldStoresEachKeystroke)
 {
-    platform::set_focus(control(108));
-    EXPECT_EQ(drain(window_id::panel), (std::vector<Seen>{{note, 108}})) << "the field got the focus";
-    type_text(control(108), "123");
+    platform::set_focus(control(panel::object_size));
+    EXPECT_EQ(drain(window_id::panel), (std::vector<Seen>{{note, panel::object_size}}))
+        << "the field got the focus";
+    type_text(control(panel::object_size), "123");
     int notifications = 0;
     std::vector<double> stored;
     for (platform::Event e = platform::next_event(platform::Wait::No); e.kind != EventKind::None;
          e = platform::next_event(platform::Wait::No)) {
         ASSERT_EQ(e.kind, EventKind::ControlNotification);
-        ASSERT_EQ(e.control_id, 108);
+        ASSERT_EQ(e.control_id, panel::object_size);
         ++notifications;
         run_field_command(program_, e.control_id);
     }
     EXPECT_EQ(notifications, 3);
     EXPECT_EQ(program_.view.object_size, 123);
-    EXPECT_EQ(platform::window_text(control(108)), "123");
+    EXPECT_EQ(platform::window_text(control(panel::object_size)), "123");
 }
 
-TEST_F(QtShownPanel, ClickingRadio119ChecksItAndClearsOnly118)
+TEST_F(QtShownPanel, ClickingStereoOffChecksItAndClearsOnlyStereoOn)
 {
-    for (const int id : {118, 122, 124, 156})
+    for (const int id : {panel::stereo_on, panel::black_background, panel::red_green, panel::radii_on})
         platform::set_checked(control(id), true);
-    click(control(119));
-    EXPECT_EQ(drain(window_id::panel), (std::vector<Seen>{{note, 119}}));
-    EXPECT_TRUE(platform::is_checked(control(119)));
-    EXPECT_FALSE(platform::is_checked(control(118)));
-    for (const int id : {122, 124, 156})
+    click(control(panel::stereo_off));
+    EXPECT_EQ(drain(window_id::panel), (std::vector<Seen>{{note, panel::stereo_off}}));
+    EXPECT_TRUE(platform::is_checked(control(panel::stereo_off)));
+    EXPECT_FALSE(platform::is_checked(control(panel::stereo_on)));
+    for (const int id : {panel::black_background, panel::red_green, panel::radii_on})
         EXPECT_TRUE(platform::is_checked(control(id))) << id;
-    for (const int id : {121, 125, 157})
+    for (const int id : {panel::white_background, panel::red_blue, panel::radii_off})
         EXPECT_FALSE(platform::is_checked(control(id))) << id;
 }
 
