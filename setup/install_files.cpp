@@ -14,6 +14,7 @@
 #include "common/file_exists.h"
 #include "common/parse_number.h"
 #include "common/text_file.h"
+#include "common/trim.h"
 #include "platform/file_services.h"
 #include "setup/setup_dialogs.h"
 #include "setup/text_chars.h"
@@ -25,15 +26,6 @@ namespace {
 constexpr const char* install_list_name = "install.inf";
 // 36 clock ticks of 55 ms.
 constexpr std::int64_t closing_pause_microseconds = 36 * 55'000;
-
-std::string_view strip_blanks(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 std::string digits(unsigned value, std::size_t width)
 {
@@ -260,7 +252,7 @@ void install_files(SetupState& state, SetupLanguage language)
     std::string_view unread = text;
 
     for (;;) {
-        unread = strip_blanks(unread);
+        unread = common::trim(unread);
         if (unread.empty())
             break;
         const std::size_t end = unread.find("\r\n");

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/utf8.h"
 #include "platform/headless/state.h"
 #include "platform/message_queue.h"
 
@@ -79,14 +80,7 @@ void type_into(WindowState& window, ControlState& control, std::string_view text
     control.text_selected = false;
     std::size_t i = 0;
     while (i < text.size()) {
-        std::size_t n = 1;
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0)
-            n = 4;
-        else if (lead >= 0xE0)
-            n = 3;
-        else if (lead >= 0xC0)
-            n = 2;
+        const std::size_t n = common::decode_utf8(text, i).length;
         control.text.append(text.substr(i, n));
         i += n;
         post(EventKind::ControlNotification, window, control.definition.id);

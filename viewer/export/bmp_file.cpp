@@ -8,7 +8,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/surface/replacing_file.h"
+#include "common/replace_file.h"
 
 namespace viewer {
 
@@ -88,7 +88,7 @@ BmpError write_bmp_file(const std::string& path, const platform::RasterSurface& 
         file.insert(file.end(), padding, 0);
     }
 
-    if (!platform::write_binary_file(path, file))
+    if (!common::replace_file(path, {reinterpret_cast<const char*>(file.data()), file.size()}).ok())
         return BmpError::file_failed;
     return BmpError::written;
 }

@@ -140,12 +140,14 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
         return;
     }
     // The user's file is replaced only once the new content is complete.
-    if (!common::write_text_file(name, text, common::WriteMode::ReplaceComplete)) {
+    if (const common::WriteResult written = common::write_text_file(name, text); !written.ok()) {
         report_failure(program,
                        "The view could not be written to the model file " + quoted(name) +
-                           ". The file is unchanged.",
+                           ". The file is unchanged.
+" + written.reason(),
                        "Die Ansicht konnte nicht in die Modelldatei " + quoted(name) +
-                           " geschrieben werden. Die Datei ist unverändert.");
+                           " geschrieben werden. Die Datei ist unverändert.
+" + written.reason());
         return;
     }
     // saved_views stays as loaded: the new entry counts from the next load on.

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/replace_file.h"
 #include "platform/surface/metafile_surface.h"
-#include "platform/surface/replacing_file.h"
 #include "tests/common/temp_dir.h"
 #include "tests/platform/surface/metafile_player.h"
 
@@ -312,8 +312,7 @@ TEST_F(MetafileFile, ReplacingKeepsPermissionsAndFollowsALink)
                                                          std::filesystem::perms::owner_write |
                                                          std::filesystem::perms::group_read);
     std::filesystem::create_symlink("target.wmf", dir / "link.wmf");
-    const std::vector<std::uint8_t> bytes = {'n', 'e', 'w'};
-    ASSERT_TRUE(write_binary_file(path("link.wmf"), bytes));
+    ASSERT_TRUE(common::replace_file(path("link.wmf"), "new").ok());
 
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.wmf"));
     EXPECT_EQ(read_bytes("target.wmf"), "new");
