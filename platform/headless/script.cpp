@@ -8,6 +8,7 @@
 #include "common/utf8.h"
 #include "platform/headless/state.h"
 #include "platform/message_queue.h"
+#include "platform/session/session_signal.h"
 
 namespace platform::headless::detail {
 
@@ -198,6 +199,8 @@ Event next_event(Wait wait)
 {
     State& s = state();
     for (;;) {
+        if (session::take_signal())
+            session::save_and_exit();
         if (!s.pending.empty()) {
             const Event e = s.pending.front();
             s.pending.pop_front();
