@@ -60,6 +60,21 @@ bool is_temporary_name_of(std::string_view name, std::string_view prefix)
     return name.size() == prefix.size() + random_letters && name.starts_with(prefix);
 }
 
+// Earlier releases named the file beside the target ".NAME.PID-COUNT.tmp".
+bool is_earlier_temporary_name_of(std::string_view name, const std::string& target)
+{
+    const std::string prefix = "." + name_of(target) + ".";
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp"))
+        return false;
+    const std::string_view numbers = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    const std::size_t dash = numbers.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(numbers.substr(0, dash)) &&
+           digits(numbers.substr(dash + 1));
+}
+
 // A temporary file is stale when no save holds its lock any more: every save
 // locks its own temporary file for as long as it writes it.
 void remove_stale_temporaries(const std::string& target)
@@ -71,7 +86,8 @@ void remove_stale_temporaries(const std::string& target)
         return;
     const int directory_fd = ::dirfd(listing);
     while (const dirent* entry = ::readdir(listing)) {
-        if (!is_temporary_name_of(entry->d_name, prefix))
+        if (!is_temporary_name_of(entry->d_name, prefix) &&
+            !is_earlier_temporary_name_of(entry->d_name, target))
             continue;
         const int fd = ::openat(directory_fd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)

@@ -91,14 +91,23 @@ TEST_F(ReplaceFile, WritesTheNewContentWhereverItMay)
          },
          "model.3DL",
          {"model.3DL"}},
+        {"a stale temporary of an earlier release is removed",
+         [this] {
+             write_bytes("model.3DL", "old");
+             write_bytes(".model.3DL.4242-0.tmp", "left by a killed save");
+         },
+         "model.3DL",
+         {"model.3DL"}},
         {"temporaries of other files and look-alikes stay",
          [this] {
              write_bytes(".other.3DL.orbelo-Ab12Cd", "another target");
              write_bytes(".model.3DL.orbelo-Ab12Cde", "not our pattern");
              write_bytes(".model.3DL.orbelo-Ab12C", "not our pattern");
+             write_bytes(".model.3DL.12-x.tmp", "not our pattern");
          },
          "model.3DL",
-         {".model.3DL.orbelo-Ab12C", ".model.3DL.orbelo-Ab12Cde", ".other.3DL.orbelo-Ab12Cd", "model.3DL"}},
+         {".model.3DL.12-x.tmp", ".model.3DL.orbelo-Ab12C", ".model.3DL.orbelo-Ab12Cde",
+          ".other.3DL.orbelo-Ab12Cd", "model.3DL"}},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
