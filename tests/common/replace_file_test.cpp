@@ -27,15 +27,6 @@ protected:
         TempDir::TearDown();
     }
 
-    std::vector<std::string> names_in_dir() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     void clear_dir() const
     {
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);

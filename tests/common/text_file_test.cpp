@@ -16,17 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TextFile : public common_test::TempDir {
-protected:
-    std::vector<std::string> names_in_dir() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
+class TextFile : public common_test::TempDir {};
 
 struct LengthCase {
     const char* name;
