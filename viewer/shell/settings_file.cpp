@@ -165,16 +165,18 @@ bool write_settings_file(const Program& program)
     return common::write_text_file(settings_file_name, settings_text(program)).ok();
 }
 
-void save_settings(Program& program)
+bool save_settings(Program& program)
 {
     if (program.settings_file_unreadable)
-        return;  // the user was told at the start
+        return false;  // the user was told at the start
     const common::WriteResult written = common::write_text_file(settings_file_name, settings_text(program));
-    if (!written.ok())
-        show_message_pair(
-            program, "The settings could not be written to \"3d_ini.dat\".\r\n" + written.reason(), "Error",
-            "Die Einstellungen konnten nicht in \"3d_ini.dat\" geschrieben werden.\r\n" + written.reason(),
-            "Fehler");
+    if (written.ok())
+        return true;
+    show_message_pair(
+        program, "The settings could not be written to \"3d_ini.dat\".\r\n" + written.reason(), "Error",
+        "Die Einstellungen konnten nicht in \"3d_ini.dat\" geschrieben werden.\r\n" + written.reason(),
+        "Fehler");
+    return false;
 }
 
 }  // namespace viewer
