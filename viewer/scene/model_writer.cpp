@@ -87,14 +87,11 @@ void report_too_long(Program& program, const std::string& name)
 
 void report_not_written(Program& program, const std::string& name, const std::string& reason)
 {
-    report(program, "The file \"" + name +
-                        "\" could not be written. Nothing was saved.
-                        " + reason, " Error ",
-                        "Die Datei \"" +
-                        name +
-                        "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.
-                        " + reason,
-                        "Fehler");
+    report(program, "The file \"" + name + "\" could not be written. Nothing was saved.\r\n" + reason,
+           "Error",
+           "Die Datei \"" + name + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.\r\n" +
+               reason,
+           "Fehler");
 }
 
 }  // namespace

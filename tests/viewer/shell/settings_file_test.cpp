@@ -249,7 +249,7 @@ TEST_F(SettingsFile, AnUnreadableFileIsReportedAtStartAndKept)
         struct stat before {};
         ::stat("3d_ini.dat", &before);
         Program program;
-        hl::click(ControlPanel, 104);
+        hl::click(window_id::panel, panel::quit);
         run_viewer(program);
         ASSERT_EQ(hl::message_boxes().size(), 1u) << "said once, at the start, and not again at Quit";
         EXPECT_EQ(
@@ -271,7 +271,7 @@ TEST_F(SettingsFile, TheUnreadableMessageInGerman)
     // program has, as at a language switch.
     write_bytes("3d_ini.dat", std::string((1 << 20) + 1, '1'));
     Program program;
-    program.option_flags.set(german, true);
+    program.option_flags.set(OptionFlag::german, true);
     load_settings(program);
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_EQ(
@@ -286,7 +286,7 @@ TEST_F(SettingsFile, ANamedPipeIsNeverWaitedFor)
 {
     ASSERT_EQ(::mkfifo("3d_ini.dat", 0600), 0);
     Program program;
-    hl::click(ControlPanel, 104);
+    hl::click(window_id::panel, panel::quit);
     run_viewer(program);
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_TRUE(
