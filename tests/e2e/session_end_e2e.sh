@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The end of the session in a real X server: Orbelo starts in a directory
 # whose 3d_ini.dat it has to rewrite (lines ended by LF alone, a search word);
-# then the session ends for it by SIGTERM, by SIGHUP, or by the X server
-# going away. Each time the program must save its settings as Quit does (45
+# then the session ends for it by SIGTERM, by SIGHUP (also while a modal
+# file chooser is open), or by the X server going away. Each time the program must save its settings as Quit does (45
 # lines ended by CR LF, the search word kept) and end with exit status 0.
 #
 #   session_end_e2e.sh PATH/TO/Orbelo
@@ -58,6 +58,20 @@ for signal_name in TERM HUP; do
     expect_saved_end "SIG$signal_name"
     step "SIG$signal_name: saved, exit status 0"
 done
+
+# A modal window has an event loop of its own; the signal must reach it too.
+prepare_settings
+step "SIGTERM with the file chooser open: starting Orbelo"
+start_orbelo
+wait_for "the panel" panel_shown
+panel=$(xdotool search --onlyvisible --name '^Orbelo$' | head -n 1)
+xdotool windowactivate --sync "$panel"
+xdotool key --window "$panel" alt+l
+chooser_shown() { xdotool search --onlyvisible --name '^Load objects$' | grep -q .; }
+wait_for "the file chooser" chooser_shown
+kill -s TERM "$orbelo_pid"
+expect_saved_end "SIGTERM with the file chooser open"
+step "SIGTERM with the file chooser open: saved, exit status 0"
 
 prepare_settings
 step "X server going away: starting Orbelo"
