@@ -182,7 +182,9 @@ int sync_and_close(int fd)
 
 }  // namespace
 
-std::string WriteResult::reason() const { return error == 0 ? std::string() : std::strerror(error); }
+std::string error_reason(int error) { return error == 0 ? std::string() : std::strerror(error); }
+
+std::string WriteResult::reason() const { return error_reason(error); }
 
 ReplacingFile::~ReplacingFile() { discard(); }
 

@@ -25,6 +25,9 @@ struct WriteResult {
     std::string reason() const;
 };
 
+// The system's text for an error number; empty for 0.
+std::string error_reason(int error);
+
 // The letters between a target's name and the random part of its temporary file.
 inline constexpr std::string_view temporary_marker = ".orbelo-";
 

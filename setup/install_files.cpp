@@ -59,7 +59,8 @@ std::optional<std::string> copy_file(const std::string& source, const std::strin
 {
     namespace fs = std::filesystem;
     std::error_code same_error;
-    // Copying a file onto itself would only rewrite it.
+    // A file copied onto itself stays as it is (written in place, the copy
+    // would read back what it had just written).
     if (fs::equivalent(source, destination, same_error))
         return std::nullopt;
 

@@ -95,7 +95,7 @@ void load_settings(Program& program)
         // Said once, at the start; the file itself stays as the user left it.
         if (!program.settings_file_unreadable) {
             program.settings_file_unreadable = true;
-            const std::string reason = common::WriteResult{file.error}.reason();
+            const std::string reason = common::error_reason(file.error);
             show_message_pair(
                 program,
                 "The settings file 3d_ini.dat cannot be read; your settings will not be saved to "
