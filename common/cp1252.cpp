@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/utf8.h"
+
 namespace common {
 namespace {
 
@@ -45,50 +47,6 @@ char encode_code_point(char32_t code)
     return '?';
 }
 
-struct Decoded {
-    char32_t code = 0;
-    std::size_t length = 1;  // bytes consumed
-    bool valid = false;
-};
-
-bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// One UTF-8 sequence at `at`. An invalid sequence consumes its lead byte and the
-// continuation bytes that were still acceptable, so it becomes a single '?'.
-Decoded decode_one(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    Decoded result;
-    if (lead < 0x80) {
-        result.code = lead;
-        result.valid = true;
-        return result;
-    }
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, code = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, code = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, code = lead & 0x07, minimum = 0x10000;
-    } else {
-        return result;  // a stray continuation byte or an impossible lead byte
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (at + i >= text.size() || !is_continuation(static_cast<unsigned char>(text[at + i]))) {
-            result.length = i;
-            return result;
-        }
-        code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    }
-    result.length = length;
-    result.code = code;
-    result.valid = code >= minimum && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-    return result;
-}
-
 }  // namespace
 
 std::string cp1252_to_utf8(std::string_view bytes)
@@ -114,7 +72,7 @@ std::string utf8_to_cp1252(std::string_view text)
     out.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
-        const Decoded decoded = decode_one(text, at);
+        const Utf8Sequence decoded = decode_utf8(text, at);
         out += decoded.valid ? encode_code_point(decoded.code) : '?';
         at += decoded.length;
     }

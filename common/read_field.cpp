@@ -4,6 +4,7 @@
 #include "common/read_field.h"
 
 #include "common/parse_number.h"
+#include "common/utf8.h"
 
 namespace common {
 namespace {
@@ -33,21 +34,6 @@ RawField take_raw_field(FieldReader& reader)
     return field;
 }
 
-// The first `count` characters; the text is UTF-8, and every character stands
-// for one byte of the Windows-1252 file.
-std::string_view first_characters(std::string_view text, std::size_t count)
-{
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-            continue;
-        if (characters == count)
-            return text.substr(0, at);
-        ++characters;
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string read_field_text(FieldReader& reader)
@@ -63,7 +49,8 @@ std::string read_field_text(FieldReader& reader)
         if (!field.empty() && field.back() == '"')
             field.remove_suffix(1);
     }
-    return std::string(first_characters(field, max_field_bytes));
+    // The text is UTF-8, and every character stands for one byte of the file.
+    return std::string(common::utf8_prefix(field, max_field_bytes));
 }
 
 std::optional<double> read_field(FieldReader& reader)

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "common/replace_file.h"
+
 namespace common {
 
 // The longest text the programs hold in memory, in file bytes.
@@ -14,18 +16,15 @@ enum class ReadStatus { Ok, NotFound, ReadError, TooLong };
 struct TextReadResult {
     ReadStatus status = ReadStatus::Ok;
     std::string text;  // UTF-8, only when status is Ok
+    int error = 0;     // the system's error number when not Ok (EFBIG for TooLong)
 };
 
 // Reads the whole file and decodes it. A file longer than `limit` bytes is
 // TooLong and nothing of it is returned.
 TextReadResult read_text_file(const std::string& path, std::size_t limit = max_text_bytes);
 
-enum class WriteMode {
-    InPlace,          // truncate and rewrite the file itself
-    ReplaceComplete,  // write beside it, then rename over it, so a failed write leaves the old file
-};
-
-// Encodes `text` (UTF-8) and writes it; false when the file could not be written.
-bool write_text_file(const std::string& path, const std::string& text, WriteMode mode);
+// Encodes `text` (UTF-8) and puts it in place of the file's old content
+// (see replace_file.h).
+WriteResult write_text_file(const std::string& path, const std::string& text);
 
 }  // namespace common

@@ -4,16 +4,18 @@
 #include "setup/install_files.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
 #include "common/cp1252.h"
 #include "common/file_exists.h"
 #include "common/parse_number.h"
+#include "common/replace_file.h"
 #include "common/text_file.h"
+#include "common/trim.h"
 #include "platform/file_services.h"
 #include "setup/setup_dialogs.h"
 #include "setup/text_chars.h"
@@ -25,15 +27,6 @@ namespace {
 constexpr const char* install_list_name = "install.inf";
 // 36 clock ticks of 55 ms.
 constexpr std::int64_t closing_pause_microseconds = 36 * 55'000;
-
-std::string_view strip_blanks(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 std::string digits(unsigned value, std::size_t width)
 {
@@ -50,76 +43,52 @@ std::string error_description(std::string_view what, const std::string& path, in
            std::to_string(number) + ")";
 }
 
-class File {
-public:
-    File(const std::string& path, const char* mode) : file_(std::fopen(path.c_str(), mode)) {}
-    ~File()
-    {
-        if (file_)
-            std::fclose(file_);
-    }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    std::FILE* get() const { return file_; }
-    // Closes the file; false when the last buffered bytes could not be written.
-    bool close()
-    {
-        std::FILE* f = file_;
-        file_ = nullptr;
-        return std::fclose(f) == 0;
-    }
-
-private:
-    std::FILE* file_;
-};
-
-// Writes `bytes` to a new or truncated file; the error description on failure.
+// Writes `bytes` as the whole new content of `path`; the error description on failure.
 std::optional<std::string> write_file(const std::string& path, std::string_view bytes)
 {
-    File out(path, "wb");
-    if (!out.get())
-        return error_description("Cannot create", path, errno);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size())
-        return error_description("Cannot write", path, errno);
-    if (!out.close())
-        return error_description("Cannot write", path, errno);
+    const common::WriteResult written = common::replace_file(path, bytes);
+    if (!written.ok())
+        return error_description("Cannot write", path, written.error);
     return std::nullopt;
 }
 
+// The copy is written beside the destination and renamed over it once it is
+// complete, so that a failure (a full disk) leaves the old file as it was and
+// no half-written program behind.
 std::optional<std::string> copy_file(const std::string& source, const std::string& destination)
 {
     namespace fs = std::filesystem;
     std::error_code same_error;
-    // Copying a file onto itself would truncate it first and lose it.
+    // A file copied onto itself stays as it is (written in place, the copy
+    // would read back what it had just written).
     if (fs::equivalent(source, destination, same_error))
         return std::nullopt;
 
-    File in(source, "rb");
-    if (!in.get())
+    std::ifstream in(source, std::ios::binary);
+    if (!in)
         return error_description("Cannot open", source, errno);
-    File out(destination, "wb");
-    if (!out.get())
-        return error_description("Cannot create", destination, errno);
-    char buffer[16384];
-    for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, in.get());
-        if (got > 0 && std::fwrite(buffer, 1, got, out.get()) != got)
-            return error_description("Cannot write", destination, errno);
-        if (got < sizeof buffer) {
-            if (std::ferror(in.get()))
-                return error_description("Cannot read", source, errno);
-            break;
-        }
-    }
-    if (!out.close())
-        return error_description("Cannot write", destination, errno);
     // The programs must stay programs: the copy keeps the source's permission
     // bits, and stays writable by its owner so a later setup can replace it.
     std::error_code ignored;
     const fs::perms perms = fs::status(source, ignored).permissions();
+    std::optional<unsigned> mode;
     if (perms != fs::perms::unknown)
-        fs::permissions(destination, perms | fs::perms::owner_read | fs::perms::owner_write,
-                        fs::perm_options::replace, ignored);
+        mode = static_cast<unsigned>(perms | fs::perms::owner_read | fs::perms::owner_write) & 07777;
+
+    common::ReplacingFile out;
+    if (const common::WriteResult opened = out.open(destination, mode); !opened.ok())
+        return error_description("Cannot create", destination, opened.error);
+    char buffer[16384];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (const common::WriteResult written = out.write({buffer, got}); !written.ok())
+            return error_description("Cannot write", destination, written.error);
+    }
+    if (in.bad())
+        return error_description("Cannot read", source, EIO);
+    if (const common::WriteResult committed = out.commit(); !committed.ok())
+        return error_description("Cannot write", destination, committed.error);
     return std::nullopt;
 }
 
@@ -260,7 +229,7 @@ void install_files(SetupState& state, SetupLanguage language)
     std::string_view unread = text;
 
     for (;;) {
-        unread = strip_blanks(unread);
+        unread = common::trim(unread);
         if (unread.empty())
             break;
         const std::size_t end = unread.find("\r\n");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/trim.h"
 #include "platform/file_services.h"
 #include "platform/input_box.h"
 #include "platform/message_queue.h"
@@ -39,15 +40,6 @@ platform::ControlSpec control(int id, platform::ControlKind kind, platform::Rect
     definition.caption = std::move(caption);
     definition.tab_stop = tab_stop;
     return definition;
-}
-
-std::string_view strip_blanks(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
 }
 
 std::string default_install_dir()
@@ -200,7 +192,7 @@ std::string wrap_progress_text(std::string_view text)
             continue;
         }
         wrapped.append(line).append("\r\n");
-        text = end == std::string_view::npos ? std::string_view{} : strip_blanks(text.substr(end + 2));
+        text = end == std::string_view::npos ? std::string_view{} : common::trim(text.substr(end + 2));
     }
     if (wrapped.size() >= 2)
         wrapped.resize(wrapped.size() - 2);

@@ -11,6 +11,7 @@
 #include "common/file_exists.h"
 #include "common/parse_number.h"
 #include "common/read_field.h"
+#include "common/saturate.h"
 #include "platform/alert.h"
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
@@ -22,15 +23,6 @@ namespace {
 // The first field keeps at most 255 bytes and ends at the first LF or comma,
 // so the start of the file decides it; a huge or endless file is never read whole.
 constexpr std::size_t bytes_needed = 4096;
-
-std::int32_t saturate_to_int32(long long value)
-{
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<std::int32_t>(value);
-}
 
 void report_read_error(ReadError error)
 {
@@ -69,7 +61,7 @@ OptionWordResult read_option_word(const std::string& path)
     const std::optional<double> value = common::read_field(reader);
     if (!value)
         return {ReadError::NotANumber};
-    return {ReadError::None, saturate_to_int32(common::truncate_to_integer(*value))};
+    return {ReadError::None, common::saturate_to_int32(common::truncate_to_integer(*value))};
 }
 
 int run_slideshow()

@@ -52,6 +52,10 @@ struct Program {
 
     // The text of the model file last read whole (by the loader or the view saver).
     std::string model_text;
+
+    // A settings file that exists but could not be read is never overwritten
+    // with what the program holds instead.
+    bool settings_file_unreadable = false;
 };
 
 inline bool is_german(const Program& program) { return program.option_flags.has(OptionFlag::german); }

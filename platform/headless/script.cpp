@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/utf8.h"
 #include "platform/headless/state.h"
 #include "platform/message_queue.h"
+#include "platform/session/session_signal.h"
 
 namespace platform::headless::detail {
 
@@ -79,14 +81,7 @@ void type_into(WindowState& window, ControlState& control, std::string_view text
     control.text_selected = false;
     std::size_t i = 0;
     while (i < text.size()) {
-        std::size_t n = 1;
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0)
-            n = 4;
-        else if (lead >= 0xE0)
-            n = 3;
-        else if (lead >= 0xC0)
-            n = 2;
+        const std::size_t n = common::decode_utf8(text, i).length;
         control.text.append(text.substr(i, n));
         i += n;
         post(EventKind::ControlNotification, window, control.definition.id);
@@ -204,6 +199,8 @@ Event next_event(Wait wait)
 {
     State& s = state();
     for (;;) {
+        if (session::take_signal())
+            session::save_and_exit();
         if (!s.pending.empty()) {
             const Event e = s.pending.front();
             s.pending.pop_front();

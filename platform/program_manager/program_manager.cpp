@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/trim.h"
 #include "platform/program_manager.h"
 
 namespace platform {
@@ -55,14 +56,7 @@ std::string file_name_for(std::string_view name)
     return safe.empty() ? std::string("_") : safe;
 }
 
-std::string trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return std::string(text);
-}
+std::string trim(std::string_view text) { return std::string(common::trim(text, common::blank_or_tab)); }
 
 struct Command {
     std::string name;

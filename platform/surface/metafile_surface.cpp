@@ -8,9 +8,17 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/little_endian.h"
+#include "common/saturate.h"
+
 namespace platform {
 
 namespace {
+
+using common::patch_u16;
+using common::patch_u32;
+using common::put_u16;
+using common::put_u32;
 
 // Record functions.
 constexpr std::uint16_t meta_eof = 0x0000;
@@ -50,18 +58,6 @@ constexpr std::uint16_t dib_rgb_colors = 0;
 constexpr ColourValue palette_entry_0 = 0x000000;
 constexpr ColourValue stock_brush_colour = 0xFFFFFF;
 
-void put_u16(std::vector<std::uint8_t>& out, std::uint16_t value)
-{
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void put_u32(std::vector<std::uint8_t>& out, std::uint32_t value)
-{
-    put_u16(out, static_cast<std::uint16_t>(value & 0xFFFF));
-    put_u16(out, static_cast<std::uint16_t>(value >> 16));
-}
-
 // Coordinates are signed 16-bit in the format; anything beyond is kept at
 // the nearest limit rather than wrapped to the other side of the picture.
 void put_i16(std::vector<std::uint8_t>& out, int value)
@@ -71,26 +67,8 @@ void put_i16(std::vector<std::uint8_t>& out, int value)
     put_u16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(clamped)));
 }
 
-void patch_u16(std::vector<std::uint8_t>& out, std::size_t at, std::uint16_t value)
-{
-    out[at] = static_cast<std::uint8_t>(value & 0xFF);
-    out[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void patch_u32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value)
-{
-    patch_u16(out, at, static_cast<std::uint16_t>(value & 0xFFFF));
-    patch_u16(out, at + 2, static_cast<std::uint16_t>(value >> 16));
-}
-
 // A colour reference: red, green, blue, and a zero byte.
 void put_colour(std::vector<std::uint8_t>& out, ColourValue colour) { put_u32(out, colour & 0x00FFFFFFu); }
-
-std::uint32_t saturated_u32(std::size_t value)
-{
-    return static_cast<std::uint32_t>(
-        std::min<std::size_t>(value, std::numeric_limits<std::uint32_t>::max()));
-}
 
 }  // namespace
 
@@ -106,7 +84,7 @@ std::size_t MetafileSurface::begin_record(std::uint16_t function)
 
 void MetafileSurface::end_record(std::size_t start)
 {
-    const std::uint32_t words = saturated_u32((bytes_.size() - start) / 2);
+    const std::uint32_t words = common::saturate_to_uint32((bytes_.size() - start) / 2);
     patch_u32(bytes_, start, words);
     largest_record_words_ = std::max(largest_record_words_, words);
     ++record_count_;
@@ -328,7 +306,7 @@ std::span<const std::uint8_t> MetafileSurface::finish()
     patch_u16(bytes_, 0, metafile_type);
     patch_u16(bytes_, 2, header_words);
     patch_u16(bytes_, 4, metafile_version);
-    patch_u32(bytes_, 6, saturated_u32(bytes_.size() / 2));
+    patch_u32(bytes_, 6, common::saturate_to_uint32(bytes_.size() / 2));
     patch_u16(bytes_, 10, static_cast<std::uint16_t>(object_slots_.size()));
     patch_u32(bytes_, 12, largest_record_words_);
     patch_u16(bytes_, 16, 0);  // number of members, unused
@@ -338,7 +316,7 @@ std::span<const std::uint8_t> MetafileSurface::finish()
 std::unique_ptr<MetafileRecorder> create_metafile(const std::string& path)
 {
     auto recorder = std::make_unique<MetafileRecorder>();
-    if (!recorder->file.open(path))
+    if (!recorder->file.open(path).ok())
         return nullptr;
     return recorder;
 }
@@ -351,7 +329,8 @@ bool close_metafile(MetafileRecorder& recorder)
         recorder.file.discard();
         return false;
     }
-    return recorder.file.commit(bytes);
+    return recorder.file.write({reinterpret_cast<const char*>(bytes.data()), bytes.size()}).ok() &&
+           recorder.file.commit().ok();
 }
 
 }  // namespace platform

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "common/replace_file.h"
 #include "platform/surface/drawing_surface.h"
-#include "platform/surface/replacing_file.h"
 
 namespace platform {
 
@@ -82,7 +82,7 @@ private:
 // A metafile recorder for a file, made by create_metafile.
 struct MetafileRecorder {
     MetafileSurface surface;
-    ReplacingFile file;
+    common::ReplacingFile file;
 };
 
 // A recorder whose file will replace `path` (an existing file of that name

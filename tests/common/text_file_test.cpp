@@ -16,17 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TextFile : public common_test::TempDir {
-protected:
-    std::vector<std::string> names_in_dir() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
+class TextFile : public common_test::TempDir {};
 
 struct LengthCase {
     const char* name;
@@ -90,43 +80,41 @@ TEST_F(TextFile, WhatCannotBeRead)
 
 TEST_F(TextFile, WritesWindows1252AndQuestionMarks)
 {
-    for (const auto mode : {common::WriteMode::InPlace, common::WriteMode::ReplaceComplete}) {
-        ASSERT_TRUE(common::write_text_file(path("out.txt"), "\xC3\xA4\xE2\x82\xAC\xE6\x97\xA5\r\n", mode));
-        EXPECT_EQ(read_bytes("out.txt"), "\xE4\x80?\r\n");
-    }
+    ASSERT_TRUE(common::write_text_file(path("out.txt"), "\xC3\xA4\xE2\x82\xAC\xE6\x97\xA5\r\n").ok());
+    EXPECT_EQ(read_bytes("out.txt"), "\xE4\x80?\r\n");
 }
 
-TEST_F(TextFile, InPlaceTruncatesALongerFile)
+TEST_F(TextFile, AShorterTextLeavesNoTailOfTheOldOne)
 {
     write_bytes("3d_ini.dat", std::string(1000, 'x'));
-    ASSERT_TRUE(common::write_text_file(path("3d_ini.dat"), "10\r\n", common::WriteMode::InPlace));
+    ASSERT_TRUE(common::write_text_file(path("3d_ini.dat"), "10\r\n").ok());
     EXPECT_EQ(read_bytes("3d_ini.dat"), "10\r\n");
 }
 
-TEST_F(TextFile, ReplaceCompleteKeepsPermissionsAndLeavesNoTemporary)
+TEST_F(TextFile, ReplacingKeepsPermissionsAndLeavesNoTemporary)
 {
     write_bytes("model.3dl", "old");
     fs::permissions(path("model.3dl"),
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(common::write_text_file(path("model.3dl"), "new", common::WriteMode::ReplaceComplete));
+    ASSERT_TRUE(common::write_text_file(path("model.3dl"), "new").ok());
     EXPECT_EQ(read_bytes("model.3dl"), "new");
     EXPECT_EQ(fs::status(path("model.3dl")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(names_in_dir(), std::vector<std::string>{"model.3dl"});
 }
 
-TEST_F(TextFile, ReplaceCompleteCreatesANewFile)
+TEST_F(TextFile, WritingCreatesANewFile)
 {
-    ASSERT_TRUE(common::write_text_file(path("new.3dl"), "data", common::WriteMode::ReplaceComplete));
+    ASSERT_TRUE(common::write_text_file(path("new.3dl"), "data").ok());
     EXPECT_EQ(read_bytes("new.3dl"), "data");
     EXPECT_EQ(names_in_dir(), std::vector<std::string>{"new.3dl"});
 }
 
-TEST_F(TextFile, ReplaceCompleteWritesThroughASymbolicLink)
+TEST_F(TextFile, WritingFollowsASymbolicLink)
 {
     write_bytes("real.3dl", "old");
     fs::create_symlink(dir / "real.3dl", dir / "link.3dl");
-    ASSERT_TRUE(common::write_text_file(path("link.3dl"), "new", common::WriteMode::ReplaceComplete));
+    ASSERT_TRUE(common::write_text_file(path("link.3dl"), "new").ok());
     EXPECT_TRUE(fs::is_symlink(dir / "link.3dl"));
     EXPECT_EQ(read_bytes("real.3dl"), "new");
 }
@@ -143,7 +131,7 @@ TEST_F(TextFile, FailedReplacementKeepsTheOldFile)
     rlimit small = previous;
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = common::write_text_file(path("model.3dl"), big, common::WriteMode::ReplaceComplete);
+    const bool written = common::write_text_file(path("model.3dl"), big).ok();
     ::setrlimit(RLIMIT_FSIZE, &previous);
     EXPECT_FALSE(written);
     EXPECT_EQ(read_bytes("model.3dl"), "old content");
@@ -153,11 +141,9 @@ TEST_F(TextFile, FailedReplacementKeepsTheOldFile)
 TEST_F(TextFile, WriteFailuresAreReported)
 {
     fs::create_directory(dir / "folder");
-    for (const auto mode : {common::WriteMode::InPlace, common::WriteMode::ReplaceComplete}) {
-        EXPECT_FALSE(common::write_text_file(path("nowhere/file.txt"), "x", mode));
-        EXPECT_FALSE(common::write_text_file(path("folder"), "x", mode));
-        EXPECT_FALSE(common::write_text_file("", "x", mode));
-    }
+    EXPECT_FALSE(common::write_text_file(path("nowhere/file.txt"), "x").ok());
+    EXPECT_FALSE(common::write_text_file(path("folder"), "x").ok());
+    EXPECT_FALSE(common::write_text_file("", "x").ok());
     EXPECT_TRUE(fs::is_directory(dir / "folder"));
     EXPECT_EQ(names_in_dir(), std::vector<std::string>{"folder"});
 }
@@ -168,10 +154,8 @@ TEST_F(TextFile, ReadOnlyFileIsNotReplaced)
         GTEST_SKIP() << "the superuser may write read-only files";
     write_bytes("model.3dl", "old");
     fs::permissions(path("model.3dl"), fs::perms::owner_read);
-    for (const auto mode : {common::WriteMode::InPlace, common::WriteMode::ReplaceComplete}) {
-        EXPECT_FALSE(common::write_text_file(path("model.3dl"), "new", mode));
-        EXPECT_EQ(read_bytes("model.3dl"), "old");
-    }
+    EXPECT_FALSE(common::write_text_file(path("model.3dl"), "new").ok());
+    EXPECT_EQ(read_bytes("model.3dl"), "old");
 }
 
 }  // namespace

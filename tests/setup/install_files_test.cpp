@@ -6,8 +6,10 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "common/replace_file.h"
 #include "setup/install_files.h"
 #include "setup/setup_dialogs.h"
 #include "tests/setup/setup_fixture.h"
@@ -281,6 +283,69 @@ TEST_F(InstallFiles, ProgramsStayExecutable)
     write(source / "install.inf", "prog\r\n");
     run();
     EXPECT_NE(fs::status(target / "prog").permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+// A copy that failed part-way (a full disk) used to leave a truncated
+// program, and the next setup called it "More recent release".
+TEST_F(InstallFiles, AFullDiskLeavesTheOldFileAndNoPartOfTheNewOne)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> installed;   // the destination before, if any
+        std::optional<std::size_t> free_space;  // nullopt: room enough
+        std::optional<std::string> after;       // the destination after, if any
+    };
+    const std::string program(5000, 'P');
+    const Case cases[] = {
+        {"a fresh install fails", std::nullopt, 100, std::nullopt},
+        {"an update fails", std::string("old program"), 100, std::string("old program")},
+        {"an update succeeds", std::string("old program"), std::nullopt, program},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        fs::remove_all(target);
+        fs::create_directories(target);
+        state = {};
+        state.source_dir = source.string();
+        state.install_dir = target.string();
+        write(source / "slideshow", program);
+        fs::permissions(source / "slideshow",
+                        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec,
+                        fs::perm_options::replace);
+        write(source / "install.inf", "slideshow\r\n");
+        if (c.installed) {
+            write(target / "slideshow", *c.installed);
+            fs::permissions(target / "slideshow", fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::replace);
+            hl::answer_message_box(MessageAnswer::Yes);
+        }
+        common::simulate_free_space(c.free_space);
+        run();
+        common::simulate_free_space(std::nullopt);
+
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(target))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, c.after ? std::vector<std::string>{"slideshow"} : std::vector<std::string>{})
+            << "no partial or temporary file";
+        if (c.after) {
+            EXPECT_EQ(read(target / "slideshow"), *c.after);
+        }
+        const std::vector<std::string> texts = message_texts();
+        const bool failed =
+            !texts.empty() && texts.back().starts_with("Unknown problem during installation.");
+        EXPECT_EQ(failed, c.free_space.has_value());
+        if (failed) {
+            EXPECT_NE(texts.back().find("No space left on device (error 28)"), std::string::npos)
+                << texts.back();
+            EXPECT_TRUE(state.abort_requested);
+        } else {
+            // The run bit and the rest of the source's mode come along.
+            EXPECT_EQ(fs::status(target / "slideshow").permissions(),
+                      fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+        }
+    }
 }
 
 TEST_F(InstallFiles, InstallingIntoTheSourceDirectoryKeepsTheFiles)

@@ -8,7 +8,8 @@
 #include <new>
 #include <vector>
 
-#include "platform/surface/replacing_file.h"
+#include "common/little_endian.h"
+#include "common/replace_file.h"
 
 namespace viewer {
 
@@ -23,17 +24,8 @@ constexpr std::uint32_t pixel_data_offset = file_header_bytes + info_header_byte
 constexpr std::uint16_t bitmap_planes = 1;
 constexpr std::uint16_t bitmap_bits_per_pixel = 24;
 
-void put_u16(std::vector<std::uint8_t>& out, std::uint16_t value)
-{
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void put_u32(std::vector<std::uint8_t>& out, std::uint32_t value)
-{
-    put_u16(out, static_cast<std::uint16_t>(value & 0xFFFF));
-    put_u16(out, static_cast<std::uint16_t>(value >> 16));
-}
+using common::put_u16;
+using common::put_u32;
 
 }  // namespace
 
@@ -88,7 +80,7 @@ BmpError write_bmp_file(const std::string& path, const platform::RasterSurface& 
         file.insert(file.end(), padding, 0);
     }
 
-    if (!platform::write_binary_file(path, file))
+    if (!common::replace_file(path, {reinterpret_cast<const char*>(file.data()), file.size()}).ok())
         return BmpError::file_failed;
     return BmpError::written;
 }

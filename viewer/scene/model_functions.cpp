@@ -13,13 +13,14 @@
 #include <numbers>
 
 #include "common/parse_number.h"
+#include "common/quoted.h"
 #include "viewer/report.h"
 
 namespace viewer {
 
 namespace {
 
-std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+using common::quoted;
 
 ScenePoint& point_at(Program& program, long long number)
 {

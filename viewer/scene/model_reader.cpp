@@ -27,7 +27,10 @@
 #include "common/cp1252.h"
 #include "common/file_exists.h"
 #include "common/parse_number.h"
+#include "common/quoted.h"
+#include "common/saturate.h"
 #include "common/text_file.h"
+#include "common/trim.h"
 #include "platform/file_chooser.h"
 #include "platform/mouse.h"
 #include "viewer/render/fit_view.h"
@@ -46,7 +49,7 @@ constexpr auto npos = std::string_view::npos;
 // ---------------------------------------------------------------------------
 // 1. Messages
 
-std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+using common::quoted;
 
 constexpr std::string_view future_revision_en =
     "3DL file is a future revision of 3DL containing advanced commands. Manual check necessary.";
@@ -91,11 +94,7 @@ LoadFailure negative_astro_distance(std::string_view object_name)
 
 bool starts_with(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
-std::string_view trim_leading_blanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    return first == npos ? std::string_view{} : text.substr(first);
-}
+std::string_view trim_leading_blanks(std::string_view text) { return common::trim_leading(text); }
 
 // The second field of a "BEGINOBJECT" line: after the first comma up to the
 // next one; the whole line when it has no comma.
@@ -607,14 +606,7 @@ std::string_view peek_line(const ModelReader& reader)
     return reader.model_text.substr(0, reader.model_text.find(crlf));
 }
 
-std::string_view trim_blanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
+std::string_view trim_blanks(std::string_view text) { return common::trim(text); }
 
 std::string_view line_field(std::string_view line, int index)
 {
@@ -676,11 +668,7 @@ const std::string& point_label(const Program& program, long long number)
                : none;
 }
 
-std::int32_t vertex_number(long long number)
-{
-    return static_cast<std::int32_t>(std::clamp<long long>(number, std::numeric_limits<std::int32_t>::min(),
-                                                           std::numeric_limits<std::int32_t>::max()));
-}
+std::int32_t vertex_number(long long number) { return common::saturate_to_int32(number); }
 
 LoadFailure model_too_large()
 {

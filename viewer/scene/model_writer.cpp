@@ -85,10 +85,12 @@ void report_too_long(Program& program, const std::string& name)
            "Fehler");
 }
 
-void report_not_written(Program& program, const std::string& name)
+void report_not_written(Program& program, const std::string& name, const std::string& reason)
 {
-    report(program, "The file \"" + name + "\" could not be written. Nothing was saved.", "Error",
-           "Die Datei \"" + name + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.",
+    report(program, "The file \"" + name + "\" could not be written. Nothing was saved.\r\n" + reason,
+           "Error",
+           "Die Datei \"" + name + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.\r\n" +
+               reason,
            "Fehler");
 }
 
@@ -112,14 +114,16 @@ void save_model_file(Program& program)
     // The limit counts file bytes, and labels may hold characters of two or more UTF-8 bytes.
     const bool too_long = common::utf8_to_cp1252(text).size() > common::max_text_bytes;
     // The user's file is replaced only once the new content is complete.
-    if (too_long || !common::write_text_file(name, text, common::WriteMode::ReplaceComplete)) {
+    const common::WriteResult written =
+        too_long ? common::WriteResult{} : common::write_text_file(name, text);
+    if (too_long || !written.ok()) {
         const std::string chosen = name;
         // Nothing changes: the model file stays the one it was.
         program.current_file_name = previous_name;
         if (too_long)
             report_too_long(program, chosen);
         else
-            report_not_written(program, chosen);
+            report_not_written(program, chosen, written.reason());
         return;
     }
     mark_empty_labels(program.scene);

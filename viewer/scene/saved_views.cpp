@@ -13,6 +13,7 @@
 #include "common/file_exists.h"
 #include "common/format_number.h"
 #include "common/parse_number.h"
+#include "common/quoted.h"
 #include "common/text_file.h"
 #include "platform/input_box.h"
 #include "platform/mouse.h"
@@ -60,7 +61,7 @@ void report_failure(Program& program, const std::string& english_text, const std
     report(program, english_text, "Error", german_text, "Fehler");
 }
 
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+using common::quoted;
 
 std::int16_t to_int16(double value)
 {
@@ -140,12 +141,12 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
         return;
     }
     // The user's file is replaced only once the new content is complete.
-    if (!common::write_text_file(name, text, common::WriteMode::ReplaceComplete)) {
+    if (const common::WriteResult written = common::write_text_file(name, text); !written.ok()) {
         report_failure(program,
                        "The view could not be written to the model file " + quoted(name) +
-                           ". The file is unchanged.",
+                           ". The file is unchanged.\r\n" + written.reason(),
                        "Die Ansicht konnte nicht in die Modelldatei " + quoted(name) +
-                           " geschrieben werden. Die Datei ist unverändert.");
+                           " geschrieben werden. Die Datei ist unverändert.\r\n" + written.reason());
         return;
     }
     // saved_views stays as loaded: the new entry counts from the next load on.

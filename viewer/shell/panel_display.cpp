@@ -7,6 +7,8 @@
 #include <unordered_set>
 
 #include "common/format_number.h"
+#include "common/trim.h"
+#include "common/utf8.h"
 #include "platform/window.h"
 #include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
@@ -18,24 +20,10 @@ namespace {
 // The first `count` characters (not bytes) of a UTF-8 text.
 std::string first_characters(const std::string& text, std::size_t count)
 {
-    std::size_t i = 0;
-    std::size_t seen = 0;
-    while (i < text.size() && seen < count) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-            ++i;
-        ++seen;
-    }
-    return text.substr(0, i);
+    return std::string(common::utf8_prefix(text, count));
 }
 
-std::string trim_blanks(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string trim_blanks(const std::string& text) { return std::string(common::trim(text)); }
 
 void set_text(const Program& program, int id, const std::string& text)
 {

@@ -5,6 +5,7 @@
 #include "common/file_exists.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "platform/session_end.h"
 #include "platform/window.h"
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_reader.h"
@@ -140,12 +141,15 @@ void run_viewer(Program& program)
     program.option_flags.value = 10;
     platform::set_pointer_shape(platform::PointerShape::Arrow);
     initialise_program(program);
+    // SIGTERM, SIGHUP or the display going away save the settings as Quit does.
+    platform::on_session_end([&program] { write_settings_file(program); });
     build_dialog(program, DialogKind::ControlPanel, "");
     refresh_panel(program);
     show_dialog(program, DialogKind::ControlPanel);
     program.quit_requested = false;
     main_loop(program);
     save_settings(program);
+    platform::on_session_end({});
     destroy_dialog(program, DialogKind::ControlPanel);
 }
 

@@ -7,6 +7,7 @@
 #include "common/file_exists.h"
 #include "common/format_number.h"
 #include "common/parse_number.h"
+#include "common/saturate.h"
 #include "common/text_file.h"
 #include "viewer/shell/settings_file.h"
 #include "viewer/shell/show_message.h"
@@ -67,12 +68,7 @@ std::uint8_t low_byte(const std::string& line)
 
 std::int32_t option_word(const std::string& line)
 {
-    const long long value = common::truncate_to_integer(common::parse_number(line));
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<std::int32_t>(value);
+    return common::saturate_to_int32(common::truncate_to_integer(common::parse_number(line)));
 }
 
 void set_defaults(Program& program)
@@ -95,8 +91,25 @@ void load_settings(Program& program)
     if (!common::file_exists(settings_file_name))
         return;
     const common::TextReadResult file = common::read_text_file(settings_file_name, settings_byte_limit);
-    if (file.status != common::ReadStatus::Ok)
+    if (file.status != common::ReadStatus::Ok) {
+        // Said once, at the start; the file itself stays as the user left it.
+        if (!program.settings_file_unreadable) {
+            program.settings_file_unreadable = true;
+            const std::string reason = common::error_reason(file.error);
+            show_message_pair(
+                program,
+                "The settings file 3d_ini.dat cannot be read; your settings will not be saved to "
+                "it.\r\n" +
+                    reason,
+                "Error",
+                "Die Einstellungsdatei 3d_ini.dat kann nicht gelesen werden; Ihre Einstellungen "
+                "werden nicht darin gespeichert.\r\n" +
+                    reason,
+                "Fehler");
+        }
         return;
+    }
+    program.settings_file_unreadable = false;
     // A short file keeps the defaults for the lines it lacks.
     const std::vector<std::string> lines = split_lines(file.text);
     const auto line = [&](int number) -> const std::string* {
@@ -145,11 +158,25 @@ std::string settings_text(const Program& program)
     return text;
 }
 
-void save_settings(Program& program)
+bool write_settings_file(const Program& program)
 {
-    if (!common::write_text_file(settings_file_name, settings_text(program), common::WriteMode::InPlace))
-        show_message_pair(program, "The settings could not be written to \"3d_ini.dat\".", "Error",
-                          "Die Einstellungen konnten nicht in \"3d_ini.dat\" geschrieben werden.", "Fehler");
+    if (program.settings_file_unreadable)
+        return false;
+    return common::write_text_file(settings_file_name, settings_text(program)).ok();
+}
+
+bool save_settings(Program& program)
+{
+    if (program.settings_file_unreadable)
+        return false;  // the user was told at the start
+    const common::WriteResult written = common::write_text_file(settings_file_name, settings_text(program));
+    if (written.ok())
+        return true;
+    show_message_pair(
+        program, "The settings could not be written to \"3d_ini.dat\".\r\n" + written.reason(), "Error",
+        "Die Einstellungen konnten nicht in \"3d_ini.dat\" geschrieben werden.\r\n" + written.reason(),
+        "Fehler");
+    return false;
 }
 
 }  // namespace viewer

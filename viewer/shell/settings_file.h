@@ -8,9 +8,14 @@ namespace viewer {
 
 // The settings file "3d_ini.dat".
 void load_settings(Program& program);
-void save_settings(Program& program);
+// False when the file was not written (the user has been told).
+bool save_settings(Program& program);
 
 // The 45 lines that save_settings writes, each ended by CR LF.
 std::string settings_text(const Program& program);
+
+// What save_settings does, without a message: for the end of the session,
+// when nobody is there to read one. False when nothing was written.
+bool write_settings_file(const Program& program);
 
 }  // namespace viewer

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/replace_file.h"
 #include "platform/surface/metafile_surface.h"
-#include "platform/surface/replacing_file.h"
 #include "tests/common/temp_dir.h"
 #include "tests/platform/surface/metafile_player.h"
 
@@ -239,17 +239,7 @@ TEST(MetafileSurface, FinishIsFinal)
     EXPECT_EQ(surface.record_count(), 1u);
 }
 
-class MetafileFile : public common_test::TempDir {
-protected:
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> result;
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
-            result.push_back(entry.path().filename().string());
-        std::sort(result.begin(), result.end());
-        return result;
-    }
-};
+class MetafileFile : public common_test::TempDir {};
 
 TEST_F(MetafileFile, ClosingWritesTheFinishedBytesAndNothingElse)
 {
@@ -263,7 +253,7 @@ TEST_F(MetafileFile, ClosingWritesTheFinishedBytesAndNothingElse)
 
     const std::span<const std::uint8_t> bytes = recorder->surface.finish();
     EXPECT_EQ(read_bytes("view.wmf"), std::string(bytes.begin(), bytes.end()));
-    EXPECT_EQ(names(), (std::vector<std::string>{"view.wmf"}));
+    EXPECT_EQ(names_in_dir(), (std::vector<std::string>{"view.wmf"}));
 }
 
 TEST_F(MetafileFile, ARecorderDroppedUnclosedLeavesNoFile)
@@ -273,7 +263,7 @@ TEST_F(MetafileFile, ARecorderDroppedUnclosedLeavesNoFile)
         ASSERT_NE(recorder, nullptr);
         recorder->surface.move_to(1, 2);
     }
-    EXPECT_EQ(names(), std::vector<std::string>{});
+    EXPECT_EQ(names_in_dir(), std::vector<std::string>{});
 }
 
 TEST_F(MetafileFile, NoRecorderWhereTheFileCannotBeCreated)
@@ -292,7 +282,7 @@ TEST_F(MetafileFile, NoRecorderWhereTheFileCannotBeCreated)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(create_metafile(c.path), nullptr);
     }
-    EXPECT_EQ(names(), std::vector<std::string>{"folder"});
+    EXPECT_EQ(names_in_dir(), std::vector<std::string>{"folder"});
 }
 
 TEST_F(MetafileFile, AReadOnlyFileIsNotReplaced)
@@ -312,15 +302,14 @@ TEST_F(MetafileFile, ReplacingKeepsPermissionsAndFollowsALink)
                                                          std::filesystem::perms::owner_write |
                                                          std::filesystem::perms::group_read);
     std::filesystem::create_symlink("target.wmf", dir / "link.wmf");
-    const std::vector<std::uint8_t> bytes = {'n', 'e', 'w'};
-    ASSERT_TRUE(write_binary_file(path("link.wmf"), bytes));
+    ASSERT_TRUE(common::replace_file(path("link.wmf"), "new").ok());
 
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.wmf"));
     EXPECT_EQ(read_bytes("target.wmf"), "new");
     EXPECT_EQ(std::filesystem::status(path("target.wmf")).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
-    EXPECT_EQ(names(), (std::vector<std::string>{"link.wmf", "target.wmf"}));
+    EXPECT_EQ(names_in_dir(), (std::vector<std::string>{"link.wmf", "target.wmf"}));
 }
 
 }  // namespace

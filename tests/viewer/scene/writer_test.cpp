@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/replace_file.h"
 #include "platform/headless/headless.h"
 #include "tests/common/temp_dir.h"
 #include "tests/platform/headless/shown_messages.h"
@@ -197,33 +198,39 @@ TEST_F(Writer, CancelledChooserSavesNothingAndForgetsTheFileName)
 
 TEST_F(Writer, AFailedSaveChangesNothing)
 {
-    // Names the superuser cannot write either: a directory, a missing
-    // directory, and a name so long that no file can be made beside it.
-    const std::string long_name = std::string(248, 'n') + ".3DL";
+    // Names the superuser cannot write either (a directory, a missing
+    // directory) and a full disk; the message ends with the system's reason.
+    const std::string long_name = std::string(251, 'n') + ".3DL";
     struct Case {
         const char* name;
         bool german;
         std::string file;
         int points;  // enough points make the text too long
         Shown message;
+        bool disk_full = false;
     };
     const Case cases[] = {
         {"a directory",
          false,
          "models",
          2,
-         {"Error", "The file \"" + path("models") + "\" could not be written. Nothing was saved."}},
+         {"Error",
+          "The file \"" + path("models") + "\" could not be written. Nothing was saved.\r\nIs a directory"}},
         {"a missing directory",
          true,
          "none/x.3DL",
          2,
          {"Fehler", "Die Datei \"" + path("none/x.3DL") +
-                        "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert."}},
-        {"an existing file that cannot be replaced",
+                        "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.\r\nNo such file or "
+                        "directory"}},
+        // Written in place (no temporary name fits), then written back.
+        {"a full disk, with the longest name",
          false,
          long_name,
          2,
-         {"Error", "The file \"" + path(long_name) + "\" could not be written. Nothing was saved."}},
+         {"Error", "The file \"" + path(long_name) +
+                       "\" could not be written. Nothing was saved.\r\nNo space left on device"},
+         true},
         {"longer than the text limit",
          false,
          "big.3DL",
@@ -249,7 +256,10 @@ TEST_F(Writer, AFailedSaveChangesNothing)
         program.scene.polyline_count = 1;
         program.option_flags.set(OptionFlag::german, c.german);
         program.current_file_name = "before.3DL";
+        if (c.disk_full)
+            common::simulate_free_space(0);
         save_as(c.file);
+        common::simulate_free_space(std::nullopt);
         EXPECT_EQ(shown_messages(), std::vector<Shown>{c.message});
         EXPECT_EQ(program.current_file_name, "before.3DL");
         EXPECT_EQ(program.scene.points[1].label, "") << "labels change only with a saved file";
@@ -258,6 +268,19 @@ TEST_F(Writer, AFailedSaveChangesNothing)
         EXPECT_EQ(read_bytes("big.3DL"), "old");
         EXPECT_TRUE(std::filesystem::is_empty(dir / "models"));
     }
+}
+
+// A name of 255 bytes leaves no room for a temporary name beside it; such a
+// save was refused before.
+TEST_F(Writer, AFileWithTheLongestNameIsSaved)
+{
+    const std::string name = std::string(251, 'n') + ".3DL";
+    write_bytes(name, "old");
+    small_scene(program);
+    save_as(name);
+    EXPECT_EQ(shown_messages(), (std::vector<Shown>{{"Info", "Object(s) saved as " + path(name) + "."}}));
+    EXPECT_NE(read_bytes(name), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
 
 TEST_F(Writer, TheTextLimitCountsFileBytes)
@@ -463,7 +486,7 @@ TEST_F(SavedViews, EveryFieldGoesToItsViewParameter)
 
 TEST_F(SavedViews, AViewThatCannotBeSavedChangesNothing)
 {
-    const std::string long_name = std::string(248, 'n') + ".3DL";
+    const std::string long_name = std::string(251, 'n') + ".3DL";
     const std::string near_limit = model_body + std::string(32760 - model_body.size() - 20, ' ');
     const std::string over_limit = model_body + std::string(32761 - model_body.size(), ' ');
     struct Case {
@@ -472,6 +495,7 @@ TEST_F(SavedViews, AViewThatCannotBeSavedChangesNothing)
         std::string file;  // "" for no model file name
         std::string bytes;
         Shown message;
+        bool disk_full = false;
     };
     const Case cases[] = {
         {"no model file",
@@ -503,12 +527,14 @@ TEST_F(SavedViews, AViewThatCannotBeSavedChangesNothing)
          near_limit,
          {"Fehler", "Mit der Ansicht wäre die Modelldatei \"" + path("near.3DL") +
                         "\" länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert."}},
-        {"file cannot be replaced",
+        // Written in place (no temporary name fits), then written back.
+        {"a full disk, with the longest name",
          false,
          long_name,
          model_body,
          {"Error", "The view could not be written to the model file \"" + path(long_name) +
-                       "\". The file is unchanged."}},
+                       "\". The file is unchanged.\r\nNo space left on device"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -518,7 +544,10 @@ TEST_F(SavedViews, AViewThatCannotBeSavedChangesNothing)
         program.current_file_name = c.file.empty() ? "" : path(c.file);
         program.option_flags.set(OptionFlag::german, c.german);
         program.saved_views = {"old,1"};
+        if (c.disk_full)
+            common::simulate_free_space(0);
         save_view("front", 1, 2);
+        common::simulate_free_space(std::nullopt);
         EXPECT_EQ(shown_messages(), std::vector<Shown>{c.message});
         if (!c.bytes.empty()) {
             EXPECT_EQ(read_bytes(c.file), c.bytes);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "common/replace_file.h"
 #include "platform/headless/headless.h"
 #include "tests/viewer/shell/fresh_directory.h"
 #include "viewer/shell/control_ids.h"
@@ -194,6 +199,119 @@ TEST_F(SettingsFile, AFailedWriteIsReported)
     save_settings(program);
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_EQ(hl::message_boxes()[0].title, "Error");
+}
+
+const char* const old_settings = "26\r\n100\r\n";
+
+// Used to be rewritten in place: a full disk left a 0-byte file.
+TEST_F(SettingsFile, AFailedSaveLeavesTheOldFile)
+{
+    write_bytes("3d_ini.dat", old_settings);
+    Program program;
+    common::simulate_free_space(10);
+    save_settings(program);
+    common::simulate_free_space(std::nullopt);
+    EXPECT_EQ(read_bytes("3d_ini.dat"), old_settings);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1) << "no temporary file is left";
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_EQ(hl::message_boxes()[0].text,
+              "The settings could not be written to \"3d_ini.dat\".\r\nNo space left on device");
+}
+
+// A settings file that exists but cannot be read used to be replaced by the
+// defaults at Quit without a word.
+TEST_F(SettingsFile, AnUnreadableFileIsReportedAtStartAndKept)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool needs_permissions;
+        const char* reason;
+    };
+    const std::string over_long = std::string(1 << 20, '1') + "\r\n";
+    const Case cases[] = {
+        {"longer than any settings file", [&] { write_bytes("3d_ini.dat", over_long); }, false,
+         "File too large"},
+        {"no read permission",
+         [] {
+             write_bytes("3d_ini.dat", old_settings);
+             fs::permissions("3d_ini.dat", fs::perms::owner_write);
+         },
+         true, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needs_permissions && ::geteuid() == 0)
+            continue;  // the superuser reads every file
+        hl::reset();
+        fs::remove("3d_ini.dat");
+        c.make();
+        struct stat before {};
+        ::stat("3d_ini.dat", &before);
+        Program program;
+        hl::click(window_id::panel, panel::quit);
+        run_viewer(program);
+        ASSERT_EQ(hl::message_boxes().size(), 1u) << "said once, at the start, and not again at Quit";
+        EXPECT_EQ(
+            hl::message_boxes()[0].text,
+            std::string("The settings file 3d_ini.dat cannot be read; your settings will not be saved to "
+                        "it.\r\n") +
+                c.reason);
+        struct stat after {};
+        ::stat("3d_ini.dat", &after);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtime, before.st_mtime);
+    }
+}
+
+TEST_F(SettingsFile, TheUnreadableMessageInGerman)
+{
+    // The flags cannot come from the file: the language is the one the
+    // program has, as at a language switch.
+    write_bytes("3d_ini.dat", std::string((1 << 20) + 1, '1'));
+    Program program;
+    program.option_flags.set(OptionFlag::german, true);
+    load_settings(program);
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_EQ(
+        hl::message_boxes()[0].text,
+        "Die Einstellungsdatei 3d_ini.dat kann nicht gelesen werden; Ihre Einstellungen werden nicht darin "
+        "gespeichert.\r\nFile too large");
+    EXPECT_EQ(hl::message_boxes()[0].title, "Fehler");
+}
+
+// A named pipe of that name hung the program at Quit.
+TEST_F(SettingsFile, ANamedPipeIsNeverWaitedFor)
+{
+    ASSERT_EQ(::mkfifo("3d_ini.dat", 0600), 0);
+    Program program;
+    hl::click(window_id::panel, panel::quit);
+    run_viewer(program);
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_TRUE(
+        hl::message_boxes()[0].text.starts_with("The settings could not be written to \"3d_ini.dat\"."));
+    EXPECT_TRUE(fs::is_fifo("3d_ini.dat"));
+}
+
+// SIGTERM and SIGHUP used to end the program without saving anything.
+TEST_F(SettingsFile, TheEndOfTheSessionSavesAsQuitDoes)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const int signal_number : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal_number);
+        hl::reset();
+        fs::remove("3d_ini.dat");
+        Program program;
+        hl::run_step([&program, signal_number] {
+            program.search_keyword = "sphere";
+            ::raise(signal_number);
+        });
+        EXPECT_EXIT(run_viewer(program), ::testing::ExitedWithCode(0), "");
+        Program read;
+        load_settings(read);
+        EXPECT_EQ(read.search_keyword, "sphere");
+    }
 }
 
 }  // namespace

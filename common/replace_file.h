@@ -1,0 +1,84 @@
+#pragma once
+// Files written for the user (models, views, exports, the settings file,
+// installed files) take the place of the old one only once the new content
+// is completely written, so that a full disk, a kill or a fault never leaves
+// a truncated file.
+//
+// The content goes into a hidden file beside the target, ".NAME.orbelo-XXXXXX",
+// which is synced and renamed over it. Where no such file can be made (a
+// directory the user may not write, a name too long for the extra letters) or
+// where the target has more than one link (a rename would break the link), the
+// target is written in place instead: its old content is kept in memory and
+// written back when the new one cannot be written completely.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+struct WriteResult {
+    int error = 0;  // the system's error number of the first failure; 0 when written
+    bool ok() const { return error == 0; }
+    // The system's text for the failure, for example "No space left on device".
+    std::string reason() const;
+};
+
+// The system's text for an error number; empty for 0.
+std::string error_reason(int error);
+
+// The letters between a target's name and the random part of its temporary file.
+inline constexpr std::string_view temporary_marker = ".orbelo-";
+
+class ReplacingFile {
+public:
+    ReplacingFile() = default;
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+    // Discards whatever was not committed.
+    ~ReplacingFile();
+
+    // Prepares the replacement of `path` (a symbolic link is followed and
+    // stays a link). `mode` gives the new file's permission bits; without it
+    // an existing file keeps its own and a new one gets 0666 less the umask.
+    // A directory, a device, a named pipe or a file the user may not write is
+    // refused. Temporary files of the same target left by a save that was
+    // killed are removed here.
+    WriteResult open(const std::string& path, std::optional<unsigned> mode = std::nullopt);
+    bool is_open() const { return fd_ >= 0; }
+
+    // Appends bytes to the new content. A failure is kept and also returned
+    // by commit.
+    WriteResult write(std::string_view bytes);
+
+    // Makes the new content durable and puts it in place. On any failure the
+    // target is as it was before open (or absent, when it did not exist).
+    WriteResult commit();
+
+    // Gives up: the target keeps (or gets back) its old content.
+    void discard();
+
+private:
+    void restore_old_content();
+
+    int fd_ = -1;
+    int error_ = 0;
+    std::string target_;
+    std::string temporary_;  // empty when writing in place
+    std::optional<unsigned> mode_;
+    bool created_target_ = false;  // in place on a file that open created
+    std::string old_content_;      // in place: what to write back on failure
+    std::size_t written_ = 0;
+};
+
+// open, write and commit in one step.
+WriteResult replace_file(const std::string& path, std::string_view bytes,
+                         std::optional<unsigned> mode = std::nullopt);
+
+// For tests: a disk with `bytes` free. Every file written by ReplacingFile
+// may grow that far beyond its size at open; a write past it fails with
+// ENOSPC, as on a full disk. nullopt restores the real disk.
+void simulate_free_space(std::optional<std::size_t> bytes);
+
+}  // namespace common
