@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "tests/batch/png_reader.h"
+#include "tests/viewer/shell/fresh_directory.h"
+#include "viewer/shell/dialog_kind.h"
+#include "viewer/shell/run_viewer.h"
+#include "viewer/shell/settings_file.h"
+
+namespace viewer {
+namespace {
+
+namespace hl = platform::headless;
+using batch_test::Picture;
+
+const std::string fixtures = std::string(ORBELO_FIXTURES) + "/batch/";
+const std::string pyramid = fixtures + "pyramid.3DL";
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& argument)
+{
+    std::string q = "'";
+    for (const char c : argument)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// orbelo-render as a program of its own, so its exit status and its output
+// streams are what a user sees.
+class Render : public InFreshDirectory {
+protected:
+    Outcome render(const std::vector<std::string>& arguments) const
+    {
+        std::string command = quoted(ORBELO_RENDER);
+        for (const std::string& argument : arguments)
+            command += " " + quoted(argument);
+        command += " >" + quoted(path("stdout")) + " 2>" + quoted(path("stderr"));
+        const int raw = std::system(command.c_str());
+        Outcome run;
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = read_bytes("stdout");
+        run.err = read_bytes("stderr");
+        return run;
+    }
+
+    // A settings file holding these option flags, for --settings and for the
+    // viewer, which then loads `model` at start-up.
+    void write_settings(std::int32_t flags, const std::string& model) const
+    {
+        Program program;
+        program.option_flags.value = flags;
+        program.current_file_name = model;
+        write_bytes("3d_ini.dat", settings_text(program));
+    }
+};
+
+struct ViewCase {
+    const char* name;
+    std::int32_t flags;
+};
+// stereo 1, black background 2, red/blue 4, radii 8.
+const ViewCase view_cases[] = {
+    {"anaglyph on black, red/green, radii", 1 | 2 | 8},
+    {"anaglyph on white, red/blue, search hits in black", 1 | 4},
+    {"single image on black with radii", 2 | 8},
+};
+
+// The client area the headless screen gives the view window.
+constexpr int view_width = 320;
+constexpr int view_height = 240;
+
+// One view of the model the settings name, started from the panel with the
+// saved view its FIND line selects; from the View menu its metafile goes to
+// `metafile`. The pointer stays where the saved view put it: client (70, 200).
+Picture view_frame(const std::string& metafile)
+{
+    hl::set_screen_size({view_width + 2, view_height + 21});
+    const platform::Point pointer{70, 200};
+    const auto frame = [&](platform::MouseButtons buttons) {
+        hl::hold_mouse(ViewWindowNumber, pointer, buttons, 1);
+    };
+    hl::click(ControlPanel, 100);
+    frame({});
+    for (int mode = 0; mode < 5; ++mode) {  // the right button walks to the View menu's mode
+        frame({false, true, false});
+        frame({});
+    }
+    hl::answer_file_chooser(metafile);
+    frame({true, false, false});
+    hl::click(ViewMenu, 102);
+    frame({});
+    hl::close_box(ViewWindowNumber);
+    hl::click(ControlPanel, 104);
+    Program program;
+    run_viewer(program);
+    Picture picture;
+    const platform::RasterSurface* last = hl::last_frame();
+    if (last == nullptr)
+        return picture;
+    picture.width = last->width();
+    picture.height = last->height();
+    picture.pixels.assign(last->pixels(),
+                          last->pixels() + static_cast<std::size_t>(last->width()) * last->height());
+    return picture;
+}
+
+TEST_F(Render, PicturesEqualTheViewsBitmapAndMetafile)
+{
+    for (const ViewCase& c : view_cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        write_settings(c.flags, pyramid);
+        const Picture view = view_frame(path("view.wmf"));
+        ASSERT_EQ(view.width, view_width);
+        ASSERT_EQ(view.height, view_height);
+        EXPECT_GT(std::set<std::uint32_t>(view.pixels.begin(), view.pixels.end()).size(), 2u)
+            << "the frame shows lines";
+
+        const std::string size = std::to_string(view_width) + "x" + std::to_string(view_height);
+        for (const char* name : {"out.png", "out.bmp", "out.wmf"}) {
+            const Outcome run =
+                render({"--settings", path("3d_ini.dat"), "--size", size, "-o", path(name), pyramid});
+            EXPECT_EQ(run.status, 0) << run.err;
+        }
+        const Picture png = batch_test::read_png(read_bytes("out.png"));
+        const Picture bmp = batch_test::read_bmp(read_bytes("out.bmp"));
+        EXPECT_EQ(png.pixels, view.pixels) << "PNG";
+        EXPECT_EQ(bmp.pixels, view.pixels) << "BMP";
+        EXPECT_EQ(read_bytes("out.wmf"), read_bytes("view.wmf")) << "WMF";
+        EXPECT_FALSE(read_bytes("view.wmf").empty());
+    }
+}
+
+// Every pixel of `a` has its colour within one pixel of the same place in `b`.
+bool near_everywhere(const Picture& a, const Picture& b)
+{
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    found = u >= 0 && v >= 0 && u < b.width && v < b.height && b.at(u, v) == a.at(x, y);
+                }
+            if (!found)
+                return false;
+        }
+    return true;
+}
+
+// The SVG, drawn by librsvg, shows the same colours at the same places as
+// the PNG: the eyes combine as OR (AND) does for the default pairs. Lines
+// may fall a pixel apart where the two rasterisers round differently.
+TEST_F(Render, SvgDrawnByAnotherProgramMatchesThePng)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {"black background, red/green", {"--background", "black", "--glasses", "red-green"}},
+        {"black background, red/blue", {"--background", "black", "--glasses", "red-blue"}},
+        {"white background, red/green", {"--background", "white", "--glasses", "red-green"}},
+        {"white background, red/blue", {"--background", "white", "--glasses", "red-blue"}},
+    };
+    const std::string model = std::string(ORBELO_DIST_SOURCE) + "/TORUS.3DL";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"out.png", "out.svg"}) {
+            std::vector<std::string> arguments = c.options;
+            arguments.insert(arguments.end(), {"--size", "200x150", "-o", path(name), model});
+            const Outcome run = render(arguments);
+            ASSERT_EQ(run.status, 0) << run.err;
+        }
+        const std::string command =
+            "rsvg-convert " + quoted(path("out.svg")) + " -o " + quoted(path("svg.png"));
+        ASSERT_EQ(std::system(command.c_str()), 0) << "rsvg-convert (Debian librsvg2-bin) is needed";
+        const Picture png = batch_test::read_png(read_bytes("out.png"));
+        const Picture svg = batch_test::read_png(read_bytes("svg.png"));
+        ASSERT_EQ(svg.width, png.width);
+        ASSERT_EQ(svg.height, png.height);
+        EXPECT_EQ(std::set<std::uint32_t>(svg.pixels.begin(), svg.pixels.end()),
+                  std::set<std::uint32_t>(png.pixels.begin(), png.pixels.end()))
+            << "the same four colours: background, two eyes, their overlap";
+        EXPECT_TRUE(near_everywhere(svg, png));
+        EXPECT_TRUE(near_everywhere(png, svg));
+    }
+}
+
+TEST_F(Render, BadInputsGiveTheirExitStatusAndMessage)
+{
+    write_bytes("not3dl.3DL", "Hello\r\nworld\r\n");
+    write_bytes("long.3DL", "BEGINOBJECT,X\r\n" + std::string(33000, ' ') + "ENDOBJECT");
+    write_bytes("locked.3DL", "BEGINOBJECT,X\r\nENDOBJECT");
+    std::filesystem::permissions(path("locked.3DL"), std::filesystem::perms::none);
+    // Permissions do not keep the superuser out; this file cannot be read by anyone.
+    const std::string unreadable = ::geteuid() == 0 ? "/proc/self/mem" : path("locked.3DL");
+    const std::string generated_too_large = std::string(ORBELO_FIXTURES) + "/models/too_large_generated.3DL";
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;  // a line of stderr
+    };
+    const Case cases[] = {
+        {"missing file", {"-o", "x.png", "absent.3DL"}, 1, "orbelo-render: absent.3DL: no such model file\n"},
+        {"unreadable file", {"-o", "x.png", unreadable}, 1, "could not be read. Loading aborted.\n"},
+        {"not a 3DL file", {"-o", "x.png", "not3dl.3DL"}, 1, "not3dl.3DL: Error: No 3DL file.\n"},
+        {"German message",
+         {"--language", "de", "-o", "x.png", "not3dl.3DL"},
+         1,
+         "not3dl.3DL: Fehler: Keine 3DL-Datei.\n"},
+        {"file too long", {"-o", "x.png", "long.3DL"}, 1, "is longer than 32760 bytes. Loading aborted.\n"},
+        {"model too large",
+         {"-o", "x.png", generated_too_large},
+         1,
+         "Error: The model is too large: more than 32767 points or lines. Loading aborted.\n"},
+        {"unknown option",
+         {"--frobnicate", "x.3DL"},
+         2,
+         "orbelo-render: unknown option --frobnicate (see --help)\n"},
+        {"bad size",
+         {"--size", "640x0", "-o", "x.png", "x.3DL"},
+         2,
+         "orbelo-render: bad size \"640x0\": give WIDTHxHEIGHT, each 1 to 16384 (see --help)\n"},
+        {"size without x", {"--size", "640", "-o", "x.png", "x.3DL"}, 2, "bad size \"640\""},
+        {"option without its value", {"-o"}, 2, "orbelo-render: option -o needs a value (see --help)\n"},
+        {"unknown picture format", {"-o", "x.gif", "x.3DL"}, 2, "unknown picture format of \"x.gif\""},
+        {"-o with two models", {"-o", "x.png", "a.3DL", "b.3DL"}, 2, "use --out-dir for several models"},
+        {"no model", {"-o", "x.png"}, 2, "orbelo-render: no model given (see --help)\n"},
+        {"settings file missing",
+         {"--settings", "none.dat", "-o", "x.png", "x.3DL"},
+         2,
+         "cannot read the settings file \"none.dat\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = render(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        if (c.status == 2) {
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line: " << run.err;
+        }
+        EXPECT_FALSE(std::filesystem::exists(path("x.png"))) << "no logo is drawn in place of a model";
+    }
+}
+
+TEST_F(Render, AFailedModelLeavesTheOthersRendered)
+{
+    std::filesystem::create_directory(path("pictures"));
+    const Outcome run = render({"--out-dir", path("pictures"), "-j", "2", "absent.3DL", pyramid});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(std::filesystem::exists(path("pictures/pyramid.png")));
+    EXPECT_FALSE(std::filesystem::exists(path("pictures/absent.png")));
+}
+
+TEST_F(Render, DumpsTheSceneAsJson)
+{
+    const Outcome run = render({"--dump-scene", pyramid});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string expected_parts[] = {
+        "{\"model\":" + std::string("\"") + pyramid +
+            "\",\"loaded\":true,\"point_count\":5,\"polyline_count\":5,"
+            "\"object_count\":1,\"search_keyword\":\"edge\","
+            "\"saved_views\":[\"edge view,5,300,-3,0,20,0,10,0,100,70,200\"],"
+            "\"messages\":[],",
+        "\"points\":[{\"label\":\"apex\",\"x\":0,\"y\":0,\"z\":-40,\"radius\":4},",
+        "{\"label\":\"base\",\"x\":30,\"y\":-30,\"z\":20,\"radius\":0}",
+        "\"polylines\":[{\"label\":\"PYRAMID/base\",\"vertices\":[2,3,4,5,2]},",
+        "{\"label\":\"PYRAMID/ridge\",\"vertices\":[1,5]}]}\n",
+    };
+    for (const std::string& part : expected_parts)
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << "\nin\n" << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << "one line per model";
+
+    const Outcome failed = render({"--dump-scene", "--quiet", "absent.3DL"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.out.find("\"loaded\":false"), std::string::npos) << failed.out;
+}
+
+// A side-by-side pair: two eye images in the presentation colour, swapped
+// between the two layouts, each half as wide as the picture.
+TEST_F(Render, SideBySidePairsSwapTheEyes)
+{
+    for (const char* layout : {"parallel", "cross"}) {
+        const Outcome run = render(
+            {"--layout", layout, "--size", "160x120", "-o", path(std::string(layout) + ".png"), pyramid});
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    const Picture parallel = batch_test::read_png(read_bytes("parallel.png"));
+    const Picture cross = batch_test::read_png(read_bytes("cross.png"));
+    ASSERT_EQ(parallel.width, 320);
+    ASSERT_EQ(parallel.height, 120);
+    ASSERT_EQ(cross.width, 320);
+    bool halves_differ = false;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            EXPECT_EQ(parallel.at(x, y), cross.at(x + 160, y));
+            EXPECT_EQ(parallel.at(x + 160, y), cross.at(x, y));
+            halves_differ = halves_differ || parallel.at(x, y) != parallel.at(x + 160, y);
+        }
+    EXPECT_TRUE(halves_differ) << "the eyes see the model turned apart";
+    // Black background, radii on: lines in the presentation colour, circles
+    // white, the FIND word's hits in the search colour; no eye colour.
+    const std::set<std::uint32_t> allowed{0x000000, 0xFFFF00, 0xFFFFFF, 0x800080, 0xFFFF80};
+    const std::set<std::uint32_t> shown(parallel.pixels.begin(), parallel.pixels.end());
+    EXPECT_TRUE(std::includes(allowed.begin(), allowed.end(), shown.begin(), shown.end()));
+    EXPECT_TRUE(shown.contains(0xFFFF00));
+}
+
+}  // namespace
+}  // namespace viewer

@@ -1,0 +1,21 @@
+#pragma once
+// A side-by-side stereo pair: each eye image drawn alone in the presentation
+// colour, the two beside each other in a picture twice the view's width.
+
+#include "platform/surface/raster_surface.h"
+#include "viewer/program.h"
+
+namespace viewer {
+
+enum class PairLayout {
+    Parallel,  // the left eye's image on the left
+    Cross,     // for cross-eyed viewing: the left eye's image on the right
+};
+
+// Renders both eye images at program.view's surface size (the eyes turned by
+// the stereo angle as in the anaglyph, or by the default half-degree when
+// stereoscopy is off) and lays them out. The view and the active colours
+// are left as they were.
+platform::RasterSurface render_stereo_pair(Program& program, PairLayout layout);
+
+}  // namespace viewer
