@@ -27,18 +27,21 @@ platform::RasterSurface eye_image(Program& program, double eye_angle)
     return image;
 }
 
-void place(platform::RasterSurface& pair, const platform::RasterSurface& image, int left)
+}  // namespace
+
+void place_picture(platform::RasterSurface& target, const platform::RasterSurface& image, int left)
 {
-    const auto width = static_cast<std::size_t>(image.width());
-    for (int y = 0; y < image.height(); ++y) {
+    if (left < 0 || left >= target.width())
+        return;
+    const auto width = static_cast<std::size_t>(std::min(image.width(), target.width() - left));
+    const int rows = std::min(image.height(), target.height());
+    for (int y = 0; y < rows; ++y) {
         const platform::Pixel* from = image.pixels() + static_cast<std::size_t>(y) * image.stride();
         platform::Pixel* to =
-            pair.pixels() + static_cast<std::size_t>(y) * pair.stride() + static_cast<std::size_t>(left);
+            target.pixels() + static_cast<std::size_t>(y) * target.stride() + static_cast<std::size_t>(left);
         std::copy(from, from + width, to);
     }
 }
-
-}  // namespace
 
 platform::RasterSurface render_stereo_pair(Program& program, PairLayout layout)
 {
@@ -47,8 +50,8 @@ platform::RasterSurface render_stereo_pair(Program& program, PairLayout layout)
     const platform::RasterSurface right = eye_image(program, angle);
     const int width = std::max(program.view.surface_width, 0);
     platform::RasterSurface pair(2 * width, std::max(program.view.surface_height, 0));
-    place(pair, layout == PairLayout::Parallel ? left : right, 0);
-    place(pair, layout == PairLayout::Parallel ? right : left, width);
+    place_picture(pair, layout == PairLayout::Parallel ? left : right, 0);
+    place_picture(pair, layout == PairLayout::Parallel ? right : left, width);
     return pair;
 }
 

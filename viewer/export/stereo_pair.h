@@ -18,4 +18,8 @@ enum class PairLayout {
 // are left as they were.
 platform::RasterSurface render_stereo_pair(Program& program, PairLayout layout);
 
+// Copies `image` into `target` with its left edge at column `left`; rows and
+// columns beyond the target are left out.
+void place_picture(platform::RasterSurface& target, const platform::RasterSurface& image, int left);
+
 }  // namespace viewer
