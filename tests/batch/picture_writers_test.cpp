@@ -88,7 +88,8 @@ TEST(SvgSurface, SortsTheCallsOfEachEyeIntoItsGroup)
         << left_group;
     EXPECT_NE(left_group.find("<path d=\"M1.5 1.5L5.5 1.5L5.5 3.5\" stroke=\"#402000\"/>"), std::string::npos)
         << left_group;
-    EXPECT_EQ(left_group.find("stroke=\"#000000\""), std::string::npos) << "a black line changes nothing on black";
+    EXPECT_EQ(left_group.find("stroke=\"#000000\""), std::string::npos)
+        << "a black line changes nothing on black";
     EXPECT_EQ(left_group.find("#000040"), std::string::npos);
     EXPECT_NE(right_group.find("<ellipse cx=\"7.5\" cy=\"2.5\" rx=\"1.5\" ry=\"1.5\" fill=\"#000040\"/>"),
               std::string::npos)
