@@ -13,7 +13,8 @@
 #include "platform/headless/headless.h"
 #include "tests/batch/png_reader.h"
 #include "tests/viewer/shell/fresh_directory.h"
-#include "viewer/shell/dialog_kind.h"
+#include "viewer/dialog_kind.h"
+#include "viewer/shell/control_ids.h"
 #include "viewer/shell/run_viewer.h"
 #include "viewer/shell/settings_file.h"
 
@@ -92,9 +93,9 @@ Picture view_frame(const std::string& metafile)
     hl::set_screen_size({view_width + 2, view_height + 21});
     const platform::Point pointer{70, 200};
     const auto frame = [&](platform::MouseButtons buttons) {
-        hl::hold_mouse(ViewWindowNumber, pointer, buttons, 1);
+        hl::hold_mouse(window_id::view, pointer, buttons, 1);
     };
-    hl::click(ControlPanel, 100);
+    hl::click(window_id::panel, panel::orbelo);
     frame({});
     for (int mode = 0; mode < 5; ++mode) {  // the right button walks to the View menu's mode
         frame({false, true, false});
@@ -102,10 +103,10 @@ Picture view_frame(const std::string& metafile)
     }
     hl::answer_file_chooser(metafile);
     frame({true, false, false});
-    hl::click(ViewMenu, 102);
+    hl::click(window_id::view_menu, menu::metafile);
     frame({});
-    hl::close_box(ViewWindowNumber);
-    hl::click(ControlPanel, 104);
+    hl::close_box(window_id::view);
+    hl::click(window_id::panel, panel::quit);
     Program program;
     run_viewer(program);
     Picture picture;

@@ -8,6 +8,7 @@
 #include "platform/headless/headless.h"
 #include "tests/platform/headless/shown_messages.h"
 #include "viewer/scene/model_reader.h"
+#include "viewer/shell/show_message.h"
 
 namespace viewer {
 namespace {
@@ -43,7 +44,8 @@ TEST(SampleModels, LoadWithoutMessagesAndWithTheirCounts)
         for (const bool german_ui : {false, true}) {
             hl::reset();
             Program program;
-            program.option_flags.set(german, german_ui);
+            use_message_boxes(program);
+            program.option_flags.set(OptionFlag::german, german_ui);
             program.view.surface_width = 1920;
             program.view.surface_height = 1080;
             load_model_file(program, path);
