@@ -59,19 +59,36 @@ TEST(SampleModels, LoadWithoutMessagesAndWithTheirCounts)
     }
 }
 
+std::string file_bytes(const std::string& path)
+{
+    std::string bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return bytes;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    std::fclose(file);
+    return bytes;
+}
+
+// The build copies every model into the distribution directory unchanged.
+TEST(SampleModels, AreInTheDistributionDirectory)
+{
+    for (const SampleModel& model : sample_models) {
+        SCOPED_TRACE(model.name);
+        const std::string built = file_bytes(std::string(ORBELO_DIST_BUILD) + "/" + model.file);
+        EXPECT_FALSE(built.empty());
+        EXPECT_EQ(built, file_bytes(std::string(ORBELO_DIST_SOURCE) + "/" + model.file));
+    }
+}
+
 // Every shipped model is listed in install.inf, so that setup installs it.
 TEST(SampleModels, AreListedInInstallInf)
 {
-    std::string listing;
-    {
-        std::FILE* file = std::fopen((std::string(ORBELO_DIST_SOURCE) + "/install.inf").c_str(), "rb");
-        ASSERT_NE(file, nullptr);
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            listing.append(buffer, got);
-        std::fclose(file);
-    }
+    const std::string listing = file_bytes(std::string(ORBELO_DIST_SOURCE) + "/install.inf");
+    ASSERT_FALSE(listing.empty());
     for (const SampleModel& model : sample_models) {
         SCOPED_TRACE(model.name);
         EXPECT_NE(listing.find(std::string("\r\n") + model.file + "\r\n"), std::string::npos);
