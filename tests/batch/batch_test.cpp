@@ -262,6 +262,36 @@ TEST_F(Render, BadInputsGiveTheirExitStatusAndMessage)
     }
 }
 
+// --view applies saved views as a FIND word does, in place of the file's own
+// FIND word; the house's FIND line opens its garden view.
+TEST_F(Render, ViewKeywordSelectsASavedView)
+{
+    const std::string house = std::string(ORBELO_DIST_SOURCE) + "/HOUSE.3DL";
+    struct Case {
+        const char* name;
+        std::vector<std::string> view;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"the FIND line's view", {}, "find.png"},
+        {"the same view by name", {"--view", "garden"}, "garden.png"},
+        {"another view", {"--view", "street"}, "street.png"},
+        {"a prefix of a keyword", {"--view", "str"}, "str.png"},
+        {"a keyword no view has", {"--view", "cellar"}, "cellar.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = c.view;
+        arguments.insert(arguments.end(), {"--size", "320x180", "-o", path(c.picture), house});
+        const Outcome run = render(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    EXPECT_EQ(read_bytes("garden.png"), read_bytes("find.png"));
+    EXPECT_NE(read_bytes("street.png"), read_bytes("find.png"));
+    EXPECT_EQ(read_bytes("str.png"), read_bytes("street.png"));
+    EXPECT_NE(read_bytes("cellar.png"), read_bytes("find.png")) << "no saved view: the fitted view";
+}
+
 TEST_F(Render, AFailedModelLeavesTheOthersRendered)
 {
     std::filesystem::create_directory(path("pictures"));
