@@ -12,7 +12,7 @@
 #include <new>
 #include <string_view>
 
-#include "platform/surface/replacing_file.h"
+#include "common/replace_file.h"
 
 namespace viewer {
 
@@ -123,7 +123,8 @@ std::vector<std::uint8_t> encode_png(const platform::RasterSurface& picture)
 bool write_png_file(const std::string& path, const platform::RasterSurface& picture)
 {
     const std::vector<std::uint8_t> file = encode_png(picture);
-    return !file.empty() && platform::write_binary_file(path, file);
+    return !file.empty() &&
+           common::replace_file(path, {reinterpret_cast<const char*>(file.data()), file.size()}).ok();
 }
 
 }  // namespace viewer

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <span>
 
-#include "platform/surface/replacing_file.h"
+#include "common/replace_file.h"
 #include "viewer/render/render_view.h"
 
 namespace viewer {
@@ -191,9 +190,7 @@ std::string render_svg(Program& program)
 
 bool write_svg_file(Program& program, const std::string& path)
 {
-    const std::string text = render_svg(program);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    return platform::write_binary_file(path, std::span<const std::uint8_t>(bytes, text.size()));
+    return common::replace_file(path, render_svg(program)).ok();
 }
 
 }  // namespace viewer
