@@ -147,16 +147,29 @@ TEST_F(Render, PicturesEqualTheViewsBitmapAndMetafile)
     }
 }
 
-// Every pixel of `a` has its colour within one pixel of the same place in `b`.
-bool near_everywhere(const Picture& a, const Picture& b)
+// Where one eye's image has a pixel: all of its colour's bits set on black
+// (OR), none but its bits left on white (AND).
+std::vector<bool> eye_mask(const Picture& picture, std::uint32_t colour, bool black)
 {
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
+    std::vector<bool> mask;
+    for (const std::uint32_t pixel : picture.pixels)
+        mask.push_back(black ? (pixel & colour) == colour : (pixel | colour) == colour);
+    return mask;
+}
+
+// Every pixel set in `a` has one set in `b` within one pixel of its place.
+bool near_everywhere(const std::vector<bool>& a, const std::vector<bool>& b, int width, int height)
+{
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!a[static_cast<std::size_t>(y * width + x)])
+                continue;
             bool found = false;
             for (int dy = -1; dy <= 1 && !found; ++dy)
                 for (int dx = -1; dx <= 1 && !found; ++dx) {
                     const int u = x + dx, v = y + dy;
-                    found = u >= 0 && v >= 0 && u < b.width && v < b.height && b.at(u, v) == a.at(x, y);
+                    found = u >= 0 && v >= 0 && u < width && v < height &&
+                            b[static_cast<std::size_t>(v * width + u)];
                 }
             if (!found)
                 return false;
@@ -164,27 +177,63 @@ bool near_everywhere(const Picture& a, const Picture& b)
     return true;
 }
 
-// The SVG, drawn by librsvg, shows the same colours at the same places as
-// the PNG: the eyes combine as OR (AND) does for the default pairs. Lines
-// may fall a pixel apart where the two rasterisers round differently.
+// The SVG, drawn by librsvg, shows the same colours as the PNG, and each
+// eye's image at the same places: the eyes combine as OR (AND) does for the
+// default pairs. Lines may fall a pixel apart where the two rasterisers
+// round differently.
 TEST_F(Render, SvgDrawnByAnotherProgramMatchesThePng)
 {
+    const std::string torus = std::string(ORBELO_DIST_SOURCE) + "/TORUS.3DL";
     struct Case {
         const char* name;
         std::vector<std::string> options;
+        std::string model;
+        bool black;
+        std::uint32_t left, right;  // the default pair, as pixels
     };
     const Case cases[] = {
-        {"black background, red/green", {"--background", "black", "--glasses", "red-green"}},
-        {"black background, red/blue", {"--background", "black", "--glasses", "red-blue"}},
-        {"white background, red/green", {"--background", "white", "--glasses", "red-green"}},
-        {"white background, red/blue", {"--background", "white", "--glasses", "red-blue"}},
+        {"black background, red/green",
+         {"--background", "black", "--glasses", "red-green"},
+         torus,
+         true,
+         0x402000,
+         0x004000},
+        {"black background, red/blue",
+         {"--background", "black", "--glasses", "red-blue"},
+         torus,
+         true,
+         0x402000,
+         0x000040},
+        {"white background, red/green",
+         {"--background", "white", "--glasses", "red-green"},
+         torus,
+         false,
+         0x00C000,
+         0xC00000},
+        {"white background, red/blue",
+         {"--background", "white", "--glasses", "red-blue"},
+         torus,
+         false,
+         0x00C0C0,
+         0xC00000},
+        {"radius circles and search hits on black",
+         {"--background", "black"},
+         pyramid,
+         true,
+         0x402000,
+         0x004000},
+        {"radius circles and search hits on white",
+         {"--background", "white"},
+         pyramid,
+         false,
+         0x00C000,
+         0xC00000},
     };
-    const std::string model = std::string(ORBELO_DIST_SOURCE) + "/TORUS.3DL";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* name : {"out.png", "out.svg"}) {
             std::vector<std::string> arguments = c.options;
-            arguments.insert(arguments.end(), {"--size", "200x150", "-o", path(name), model});
+            arguments.insert(arguments.end(), {"--size", "200x150", "-o", path(name), c.model});
             const Outcome run = render(arguments);
             ASSERT_EQ(run.status, 0) << run.err;
         }
@@ -197,9 +246,15 @@ TEST_F(Render, SvgDrawnByAnotherProgramMatchesThePng)
         ASSERT_EQ(svg.height, png.height);
         EXPECT_EQ(std::set<std::uint32_t>(svg.pixels.begin(), svg.pixels.end()),
                   std::set<std::uint32_t>(png.pixels.begin(), png.pixels.end()))
-            << "the same four colours: background, two eyes, their overlap";
-        EXPECT_TRUE(near_everywhere(svg, png));
-        EXPECT_TRUE(near_everywhere(png, svg));
+            << "the same colours: background, two eyes, their overlap";
+        for (const std::uint32_t eye : {c.left, c.right}) {
+            SCOPED_TRACE(eye == c.left ? "left eye" : "right eye");
+            const std::vector<bool> in_png = eye_mask(png, eye, c.black);
+            const std::vector<bool> in_svg = eye_mask(svg, eye, c.black);
+            EXPECT_TRUE(std::find(in_png.begin(), in_png.end(), true) != in_png.end());
+            EXPECT_TRUE(near_everywhere(in_png, in_svg, png.width, png.height));
+            EXPECT_TRUE(near_everywhere(in_svg, in_png, png.width, png.height));
+        }
     }
 }
 

@@ -83,7 +83,7 @@ TEST(SvgSurface, SortsTheCallsOfEachEyeIntoItsGroup)
     ASSERT_NE(right, std::string::npos);
     const std::string left_group = document.substr(left, document.find("</g>", left) - left);
     const std::string right_group = document.substr(right);
-    EXPECT_NE(left_group.find("<ellipse cx=\"2.5\" cy=\"2.5\" rx=\"1.5\" ry=\"1.5\" fill=\"#402000\"/>"),
+    EXPECT_NE(left_group.find("<circle cx=\"2.5\" cy=\"2.5\" r=\"1.5\" fill=\"#402000\"/>"),
               std::string::npos)
         << left_group;
     EXPECT_NE(left_group.find("<path d=\"M1.5 1.5L5.5 1.5L5.5 3.5\" stroke=\"#402000\"/>"), std::string::npos)
@@ -91,7 +91,7 @@ TEST(SvgSurface, SortsTheCallsOfEachEyeIntoItsGroup)
     EXPECT_EQ(left_group.find("stroke=\"#000000\""), std::string::npos)
         << "a black line changes nothing on black";
     EXPECT_EQ(left_group.find("#000040"), std::string::npos);
-    EXPECT_NE(right_group.find("<ellipse cx=\"7.5\" cy=\"2.5\" rx=\"1.5\" ry=\"1.5\" fill=\"#000040\"/>"),
+    EXPECT_NE(right_group.find("<circle cx=\"7.5\" cy=\"2.5\" r=\"1.5\" fill=\"#000040\"/>"),
               std::string::npos)
         << right_group;
     EXPECT_NE(right_group.find("<path d=\"M1.5 4.5L5.5 4.5L5.5 6.5\" stroke=\"#000040\"/>"),

@@ -105,10 +105,16 @@ void SvgSurface::ellipse(int left, int top, int right, int bottom)
     const long long height = static_cast<long long>(bottom) - top;
     if (width <= 0 || height <= 0)
         return;
+    // The renderer's boxes are square: a circle about the middle pixel's centre.
     char markup[160];
-    std::snprintf(markup, sizeof markup, "cx=\"%.1f\" cy=\"%.1f\" rx=\"%.1f\" ry=\"%.1f\"",
-                  (static_cast<double>(left) + right) / 2, (static_cast<double>(top) + bottom) / 2,
-                  static_cast<double>(width) / 2, static_cast<double>(height) / 2);
+    if (width == height)
+        std::snprintf(markup, sizeof markup, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\"",
+                      (static_cast<double>(left) + right) / 2, (static_cast<double>(top) + bottom) / 2,
+                      static_cast<double>(width) / 2);
+    else
+        std::snprintf(markup, sizeof markup, "<ellipse cx=\"%.1f\" cy=\"%.1f\" rx=\"%.1f\" ry=\"%.1f\"",
+                      (static_cast<double>(left) + right) / 2, (static_cast<double>(top) + bottom) / 2,
+                      static_cast<double>(width) / 2, static_cast<double>(height) / 2);
     current_group().elements.push_back({fill_, markup, true});
 }
 
@@ -137,7 +143,7 @@ std::string SvgSurface::group_markup(const Group& group, const char* id, const c
            "\" fill=\"" + colour_text(black_ ? black_value : white_value) + "\"/>\n";
     for (const Element* element : ordered) {
         if (element->circle)
-            out += "<ellipse " + element->markup + " fill=\"" + colour_text(element->colour) + "\"/>\n";
+            out += element->markup + " fill=\"" + colour_text(element->colour) + "\"/>\n";
         else
             out += "<path d=\"" + element->markup + "\" stroke=\"" + colour_text(element->colour) + "\"/>\n";
     }

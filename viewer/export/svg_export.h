@@ -42,7 +42,7 @@ public:
 private:
     struct Element {
         platform::ColourValue colour = 0;
-        std::string markup;  // a path's "d" or a circle's attributes
+        std::string markup;  // a path's "d", or a circle's element up to its fill
         bool circle = false;
     };
     struct Group {
