@@ -202,8 +202,9 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments)
         const std::optional<PictureFormat> format = format_of(o.output_file);
         if (!format)
             return fail("unknown picture format of \"" + o.output_file + "\": use .png, .bmp, .wmf or .svg");
-        if (o.layout != Layout::Anaglyph && (*format == PictureFormat::Wmf || *format == PictureFormat::Svg))
-            return fail("a side-by-side layout is written as .png or .bmp only");
+        // A metafile records one rendering at the view's own coordinates.
+        if (o.layout != Layout::Anaglyph && *format == PictureFormat::Wmf)
+            return fail("a side-by-side layout is written as .png, .bmp or .svg, not as .wmf");
     }
     return parsed;
 }
@@ -228,7 +229,7 @@ Draws 3DL models as Orbelo's view draws them and writes one picture per model.
   --layout anaglyph|cross|parallel
                        cross and parallel: a side-by-side pair, each eye drawn alone in the
                          presentation colour, the left eye's image on the right (cross) or on the
-                         left (parallel); written as .png or .bmp
+                         left (parallel); written as .png, .bmp or .svg
   --dump-scene         the loaded scene as JSON on stdout, one line per model
   --language en|de     language of the model reader's messages, which go to stderr
   -j N                 render N models at a time (default 1)

@@ -125,8 +125,11 @@ bool write_picture(LoadedModel& model, const std::string& picture_path, const Ba
 {
     Program& program = model.program;
     const PictureFormat format = format_of(picture_path).value_or(PictureFormat::Png);
+    const viewer::PairLayout pair =
+        options.layout == Layout::Cross ? viewer::PairLayout::Cross : viewer::PairLayout::Parallel;
     if (format == PictureFormat::Svg)
-        return viewer::write_svg_file(program, picture_path);
+        return options.layout == Layout::Anaglyph ? viewer::write_svg_file(program, picture_path)
+                                                  : viewer::write_svg_pair_file(program, picture_path, pair);
     if (format == PictureFormat::Wmf) {
         const std::unique_ptr<platform::MetafileRecorder> recorder = platform::create_metafile(picture_path);
         if (!recorder)

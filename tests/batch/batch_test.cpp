@@ -298,6 +298,11 @@ TEST_F(Render, BadInputsGiveTheirExitStatusAndMessage)
         {"size without x", {"--size", "640", "-o", "x.png", "x.3DL"}, 2, "bad size \"640\""},
         {"option without its value", {"-o"}, 2, "orbelo-render: option -o needs a value (see --help)\n"},
         {"unknown picture format", {"-o", "x.gif", "x.3DL"}, 2, "unknown picture format of \"x.gif\""},
+        {"side-by-side as a metafile", {"--layout", "cross", "-o", "x.wmf", "x.3DL"}, 2, "not as .wmf"},
+        {"unknown layout",
+         {"--layout", "over-under", "-o", "x.png", "x.3DL"},
+         2,
+         "bad layout \"over-under\""},
         {"-o with two models", {"-o", "x.png", "a.3DL", "b.3DL"}, 2, "use --out-dir for several models"},
         {"no model", {"-o", "x.png"}, 2, "orbelo-render: no model given (see --help)\n"},
         {"settings file missing",
@@ -408,6 +413,20 @@ TEST_F(Render, SideBySidePairsSwapTheEyes)
     const std::set<std::uint32_t> shown(parallel.pixels.begin(), parallel.pixels.end());
     EXPECT_TRUE(std::includes(allowed.begin(), allowed.end(), shown.begin(), shown.end()));
     EXPECT_TRUE(shown.contains(0xFFFF00));
+
+    // The same pair as an SVG, drawn by librsvg: the lines at the same places.
+    const Outcome svg_run =
+        render({"--layout", "parallel", "--size", "160x120", "-o", path("pair.svg"), pyramid});
+    ASSERT_EQ(svg_run.status, 0) << svg_run.err;
+    const std::string command =
+        "rsvg-convert " + quoted(path("pair.svg")) + " -o " + quoted(path("pair.png"));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const Picture svg = batch_test::read_png(read_bytes("pair.png"));
+    ASSERT_EQ(svg.width, 320);
+    const std::vector<bool> lines_png = eye_mask(parallel, 0xFFFF00, true);
+    const std::vector<bool> lines_svg = eye_mask(svg, 0xFFFF00, true);
+    EXPECT_TRUE(near_everywhere(lines_png, lines_svg, 320, 120));
+    EXPECT_TRUE(near_everywhere(lines_svg, lines_png, 320, 120));
 }
 
 }  // namespace

@@ -9,21 +9,29 @@
 
 namespace viewer {
 
-namespace {
+double pair_eye_angle(const ViewState& view)
+{
+    return view.stereo_angle != 0 ? view.stereo_angle : stereo_angle_on;
+}
 
-// One eye's image: the single image of the scene turned by `eye_angle`, as
-// the anaglyph turns it for that eye.
-platform::RasterSurface eye_image(Program& program, double eye_angle)
+void render_eye_image(Program& program, double eye_angle, platform::DrawingSurface& surface)
 {
     const ViewState view = program.view;
     platform::DrawingSurface* const previous = program.current_surface;
-    platform::RasterSurface image(view.surface_width, view.surface_height);
     program.view.stereo_angle = 0;
     program.view.gamma_rad = view.gamma_rad + eye_angle;
-    program.current_surface = &image;
+    program.current_surface = &surface;
     render_view(program);
     program.current_surface = previous;
     program.view = view;
+}
+
+namespace {
+
+platform::RasterSurface eye_image(Program& program, double eye_angle)
+{
+    platform::RasterSurface image(program.view.surface_width, program.view.surface_height);
+    render_eye_image(program, eye_angle, image);
     return image;
 }
 
@@ -45,7 +53,7 @@ void place_picture(platform::RasterSurface& target, const platform::RasterSurfac
 
 platform::RasterSurface render_stereo_pair(Program& program, PairLayout layout)
 {
-    const double angle = program.view.stereo_angle != 0 ? program.view.stereo_angle : stereo_angle_on;
+    const double angle = pair_eye_angle(program.view);
     const platform::RasterSurface left = eye_image(program, -angle);
     const platform::RasterSurface right = eye_image(program, angle);
     const int width = std::max(program.view.surface_width, 0);

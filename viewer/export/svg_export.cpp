@@ -27,6 +27,17 @@ std::string colour_text(platform::ColourValue colour)
 // A pixel's centre, where the raster surface sets it.
 std::string centre(long long coordinate) { return std::to_string(coordinate) + ".5"; }
 
+std::string svg_header(int width, int height)
+{
+    const std::string w = std::to_string(width);
+    const std::string h = std::to_string(height);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "version=\"1.1\" width=\"" +
+           w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+           "\" shape-rendering=\"crispEdges\">\n";
+}
+
 }  // namespace
 
 SvgSurface::SvgSurface(int polylines_per_pass, bool two_eyes)
@@ -151,16 +162,18 @@ std::string SvgSurface::group_markup(const Group& group, const char* id, const c
     return out;
 }
 
+std::string SvgSurface::picture_group(const char* id)
+{
+    end_path();
+    return group_markup(groups_[0], id, nullptr);
+}
+
 std::string SvgSurface::document()
 {
     end_path();
     const std::string w = std::to_string(width_);
     const std::string h = std::to_string(height_);
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-        "version=\"1.1\" width=\"" +
-        w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\" shape-rendering=\"crispEdges\">\n";
+    std::string out = svg_header(width_, height_);
     if (!two_eyes_) {
         out += group_markup(groups_[0], "picture", nullptr);
         return out + "</svg>\n";
@@ -182,11 +195,41 @@ std::string SvgSurface::document()
     return out + "</svg>\n";
 }
 
+namespace {
+
+int polylines_per_pass(const Scene& scene)
+{
+    return std::min<int>(scene.polyline_count, static_cast<int>(scene.polylines.size()) - 1);
+}
+
+}  // namespace
+
+std::string render_svg_pair(Program& program, PairLayout layout)
+{
+    const double angle = pair_eye_angle(program.view);
+    SvgSurface left(polylines_per_pass(program.scene), false);
+    SvgSurface right(polylines_per_pass(program.scene), false);
+    render_eye_image(program, -angle, left);
+    render_eye_image(program, angle, right);
+    const int width = std::max(program.view.surface_width, 0);
+    const bool cross = layout == PairLayout::Cross;
+    const int height = std::max(program.view.surface_height, 0);
+    std::string out = svg_header(2 * width, height);
+    // Each image ends at its own edges, as a picture of the view's size does.
+    out += "<defs><clipPath id=\"eye-area\"><rect width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\"/></clipPath></defs>\n";
+    const auto place = [&](SvgSurface& eye, const char* id, int left) {
+        out += "<g transform=\"translate(" + std::to_string(left) + ",0)\" clip-path=\"url(#eye-area)\">\n" +
+               eye.picture_group(id) + "</g>\n";
+    };
+    place(left, "left-eye", cross ? width : 0);
+    place(right, "right-eye", cross ? 0 : width);
+    return out + "</svg>\n";
+}
+
 std::string render_svg(Program& program)
 {
-    const Scene& scene = program.scene;
-    const int passes = std::min<int>(scene.polyline_count, static_cast<int>(scene.polylines.size()) - 1);
-    SvgSurface surface(passes, program.view.stereo_angle != 0);
+    SvgSurface surface(polylines_per_pass(program.scene), program.view.stereo_angle != 0);
     platform::DrawingSurface* const previous = program.current_surface;
     program.current_surface = &surface;
     render_view(program);
@@ -197,6 +240,11 @@ std::string render_svg(Program& program)
 bool write_svg_file(Program& program, const std::string& path)
 {
     return common::replace_file(path, render_svg(program)).ok();
+}
+
+bool write_svg_pair_file(Program& program, const std::string& path, PairLayout layout)
+{
+    return common::replace_file(path, render_svg_pair(program, layout)).ok();
 }
 
 }  // namespace viewer

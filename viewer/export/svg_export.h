@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/surface/drawing_surface.h"
+#include "viewer/export/stereo_pair.h"
 #include "viewer/program.h"
 
 namespace viewer {
@@ -38,6 +39,8 @@ public:
 
     // The whole document; ends the path being built.
     std::string document();
+    // A single image's group alone, for a document of several pictures.
+    std::string picture_group(const char* id);
 
 private:
     struct Element {
@@ -73,8 +76,12 @@ private:
 // The SVG of the current view at program.view's surface size.
 std::string render_svg(Program& program);
 
+// A side-by-side pair: each eye's single image, twice the view's width.
+std::string render_svg_pair(Program& program, PairLayout layout);
+
 // Writes render_svg to `path`, replacing an existing file only once the new
 // one is complete. False on any failure.
 bool write_svg_file(Program& program, const std::string& path);
+bool write_svg_pair_file(Program& program, const std::string& path, PairLayout layout);
 
 }  // namespace viewer
