@@ -6,7 +6,9 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace batch {
 
@@ -33,6 +35,24 @@ bool parse_size(std::string_view text, int& width, int& height)
         return false;
     return parse_int(text.substr(0, x), width) && parse_int(text.substr(x + 1), height) && width > 0 &&
            height > 0 && width <= largest_side && height <= largest_side;
+}
+
+// The value among the named choices; false when it is none of them.
+template <class T>
+bool pick(const std::string& value, std::initializer_list<std::pair<std::string_view, T>> choices,
+          std::optional<T>& target)
+{
+    for (const auto& [name, choice] : choices)
+        if (value == name) {
+            target = choice;
+            return true;
+        }
+    return false;
+}
+
+std::string bad_choice(const char* what, const std::string& value, const char* choices)
+{
+    return std::string("bad ") + what + " \"" + value + "\": give " + choices;
 }
 
 std::string lower(std::string text)
@@ -146,35 +166,24 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments)
                     return fail("option --view needs a keyword");
                 o.view_keyword = value;
             } else if (argument == "--glasses") {
-                if (value == "red-green")
-                    o.glasses = Glasses::RedGreen;
-                else if (value == "red-blue")
-                    o.glasses = Glasses::RedBlue;
-                else
-                    return fail("bad glasses \"" + value + "\": give red-green or red-blue");
+                if (!pick(value, {{"red-green", Glasses::RedGreen}, {"red-blue", Glasses::RedBlue}},
+                          o.glasses))
+                    return fail(bad_choice("glasses", value, "red-green or red-blue"));
             } else if (argument == "--background") {
-                if (value == "black")
-                    o.background = Background::Black;
-                else if (value == "white")
-                    o.background = Background::White;
-                else
-                    return fail("bad background \"" + value + "\": give black or white");
+                if (!pick(value, {{"black", Background::Black}, {"white", Background::White}}, o.background))
+                    return fail(bad_choice("background", value, "black or white"));
             } else if (argument == "--layout") {
-                if (value == "anaglyph")
-                    o.layout = Layout::Anaglyph;
-                else if (value == "cross")
-                    o.layout = Layout::Cross;
-                else if (value == "parallel")
-                    o.layout = Layout::Parallel;
-                else
-                    return fail("bad layout \"" + value + "\": give anaglyph, cross or parallel");
+                std::optional<Layout> layout;
+                if (!pick(value,
+                          {{"anaglyph", Layout::Anaglyph},
+                           {"cross", Layout::Cross},
+                           {"parallel", Layout::Parallel}},
+                          layout))
+                    return fail(bad_choice("layout", value, "anaglyph, cross or parallel"));
+                o.layout = *layout;
             } else if (argument == "--language") {
-                if (value == "en")
-                    o.german = false;
-                else if (value == "de")
-                    o.german = true;
-                else
-                    return fail("bad language \"" + value + "\": give en or de");
+                if (!pick(value, {{"en", false}, {"de", true}}, o.german))
+                    return fail(bad_choice("language", value, "en or de"));
             } else {
                 if (!parse_int(value, o.jobs) || o.jobs < 1 || o.jobs > most_jobs)
                     return fail("bad job count \"" + value + "\": give 1 to " + std::to_string(most_jobs));
