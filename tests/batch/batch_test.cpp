@@ -352,6 +352,19 @@ TEST_F(Render, ViewKeywordSelectsASavedView)
     EXPECT_NE(read_bytes("cellar.png"), read_bytes("find.png")) << "no saved view: the fitted view";
 }
 
+// --quiet drops the reader's messages, not the line that says a model failed.
+TEST_F(Render, QuietKeepsOnlyTheFailures)
+{
+    write_bytes("not3dl.3DL", "Hello\r\n");
+    const Outcome loud = render({"-o", "x.png", "not3dl.3DL"});
+    const Outcome quiet = render({"--quiet", "-o", "x.png", "not3dl.3DL"});
+    EXPECT_EQ(loud.err,
+              "not3dl.3DL: Error: No 3DL file.\norbelo-render: not3dl.3DL: not loaded, no picture written\n");
+    EXPECT_EQ(quiet.err, "orbelo-render: not3dl.3DL: not loaded, no picture written\n");
+    EXPECT_EQ(quiet.status, 1);
+    EXPECT_EQ(render({"--quiet", "-o", "p.png", pyramid}).err, "");
+}
+
 TEST_F(Render, AFailedModelLeavesTheOthersRendered)
 {
     std::filesystem::create_directory(path("pictures"));
