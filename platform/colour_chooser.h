@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "platform/window.h"
 
@@ -18,7 +19,12 @@ struct ColourChoice {
     ColourValue colour = 0;
 };
 
+// Told the chooser's current colour while it is open: once when it opens
+// and again whenever the user changes it, before any OK or Cancel.
+using CurrentColourWatch = std::function<void(ColourValue current)>;
+
 ColourChoice choose_colour(WindowHandle owner, ColourValue initial,
-                           std::array<ColourValue, 16>& custom_colours, unsigned flags);
+                           std::array<ColourValue, 16>& custom_colours, unsigned flags,
+                           const CurrentColourWatch& watch = {});
 
 }  // namespace platform

@@ -67,6 +67,9 @@ void run_step(std::function<void()> step);
 void answer_message_box(MessageAnswer answer);
 void answer_file_chooser(std::string path);                     // "" cancels
 void answer_colour_chooser(std::optional<ColourValue> colour);  // nullopt cancels
+// Before answering, the user of the next colour chooser passes through these
+// colours, one change each, which the chooser reports while it is open.
+void walk_colour_chooser(std::vector<ColourValue> colours);
 // The user of the next colour chooser also defines these custom colours,
 // which the chooser writes into the table the program passed.
 void define_custom_colours(const std::array<ColourValue, 16>& colours);
@@ -98,6 +101,12 @@ struct ColourChooserRecord {
     unsigned flags;
     std::vector<int> disabled_windows;
 };
+// Each picture the colour preview showed, with its text.
+struct ColourPreviewRecord {
+    RasterSurface picture{0, 0};
+    std::string text;
+    int choosers_open = 0;  // colour choosers open when it was shown
+};
 struct InputBoxRecord {
     WindowHandle owner;
     std::string title;
@@ -115,6 +124,8 @@ struct HelpRecord {
 const std::vector<MessageBoxRecord>& message_boxes();
 const std::vector<FileChooserRecord>& file_choosers();
 const std::vector<ColourChooserRecord>& colour_choosers();
+const std::vector<ColourPreviewRecord>& colour_previews();
+bool colour_preview_open();
 const std::vector<InputBoxRecord>& input_boxes();
 const std::vector<std::string>& program_starts();  // command lines
 const std::vector<HelpRecord>& help_calls();
@@ -129,7 +140,8 @@ struct ControlState {
     bool visible = true;
     bool enabled = true;
     bool checked = false;
-    bool text_selected = false;  // the whole text, so the next key typed replaces it
+    bool text_selected = false;         // the whole text, so the next key typed replaces it
+    std::optional<ColourValue> swatch;  // push buttons
     std::vector<std::string> items;
     std::vector<bool> selected;
 };

@@ -88,10 +88,19 @@ std::string choose_file(const FileChooserRequest& request)
 }
 
 ColourChoice choose_colour(WindowHandle owner, ColourValue initial,
-                           std::array<ColourValue, 16>& custom_colours, unsigned flags)
+                           std::array<ColourValue, 16>& custom_colours, unsigned flags,
+                           const CurrentColourWatch& watch)
 {
     State& s = state();
     s.colour_choosers.push_back({owner, initial, custom_colours, flags, disabled_windows()});
+    const std::vector<ColourValue> walk = take(s.chooser_colour_walks).value_or(std::vector<ColourValue>{});
+    if (watch) {
+        ++s.choosers_open;
+        watch((flags & colour_flag_rgb_init) != 0 ? initial : 0);
+        for (const ColourValue colour : walk)
+            watch(colour);
+        --s.choosers_open;
+    }
     if (s.custom_colours_defined) {
         custom_colours = *s.custom_colours_defined;
         s.custom_colours_defined.reset();

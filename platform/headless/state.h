@@ -67,6 +67,7 @@ struct State {
     std::deque<MessageAnswer> message_answers;
     std::deque<std::string> file_answers;
     std::deque<std::optional<ColourValue>> colour_answers;
+    std::deque<std::vector<ColourValue>> chooser_colour_walks;
     std::optional<std::array<ColourValue, 16>> custom_colours_defined;
     std::deque<std::string> input_answers;
     std::deque<int> program_start_answers;
@@ -74,6 +75,9 @@ struct State {
     std::vector<MessageBoxRecord> message_boxes;
     std::vector<FileChooserRecord> file_choosers;
     std::vector<ColourChooserRecord> colour_choosers;
+    std::vector<ColourPreviewRecord> colour_previews;
+    bool colour_preview_open = false;
+    int choosers_open = 0;
     std::vector<InputBoxRecord> input_boxes;
     std::vector<std::string> program_starts;
     std::vector<HelpRecord> help_calls;

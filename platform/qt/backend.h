@@ -74,6 +74,20 @@ void post(EventKind kind, int handle, bool button_held = false);
 // falls behind a fast mouse.
 void post_pointer_move(int handle, bool button_held);
 
+// The colour chooser on the screen, while one is: the colour preview stands
+// beside it.
+QWidget* active_colour_chooser();
+class ActiveChooser {
+public:
+    explicit ActiveChooser(QWidget* chooser);
+    ~ActiveChooser();
+    ActiveChooser(const ActiveChooser&) = delete;
+    ActiveChooser& operator=(const ActiveChooser&) = delete;
+
+private:
+    QPointer<QWidget> previous_;
+};
+
 // While one of these lives, the widgets' reports are not the user's doing.
 class Silence {
 public:

@@ -1,6 +1,7 @@
 // The colour chooser: Qt's colour dialog, which has exactly 16 custom colours.
 
 #include <QColorDialog>
+#include <QTimer>
 
 #include "platform/colour_chooser.h"
 #include "platform/qt/backend.h"
@@ -26,7 +27,8 @@ ColourValue from_colour(const QColor& colour)
 }  // namespace
 
 ColourChoice choose_colour(WindowHandle owner, ColourValue initial,
-                           std::array<ColourValue, 16>& custom_colours, unsigned flags)
+                           std::array<ColourValue, 16>& custom_colours, unsigned flags,
+                           const CurrentColourWatch& watch)
 {
     application();
     // The custom colours are the program's: set on every call, read back after.
@@ -40,6 +42,13 @@ ColourChoice choose_colour(WindowHandle owner, ColourValue initial,
     // Without colour_flag_rgb_init the chooser starts at black. The custom
     // colours are always shown, so colour_flag_full_open changes nothing.
     chooser.setCurrentColor((flags & colour_flag_rgb_init) ? to_colour(initial) : QColor(Qt::black));
+    if (watch) {
+        QObject::connect(&chooser, &QColorDialog::currentColorChanged,
+                         [&watch](const QColor& colour) { watch(from_colour(colour)); });
+        // Once the chooser is on the screen, so that what the watch opens can stand beside it.
+        QTimer::singleShot(0, &chooser, [&chooser, &watch] { watch(from_colour(chooser.currentColor())); });
+    }
+    const ActiveChooser active(&chooser);
     const bool confirmed = chooser.exec() == QDialog::Accepted;
 
     for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)

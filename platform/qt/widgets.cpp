@@ -205,8 +205,21 @@ void BevelButton::paintEvent(QPaintEvent*)
     if (sunken)
         text_area.translate(1, 1);
     painter.setPen(colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    style()->drawItemText(&painter, text_area, Qt::AlignCenter | Qt::TextShowMnemonic, colours, isEnabled(),
-                          text());
+    if (!icon().isNull()) {
+        // A colour swatch: the square and the caption centred together, the square first.
+        const QSize swatch = iconSize();
+        constexpr int gap = 4;
+        const int text_width = fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
+        const int left = text_area.left() + (text_area.width() - swatch.width() - gap - text_width) / 2;
+        const int top = text_area.top() + (text_area.height() - swatch.height()) / 2;
+        painter.drawPixmap(left, top, icon().pixmap(swatch));
+        text_area.setLeft(left + swatch.width() + gap);
+        style()->drawItemText(&painter, text_area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                              colours, isEnabled(), text());
+    } else {
+        style()->drawItemText(&painter, text_area, Qt::AlignCenter | Qt::TextShowMnemonic, colours,
+                              isEnabled(), text());
+    }
 
     if (hasFocus()) {
         // The classic dotted focus rectangle inside the bevel.

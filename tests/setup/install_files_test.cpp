@@ -485,13 +485,14 @@ TEST_F(InstallFiles, ShippedListInstallsTheDistribution)
     for (const fs::directory_entry& e : fs::directory_iterator(shipped))
         if (e.path().filename() != "CMakeLists.txt")
             fs::copy_file(e.path(), source / e.path().filename());
-    for (const char* program : {"Orbelo", "slideshow", "orbelo-help"})
+    for (const char* program : {"Orbelo", "slideshow", "orbelo-help", "orbelo-render"})
         write(source / program, program);
     run();
     EXPECT_TRUE(hl::message_boxes().empty()) << hl::message_boxes()[0].text;
     EXPECT_FALSE(state.abort_requested);
-    for (const char* file : {"Orbelo", "slideshow", "orbelo-help", "3DLOGO.3DL", "infoengl.txt",
-                             "infodeut.txt", "Voduvud.eru", "Vuvidiv.avu", "VODUVUD.ERU", "VUVIDIV.AVU"})
+    for (const char* file :
+         {"Orbelo", "slideshow", "orbelo-help", "orbelo-render", "3DLOGO.3DL", "infoengl.txt", "infodeut.txt",
+          "Voduvud.eru", "Vuvidiv.avu", "VODUVUD.ERU", "VUVIDIV.AVU"})
         EXPECT_TRUE(fs::is_regular_file(target / file)) << file;
 }
 

@@ -49,23 +49,6 @@ void set_language_texts(Program& program)
     }
 }
 
-void select_active_colours(Program& program)
-{
-    const ColourSettings& c = program.colours;
-    const bool red_blue = program.option_flags.has(OptionFlag::red_blue_glasses);
-    if (program.option_flags.has(OptionFlag::black_background)) {
-        program.active_colours.ink_colour = c.presentation_colour_black;
-        const EyeColours& pair = red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green;
-        program.active_colours.left = pair.left;
-        program.active_colours.right = pair.right;
-    } else {
-        program.active_colours.ink_colour = c.presentation_colour_white;
-        const EyeColours& pair = red_blue ? c.eye_colours_white_red_blue : c.eye_colours_white_red_green;
-        program.active_colours.left = pair.left;
-        program.active_colours.right = pair.right;
-    }
-}
-
 void load_command(Program& program)
 {
     disable_panel(program);
@@ -100,6 +83,23 @@ void tune_command(Program& program)
 }
 
 }  // namespace
+
+void select_active_colours(Program& program)
+{
+    const ColourSettings& c = program.colours;
+    const bool red_blue = program.option_flags.has(OptionFlag::red_blue_glasses);
+    if (program.option_flags.has(OptionFlag::black_background)) {
+        program.active_colours.ink_colour = c.presentation_colour_black;
+        const EyeColours& pair = red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green;
+        program.active_colours.left = pair.left;
+        program.active_colours.right = pair.right;
+    } else {
+        program.active_colours.ink_colour = c.presentation_colour_white;
+        const EyeColours& pair = red_blue ? c.eye_colours_white_red_blue : c.eye_colours_white_red_green;
+        program.active_colours.left = pair.left;
+        program.active_colours.right = pair.right;
+    }
+}
 
 void disable_panel(Program& program) { platform::enable_window(panel_window(program), false); }
 

@@ -85,12 +85,14 @@ void set_defaults(Program& program)
 
 }  // namespace
 
-void load_settings(Program& program)
+void load_settings(Program& program) { load_settings_file(program, settings_file_name); }
+
+bool load_settings_file(Program& program, const std::string& path)
 {
     set_defaults(program);
-    if (!common::file_exists(settings_file_name))
-        return;
-    const common::TextReadResult file = common::read_text_file(settings_file_name, settings_byte_limit);
+    if (!common::file_exists(path))
+        return false;
+    const common::TextReadResult file = common::read_text_file(path, settings_byte_limit);
     if (file.status != common::ReadStatus::Ok) {
         // Said once, at the start; the file itself stays as the user left it.
         if (!program.settings_file_unreadable) {
@@ -107,7 +109,7 @@ void load_settings(Program& program)
                     reason,
                 "Fehler");
         }
-        return;
+        return false;
     }
     program.settings_file_unreadable = false;
     // A short file keeps the defaults for the lines it lacks.
@@ -137,6 +139,7 @@ void load_settings(Program& program)
     }
     if (const std::string* name = line(settings_lines))
         program.current_file_name = *name;
+    return true;
 }
 
 std::string settings_text(const Program& program)

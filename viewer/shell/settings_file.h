@@ -18,4 +18,8 @@ std::string settings_text(const Program& program);
 // when nobody is there to read one. False when nothing was written.
 bool write_settings_file(const Program& program);
 
+// load_settings from a file of any name: the defaults, then the file's
+// values. False (defaults only) when the file is missing or unreadable.
+bool load_settings_file(Program& program, const std::string& path);
+
 }  // namespace viewer

@@ -16,6 +16,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 
 #include "platform/clock.h"
 #include "platform/colour_chooser.h"
+#include "platform/colour_preview.h"
 #include "platform/file_chooser.h"
 #include "platform/help_viewer.h"
 #include "platform/input_box.h"
@@ -272,6 +274,58 @@ TEST_F(QtServices, ColourChooserStartsAtTheColourWithTheProgramsCustomColours)
     const ColourChoice cancelled = choose_colour(owner_, 0x00123456u, custom, colour_flag_rgb_init);
     EXPECT_FALSE(cancelled.confirmed);
     EXPECT_EQ(cancelled.colour, 0x00123456u);
+}
+
+// The preview window that holds this text, or nullptr.
+QWidget* preview_showing(const QString& text)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (window->isVisible() && label->window() == window && label->text() == text)
+                return window;
+    return nullptr;
+}
+
+TEST_F(QtServices, ColourChooserReportsItsCurrentColourToThePreviewBesideIt)
+{
+    std::array<ColourValue, 16> custom{};
+    RasterSurface picture(12, 6);
+    std::vector<ColourValue> seen;
+    const CurrentColourWatch watch = [&](ColourValue current) {
+        seen.push_back(current);
+        picture.pixels()[0] = pixel_from_colour(current);
+        show_colour_preview(picture, "Close one eye");
+    };
+    QRect chooser_frame;
+    QRect preview_frame;
+    QRgb first_pixel = 0;
+    when_modal_opens([&](QWidget* modal) {
+        QCoreApplication::processEvents();  // the report of the opening colour
+        auto* chooser = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(chooser, nullptr);
+        chooser->setCurrentColor(QColor(1, 2, 3));
+        QWidget* preview = preview_showing("Close one eye");
+        ASSERT_NE(preview, nullptr);
+        chooser_frame = chooser->frameGeometry();
+        preview_frame = preview->frameGeometry();
+        const QLabel* shown = nullptr;
+        for (const QLabel* label : preview->findChildren<QLabel*>())
+            if (!label->pixmap().isNull())
+                shown = label;
+        ASSERT_NE(shown, nullptr);
+        first_pixel = shown->pixmap().toImage().pixel(0, 0);
+        chooser->reject();
+    });
+    const ColourChoice choice = choose_colour(owner_, 0x00336699u, custom, colour_flag_rgb_init, watch);
+    EXPECT_FALSE(choice.confirmed);
+    EXPECT_EQ(seen, (std::vector<ColourValue>{0x00336699u, 0x00030201u}))
+        << "the opening colour, then each change";
+    EXPECT_EQ(qRed(first_pixel), 1) << "the preview follows the chooser live";
+    EXPECT_EQ(qBlue(first_pixel), 3);
+    EXPECT_FALSE(preview_frame.intersects(chooser_frame)) << "beside the chooser, not over it";
+    close_colour_preview();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview_showing("Close one eye"), nullptr);
 }
 
 TEST_F(QtServices, ProgramsStartWithOneArgumentAndNoShell)

@@ -1,0 +1,19 @@
+#pragma once
+// The loaded scene as one line of JSON, for --dump-scene.
+
+#include <string>
+#include <vector>
+
+#include "viewer/program.h"
+
+namespace batch {
+
+// Points with labels and radii, polylines with labels and vertices, the
+// counts, the search word, the saved views and the reader's messages.
+std::string scene_json(const std::string& model, const viewer::Program& program,
+                       const std::vector<std::string>& messages, bool failed);
+
+// A JSON string literal.
+std::string json_string(const std::string& text);
+
+}  // namespace batch
