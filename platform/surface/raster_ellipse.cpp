@@ -19,12 +19,11 @@
 
 #include "platform/surface/raster_combine.h"
 #include "platform/surface/raster_surface.h"
+#include "platform/surface/raster_wide.h"
 
 namespace platform {
 
 namespace {
-
-__extension__ typedef unsigned __int128 WideUnsigned;
 
 struct Span {
     std::int64_t from = 1;
@@ -57,10 +56,10 @@ Span row_span(const EllipseBox& box, std::int64_t y)
     const std::int64_t offset_y = 2 * y - (box.top + box.bottom);  // |offset_y| <= H
     const auto y_squared = static_cast<std::uint64_t>(offset_y) * static_cast<std::uint64_t>(offset_y);
     // X^2 * height_term < limit; the right side is below 2^128.
-    const WideUnsigned limit = WideUnsigned{box.width_term} * (box.height_term - y_squared);
+    const raster::Wide limit = raster::multiply(box.width_term, box.height_term - y_squared);
     const auto inside = [&](std::int64_t x) {
         const auto ux = static_cast<std::uint64_t>(x);
-        return WideUnsigned{ux * ux} * box.height_term < limit;
+        return raster::multiply(ux * ux, box.height_term) < limit;
     };
     // A floating-point first guess, then exact steps of two (X has the parity of W).
     const double fraction =

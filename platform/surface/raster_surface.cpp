@@ -6,7 +6,8 @@ namespace platform {
 
 RasterSurface::RasterSurface(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0)
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0),
+      short_lines_(short_line_offsets(width_))
 {
     for (unsigned octant = 0; octant < octants_.size(); ++octant) {
         const std::ptrdiff_t x_step = (octant & 1) != 0 ? -1 : 1;
