@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/surface/raster_combine.h"
+
 namespace platform {
 
 RasterSurface::RasterSurface(int width, int height)
@@ -36,6 +38,19 @@ void RasterSurface::fill_background(BackgroundFill fill, int width, int height)
     }
     for (int y = 0; y < rows; ++y)
         std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, columns, colour);
+}
+
+void RasterSurface::combine(const RasterSurface& other)
+{
+    if (other.width_ != width_ || other.height_ != height_)
+        return;
+    const std::size_t count = pixels_.size();
+    Pixel* const to = pixels_.data();
+    const Pixel* const from = other.pixels_.data();
+    raster::with_combine(raster_op_, [&](auto combine) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = decltype(combine)::apply(to[i], from[i]);
+    });
 }
 
 }  // namespace platform

@@ -79,6 +79,10 @@ public:
     // millions of short segments.
     void draw_segments(const Segment* segments, std::size_t count);
 
+    // Combines each pixel of other (of the same size) into this buffer by the
+    // selected raster operation: how two eye images drawn apart become one.
+    void combine(const RasterSurface& other);
+
     RasterOp raster_op() const { return raster_op_; }
     BackgroundMode background_mode() const { return background_mode_; }
 
