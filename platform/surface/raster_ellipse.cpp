@@ -110,7 +110,7 @@ void RasterSurface::draw_ellipse(int left, int top, int right, int bottom, Combi
     const auto paint = [&](std::int64_t y, std::int64_t from, std::int64_t to, bool interior) {
         from = std::max<std::int64_t>(from, 0);
         to = std::min(to, last_column);
-        Pixel* row = pixels_.data() + y * width_;
+        Pixel* row = pixels_.get() + y * width_;
         for (std::int64_t x = from; x <= to; ++x)
             row[x] = Combine::apply(row[x], interior ? brush_at(x, y) : pen_);
     };

@@ -254,7 +254,7 @@ void RasterSurface::draw_segments(const Segment* segments, std::size_t count)
 {
     if (count == 0)
         return;
-    const Target target{pixels_.data(), width_, height_, pen_, octants_.data(), short_lines_.data()};
+    const Target target{pixels_.get(), width_, height_, pen_, octants_.data(), short_lines_.data()};
     raster::with_combine(
         raster_op_, [&](auto combine) { draw_segments_with<decltype(combine)>(target, segments, count); });
     position_x_ = segments[count - 1].x1;
