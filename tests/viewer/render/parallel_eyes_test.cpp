@@ -40,9 +40,12 @@ Program scene_for(const Case& c, int width, int height)
     program.view.surface_height = height;
     program.view.stereo_angle = 0.05;
     program.view.penetration_depth = 0.2;
-    program.option_flags.value = viewer::stereo_on | (c.black ? viewer::black_background : 0) |
-                                 (c.red_blue ? viewer::red_blue_glasses : 0) |
-                                 (c.radii ? viewer::show_radii : 0);
+    using viewer::OptionFlag;
+    program.option_flags.value = 0;
+    program.option_flags.set(OptionFlag::stereo_on, true);
+    program.option_flags.set(OptionFlag::black_background, c.black);
+    program.option_flags.set(OptionFlag::red_blue_glasses, c.red_blue);
+    program.option_flags.set(OptionFlag::show_radii, c.radii);
     const viewer::ColourSettings& colours = program.colours;
     const viewer::EyeColours& pair =
         c.black ? (c.red_blue ? colours.eye_colours_black_red_blue : colours.eye_colours_black_red_green)

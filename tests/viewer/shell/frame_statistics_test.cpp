@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/headless/headless.h"
+#include "viewer/program.h"
 #include "viewer/shell/navigation.h"
-#include "viewer/shell/program.h"
 
 namespace viewer {
 namespace {
