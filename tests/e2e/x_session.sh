@@ -3,7 +3,8 @@
 # started from an empty directory, and clean-up on every exit.
 #
 # Before sourcing, set: e2e_name (for messages), program (path of Orbelo) and
-# timeout_seconds. A test may define on_fail() to add to a failure report.
+# timeout_seconds; x_screen may give the screen (default 1024x768x24). A test
+# may define on_fail() to add to a failure report.
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orbelo-e2e.XXXXXX")
 xvfb_pid=
@@ -51,7 +52,7 @@ start_x_session() {
     for tool in Xvfb openbox xdotool wmctrl "$@"; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${x_screen:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_for "the X server" test -s "$work/display"
     export DISPLAY=":$(head -n 1 "$work/display")"
