@@ -192,26 +192,32 @@ void draw_segments_with(Target target, const Segment* segments, std::size_t coun
 {
     const auto w = static_cast<unsigned>(target.stride);
     const auto h = static_cast<unsigned>(target.height);
+    // A short line that starts this far inside every edge ends inside too.
+    const auto inner_w = static_cast<unsigned>(std::max<Offset>(target.stride - 2 * short_reach, 0));
+    const auto inner_h = static_cast<unsigned>(std::max<Offset>(target.height - 2 * short_reach, 0));
     for (std::size_t i = 0; i < count; ++i) {
         const Segment s = segments[i];
-        if (std::max(static_cast<unsigned>(s.x0), static_cast<unsigned>(s.x1)) >= w ||
-            std::max(static_cast<unsigned>(s.y0), static_cast<unsigned>(s.y1)) >= h) {
-            draw_clipped_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
-            continue;
-        }
-        const unsigned column = static_cast<unsigned>(s.x1 - s.x0 + short_reach);
-        const unsigned row = static_cast<unsigned>(s.y1 - s.y0 + short_reach);
-        if (column > 2 * short_reach || row > 2 * short_reach) {
+        // Unsigned arithmetic: far coordinates wrap instead of overflowing.
+        const auto x0 = static_cast<unsigned>(s.x0);
+        const auto y0 = static_cast<unsigned>(s.y0);
+        const unsigned column = static_cast<unsigned>(s.x1) - x0 + short_reach;
+        const unsigned row = static_cast<unsigned>(s.y1) - y0 + short_reach;
+        // One branch for the common case, which the processor then predicts well.
+        const bool table_line = (x0 - short_reach < inner_w) & (y0 - short_reach < inner_h) &
+                                (column <= 2 * short_reach) & (row <= 2 * short_reach) &
+                                ((column != short_reach) | (row != short_reach));
+        if (table_line) {
+            const std::int32_t* const offsets =
+                target.short_lines + (row * short_side + column) * short_steps;
+            Pixel* const start = target.buffer + static_cast<Offset>(s.y0) * target.stride + s.x0;
+            for (int k = 0; k < short_steps; ++k)
+                start[offsets[k]] = Combine::apply(start[offsets[k]], target.colour);
+        } else if (std::max(x0, static_cast<unsigned>(s.x1)) < w &&
+                   std::max(y0, static_cast<unsigned>(s.y1)) < h) {
             draw_inside_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
-            continue;
+        } else {
+            draw_clipped_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
         }
-        if (s.x0 == s.x1 && s.y0 == s.y1)
-            continue;  // no pixel
-        std::int32_t offsets[short_steps];
-        std::memcpy(offsets, target.short_lines + (row * short_side + column) * short_steps, sizeof offsets);
-        Pixel* const start = target.buffer + static_cast<Offset>(s.y0) * target.stride + s.x0;
-        for (const std::int32_t offset : offsets)
-            start[offset] = Combine::apply(start[offset], target.colour);
     }
 }
 
