@@ -314,6 +314,7 @@ int main(int argc, char** argv)
     // The slower of the two backgrounds, one thread.
     print("ratio", "dense-ns-per-segment", std::max(ms("dense-black-orbelo"), ms("dense-white-orbelo")) * 1e6,
           drawn(black));
+    print("info", "dense-two-threads-ns-per-segment", ms("dense-two-threads") * 1e6, drawn(black));
     print("ratio", "dense-two-threads-vs-one", ms("dense-one-thread"), ms("dense-two-threads"));
     return 0;
 }
