@@ -29,12 +29,6 @@ export QT_SCALE_FACTOR=2
 start_orbelo
 
 find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-client_geometry() {
-    xwininfo -id "$1" | awk -F: '
-        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-        /Width/ { w = $2 } /Height/ { h = $2 }
-        END { print x + 0, y + 0, w + 0, h + 0 }'
-}
 # Clicks the middle of the panel control at (x, y) with size w x h, given in
 # the panel's own (unscaled) units.
 click_panel() {

@@ -70,3 +70,13 @@ start_orbelo() {
     (cd "$work/run" && exec "$program") >"$work/orbelo.log" 2>&1 &
     orbelo_pid=$!
 }
+
+# A window's client area on the screen, as "X Y W H" (xwininfo, since xdotool
+# adds the window manager's frame to the position of a reparented window a
+# second time).
+client_geometry() {
+    xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /Width/ { w = $2 } /Height/ { h = $2 }
+        END { print x + 0, y + 0, w + 0, h + 0 }'
+}
