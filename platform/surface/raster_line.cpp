@@ -37,15 +37,24 @@ struct Walk {
     Offset major_step;
     Offset minor_step;  // added to the major step on a diagonal step
 
-    // Masks instead of selects: on random slopes a branch on the error term
-    // mispredicts half of the time. Offsets are plain integers, so the step
-    // after the last pixel never forms a pointer outside the buffer.
+    // Both outcomes are formed and the sign of the error term picks one: on
+    // random slopes a branch would mispredict half of the time, so GCC is told
+    // that the choice is a coin toss, which makes it a conditional move (Clang
+    // makes one unasked). Offsets are plain integers, so the step after the
+    // last pixel never forms a pointer outside the buffer.
     void step()
     {
         const std::int64_t straight = error + error_up;
-        const std::int64_t minor = ~(straight >> 63);  // all ones when the minor axis steps
-        error = straight - (minor & error_fall);
-        at += major_step + (minor & minor_step);
+        const std::int64_t stepped = straight - error_fall;
+        const Offset straight_at = at + major_step;
+        const Offset stepped_at = straight_at + minor_step;
+#if defined(__GNUC__) && !defined(__clang__)
+        const bool minor = __builtin_expect_with_probability(straight >= 0, 1, 0.5);
+#else
+        const bool minor = straight >= 0;
+#endif
+        error = minor ? stepped : straight;
+        at = minor ? stepped_at : straight_at;
     }
 };
 
