@@ -60,7 +60,7 @@ constexpr long long parallel_vertex_threshold = 50'000;
 
 class Renderer {
 public:
-    // With own_projection, the projections go to the renderer's own table
+    // With Projections::Own the projections go to the renderer's own table
     // (which starts as a copy of the scene's) instead of the scene's points:
     // for an eye image drawn beside the other one on another thread.
     enum class Projections { InScene, Own };
@@ -71,9 +71,9 @@ public:
           width_(program.view.surface_width), height_(program.view.surface_height),
           black_(program.option_flags.has(OptionFlag::black_background)),
           radii_(program.option_flags.has(OptionFlag::show_radii)), positions_(scene_.points.size() + 1),
-          flags_(scene_.points.size() + 1, 0)
+          flags_(scene_.points.size() + 1, 0), own_projection_(projections == Projections::Own)
     {
-        if (projections == Projections::Own) {
+        if (own_projection_) {
             own_.reserve(scene_.points.size());
             for (const ScenePoint& point : scene_.points)
                 own_.push_back({point.depth, point.screen_x, point.screen_y});
@@ -149,7 +149,7 @@ private:
 
     void project_one(int p)
     {
-        if (own_.empty()) {
+        if (!own_projection_) {
             project_point(program_, values_, trig_, p);
             return;
         }
@@ -163,7 +163,7 @@ private:
 
     Projected projected(std::size_t p) const
     {
-        if (!own_.empty())
+        if (own_projection_)
             return own_[p];
         const ScenePoint& point = scene_.points[p];
         return {point.depth, point.screen_x, point.screen_y};
@@ -302,7 +302,8 @@ private:
     RotationTrig trig_;
     std::vector<ScreenPosition> positions_;
     std::vector<std::uint8_t> flags_;
-    std::vector<Projected> own_;  // empty: the projections go to the scene
+    const bool own_projection_;
+    std::vector<Projected> own_;
 };
 
 long long vertex_total(const Scene& scene)
