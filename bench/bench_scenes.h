@@ -30,7 +30,7 @@ enum class Background { Black, White };
 
 // 32,767 points on an undulating sheet in front of the viewer and 32,767
 // polylines of 38 vertices, each a random walk between nearby points
-// (segments of about 15 pixels), seen in stereo over 1920 x 1080.
+// (4.45 pixels per segment on average), seen in stereo over 1920 x 1080.
 void make_dense_scene(viewer::Program& program, Background background);
 
 // The same polylines in a seeded random order, so that consecutive polylines

@@ -5,9 +5,11 @@
 //
 //   ratio dense-black-vs-qpainter: 6.4
 //
-// A "-vs-qpainter" ratio is QPainter's time divided by Orbelo's, "sparse-vs-floor"
-// is Orbelo's time divided by the floor's, "dense-ns-per-segment" the dense
-// frame's time over its segments that have a length. Lines starting "info"
+// A "-vs-qpainter" ratio is QPainter's time divided by Orbelo's (one thread),
+// "sparse-vs-floor" and "logo-vs-floor" Orbelo's time divided by the floor's,
+// "dense-ns-per-segment" the dense frame's time (one thread) over its segments
+// that have a length, "dense-two-threads-vs-one" the dense frame's time on one
+// thread over its time with the eye images on two. Lines starting "info"
 // are figures without a goal. Options besides Google Benchmark's:
 //   --rounds=N      rounds per case (default 9)
 //   --once=CASE     set up CASE, draw it once outside any measurement and
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -58,9 +61,9 @@ struct DenseCase {
         qpainter = bench::make_qpainter_frame(recorded, background);
         program.current_surface = &surface;
     }
-    void orbelo()
+    void orbelo(viewer::EyeThreads threads = viewer::EyeThreads::One)
     {
-        viewer::render_view(program);
+        viewer::render_view(program, threads);
         benchmark::DoNotOptimize(surface.pixels());
         benchmark::ClobberMemory();
     }
@@ -88,7 +91,14 @@ struct SparseCase {
         benchmark::DoNotOptimize(window.data());
         benchmark::ClobberMemory();
     }
+    // One thread, as the viewer draws a small scene.
     void orbelo()
+    {
+        viewer::render_view(program, viewer::EyeThreads::One);
+        present();
+    }
+    // Whatever the viewer chooses on this machine.
+    void viewer_frame()
     {
         viewer::render_view(program);
         present();
@@ -162,8 +172,33 @@ double median(std::vector<double> values)
 
 // Kept out of line, apart (no identical-code folding) and named plainly, so
 // that callgrind can collect exactly one frame (--toggle-collect=measured_frame).
-extern "C" [[gnu::noipa]] void measured_frame(const std::function<void()>* run) { (*run)(); }
-extern "C" [[gnu::noipa]] void warm_up_frame(const std::function<void()>* run) { (*run)(); }
+// Clang has no noipa, and folds no functions of their own names either.
+#if __has_cpp_attribute(gnu::noipa)
+#define ORBELO_BENCH_APART gnu::noipa
+#else
+#define ORBELO_BENCH_APART gnu::noinline
+#endif
+extern "C" [[ORBELO_BENCH_APART]] void measured_frame(const std::function<void()>* run) { (*run)(); }
+extern "C" [[ORBELO_BENCH_APART]] void warm_up_frame(const std::function<void()>* run) { (*run)(); }
+
+// The mean number of pixels of the segments with a length: their length along
+// the longer axis.
+double mean_length(const bench::RecordedFrame& frame)
+{
+    double total = 0;
+    long long count = 0;
+    for (const bench::SegmentRun& run : frame.runs) {
+        for (std::size_t i = 0; i + 3 < run.coordinates.size(); i += 4) {
+            const double dx = run.coordinates[i + 2] - run.coordinates[i];
+            const double dy = run.coordinates[i + 3] - run.coordinates[i + 1];
+            if (dx != 0 || dy != 0) {
+                total += std::max(std::abs(dx), std::abs(dy));
+                ++count;
+            }
+        }
+    }
+    return count > 0 ? total / static_cast<double>(count) : 0;
+}
 
 int run_once(const std::string& name)
 {
@@ -218,7 +253,10 @@ int main(int argc, char** argv)
          {"dense-white-qpainter", 1, [&] { white.peer(); }}},
         {{"dense-shuffled-orbelo", 1, [&] { shuffled.orbelo(); }},
          {"dense-shuffled-qpainter", 1, [&] { shuffled.peer(); }}},
+        {{"dense-two-threads", 1, [&] { black.orbelo(viewer::EyeThreads::Two); }},
+         {"dense-one-thread", 1, [&] { black.orbelo(viewer::EyeThreads::One); }}},
         {{"sparse-orbelo", 20, [&] { sparse.orbelo(); }}, {"sparse-floor", 20, [&] { sparse.floor(); }}},
+        {{"logo-orbelo", 20, [&] { sparse.viewer_frame(); }}, {"logo-floor", 20, [&] { sparse.floor(); }}},
         {{"segments50-orbelo", 2000, [&] { segments50.orbelo(); }},
          {"segments50-qpainter", 200, [&] { segments50.peer(); }}},
         {{"segments5-orbelo", 4, [&] { segments5.orbelo(); }},
@@ -264,15 +302,19 @@ int main(int argc, char** argv)
     const auto drawn = [](const DenseCase& dense) {
         return static_cast<double>(dense.recorded.drawn_segments);
     };
+    print("info", "dense-pixels-per-segment", mean_length(black.recorded), 1);
     print("info", "dense-shuffled-vs-qpainter", ms("dense-shuffled-qpainter"), ms("dense-shuffled-orbelo"));
     print("info", "dense-shuffled-ns-per-segment", ms("dense-shuffled-orbelo") * 1e6, drawn(shuffled));
     print("ratio", "dense-black-vs-qpainter", ms("dense-black-qpainter"), ms("dense-black-orbelo"));
     print("ratio", "dense-white-vs-qpainter", ms("dense-white-qpainter"), ms("dense-white-orbelo"));
     print("ratio", "sparse-vs-floor", ms("sparse-orbelo"), ms("sparse-floor"));
+    print("ratio", "logo-vs-floor", ms("logo-orbelo"), ms("logo-floor"));
     print("ratio", "segments50-vs-qpainter", ms("segments50-qpainter"), ms("segments50-orbelo"));
     print("ratio", "segments5-vs-qpainter", ms("segments5-qpainter"), ms("segments5-orbelo"));
-    // The slower of the two backgrounds.
+    // The slower of the two backgrounds, one thread.
     print("ratio", "dense-ns-per-segment", std::max(ms("dense-black-orbelo"), ms("dense-white-orbelo")) * 1e6,
           drawn(black));
+    print("info", "dense-two-threads-ns-per-segment", ms("dense-two-threads") * 1e6, drawn(black));
+    print("ratio", "dense-two-threads-vs-one", ms("dense-one-thread"), ms("dense-two-threads"));
     return 0;
 }

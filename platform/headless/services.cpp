@@ -136,6 +136,11 @@ Size screen_size() { return state().screen; }
 
 std::int64_t monotonic_microseconds() { return state().clock; }
 
+// The scripted screen has no scaling: frames are the client area's size.
+Size frame_size(WindowHandle window) { return client_size(window); }
+
+Point pointer_in_frame(WindowHandle window) { return pointer_position(window); }
+
 void present_frame(WindowHandle, const RasterSurface& frame)
 {
     State& s = state();

@@ -1,5 +1,7 @@
 // The mouse pointer: its shape, its position and the buttons as they are now.
 
+#include <cmath>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QWidget>
@@ -10,6 +12,7 @@
 #endif
 
 #include "platform/mouse.h"
+#include "platform/present_frame.h"
 #include "platform/qt/backend.h"
 
 namespace platform {
@@ -65,6 +68,17 @@ Point pointer_position(WindowHandle window)
         return {global.x(), global.y()};
     const QPoint local = widget->mapFromGlobal(global);
     return {local.x(), local.y()};
+}
+
+Point pointer_in_frame(WindowHandle window)
+{
+    application();
+    const QWidget* widget = widget_of(window);
+    if (!widget)
+        return pointer_position(window);
+    // In device pixels, with the fraction a scaled pointer position can have.
+    const QPointF local = widget->mapFromGlobal(QCursor::pos().toPointF()) * widget->devicePixelRatioF();
+    return {static_cast<int>(std::floor(local.x())), static_cast<int>(std::floor(local.y()))};
 }
 
 void move_pointer_to(Point screen_position)

@@ -1,8 +1,9 @@
 // Frames of the view bitmap reach the view window in one piece, at most one
 // per display refresh.
 
-#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <memory>
 #include <thread>
 
 #include <QGuiApplication>
@@ -33,28 +34,33 @@ std::int64_t refresh_interval_microseconds(const QWidget* window)
 // Sleeps (the thread, not the processor) until the next refresh is due.
 void wait_for_refresh(std::int64_t interval)
 {
-    static std::int64_t next_due = 0;
+    static std::int64_t due = 0;
     std::int64_t now = monotonic_microseconds();
-    if (now < next_due) {
-        std::this_thread::sleep_for(std::chrono::microseconds(next_due - now));
+    if (now < due) {
+        std::this_thread::sleep_for(std::chrono::microseconds(due - now));
         now = monotonic_microseconds();
     }
-    next_due = std::max(now, next_due) + interval;
+    due = next_frame_due(due, now, interval);
 }
 
-// The surface holds 0x00RRGGBB; the image wants the top byte set.
-void copy_frame(const RasterSurface& frame, QImage& image)
+using SharedPixels = std::shared_ptr<const Pixel[]>;
+
+void release_share(void* share) { delete static_cast<SharedPixels*>(share); }
+
+// The window's image over the frame's own buffer, holding a share of it. The
+// image is only ever read, so Qt never copies the pixels; the top byte that
+// RGB32 leaves unused stays 0, as the surface keeps it.
+void show_frame(const RasterSurface& frame, QWidget& view, QImage& image)
 {
-    if (image.width() != frame.width() || image.height() != frame.height() ||
-        image.format() != QImage::Format_RGB32)
-        image = QImage(frame.width(), frame.height(), QImage::Format_RGB32);
-    const Pixel* source = frame.pixels();
-    for (int y = 0; y < frame.height(); ++y) {
-        auto* row = reinterpret_cast<Pixel*>(image.scanLine(y));
-        const Pixel* from = source + static_cast<std::ptrdiff_t>(y) * frame.stride();
-        for (int x = 0; x < frame.width(); ++x)
-            row[x] = from[x] | 0xFF000000u;
-    }
+    image = QImage();
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return;
+    auto* share = new SharedPixels(frame.shared_pixels());
+    image = QImage(reinterpret_cast<const uchar*>(share->get()), frame.width(), frame.height(),
+                   static_cast<qsizetype>(frame.stride()) * static_cast<qsizetype>(sizeof(Pixel)),
+                   QImage::Format_RGB32, release_share, share);
+    // Device pixels, drawn one to one.
+    image.setDevicePixelRatio(view.devicePixelRatioF());
 }
 
 }  // namespace
@@ -67,10 +73,22 @@ void present_frame(WindowHandle window, const RasterSurface& frame)
     wait_for_refresh(refresh_interval_microseconds(view));
     if (!view)
         return;
-    copy_frame(frame, view->frame());
-    // Painted now, from the finished copy, so no half-drawn frame is shown.
+    show_frame(frame, *view, view->frame());
+    // Painted now, from the finished frame, so no half-drawn frame is shown.
     view->repaint();
     flush_window_system();
+}
+
+Size frame_size(WindowHandle window)
+{
+    application();
+    const Size client = client_size(window);
+    const QWidget* widget = widget_of(window);
+    if (!widget)
+        return client;
+    const double ratio = widget->devicePixelRatioF();
+    return {static_cast<int>(std::lround(client.width * ratio)),
+            static_cast<int>(std::lround(client.height * ratio))};
 }
 
 }  // namespace platform

@@ -63,7 +63,8 @@ void TopLevelWindow::paintEvent(QPaintEvent* event)
     if (!frame_.isNull())
         painter.drawImage(0, 0, frame_);
     // Whatever the frame does not cover stays black.
-    const QRegion rest = QRegion(rect()) - QRegion(frame_.rect());
+    const QRegion rest =
+        QRegion(rect()) - QRegion(QRect(QPoint(0, 0), frame_.deviceIndependentSize().toSize()));
     for (const QRect& r : rest)
         painter.fillRect(r, Qt::black);
 }

@@ -19,12 +19,11 @@
 
 #include "platform/surface/raster_combine.h"
 #include "platform/surface/raster_surface.h"
+#include "platform/surface/raster_wide.h"
 
 namespace platform {
 
 namespace {
-
-__extension__ typedef unsigned __int128 WideUnsigned;
 
 struct Span {
     std::int64_t from = 1;
@@ -57,10 +56,10 @@ Span row_span(const EllipseBox& box, std::int64_t y)
     const std::int64_t offset_y = 2 * y - (box.top + box.bottom);  // |offset_y| <= H
     const auto y_squared = static_cast<std::uint64_t>(offset_y) * static_cast<std::uint64_t>(offset_y);
     // X^2 * height_term < limit; the right side is below 2^128.
-    const WideUnsigned limit = WideUnsigned{box.width_term} * (box.height_term - y_squared);
+    const raster::Wide limit = raster::multiply(box.width_term, box.height_term - y_squared);
     const auto inside = [&](std::int64_t x) {
         const auto ux = static_cast<std::uint64_t>(x);
-        return WideUnsigned{ux * ux} * box.height_term < limit;
+        return raster::multiply(ux * ux, box.height_term) < limit;
     };
     // A floating-point first guess, then exact steps of two (X has the parity of W).
     const double fraction =
@@ -111,7 +110,7 @@ void RasterSurface::draw_ellipse(int left, int top, int right, int bottom, Combi
     const auto paint = [&](std::int64_t y, std::int64_t from, std::int64_t to, bool interior) {
         from = std::max<std::int64_t>(from, 0);
         to = std::min(to, last_column);
-        Pixel* row = pixels_.data() + y * width_;
+        Pixel* row = pixels_.get() + y * width_;
         for (std::int64_t x = from; x <= to; ++x)
             row[x] = Combine::apply(row[x], interior ? brush_at(x, y) : pen_);
     };

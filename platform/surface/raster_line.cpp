@@ -13,110 +13,50 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <type_traits>
+#include <cstring>
+#include <vector>
 
 #include "platform/surface/raster_combine.h"
 #include "platform/surface/raster_surface.h"
+#include "platform/surface/raster_wide.h"
 
 namespace platform {
 
 namespace {
 
 using Offset = std::ptrdiff_t;
-// Clipping products reach 2^66 for coordinates at the ends of the int range.
-__extension__ typedef __int128 Wide;
 
-// The raster operation as an x86-64 instruction on a pixel in memory.
-template <class Combine>
-constexpr bool has_machine_walk = false;
+// The state of a walk along a line: the buffer offset of the next pixel and
+// Bresenham's error term, which the minor axis steps on whenever the term
+// turns non-negative; it then falls by the doubled major delta.
+struct Walk {
+    Offset at;
+    std::int64_t error;
+    std::int64_t error_up;    // twice the minor delta
+    std::int64_t error_fall;  // twice the major delta
+    Offset major_step;
+    Offset minor_step;  // added to the major step on a diagonal step
 
-// Not under AddressSanitizer, which does not see into assembly: there the
-// portable loop below runs, so that its checks cover every pixel write.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORBELO_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ORBELO_ADDRESS_SANITIZER 1
-#endif
-
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(ORBELO_ADDRESS_SANITIZER)
-#define ORBELO_MACHINE_WALK 1
-template <>
-constexpr bool has_machine_walk<raster::CopyPen> = true;
-template <>
-constexpr bool has_machine_walk<raster::MergePen> = true;
-template <>
-constexpr bool has_machine_walk<raster::MaskPen> = true;
-
-// The walk below in nine instructions per pixel: the compiler turns the two
-// selects into a branch, which random slopes mispredict half of the time, or
-// into masks that double the loop. Both outcomes are formed with lea (which
-// leaves the flags alone) and the sign of the new error term picks one.
-#define ORBELO_WALK_LOOP(operation)                                                                          \
-    asm volatile(                                                                                            \
-        "1:\n\t" operation " %[colour], (%[buffer],%[at],4)\n\t"                                             \
-        "lea (%[error],%[error_up_down]), %[stepped]\n\t"                                                    \
-        "add %[error_up], %[error]\n\t"                                                                      \
-        "lea (%[at],%[diagonal]), %[diagonal_at]\n\t"                                                        \
-        "lea (%[at],%[major]), %[at]\n\t"                                                                    \
-        "cmovns %[stepped], %[error]\n\t"                                                                    \
-        "cmovns %[diagonal_at], %[at]\n\t"                                                                   \
-        "dec %[count]\n\t"                                                                                   \
-        "jnz 1b"                                                                                             \
-        : [at] "+r"(at), [error] "+r"(error), [count] "+r"(count), [stepped] "=&r"(stepped),                 \
-          [diagonal_at] "=&r"(diagonal_at), [pixels] "+m"(*reinterpret_cast<Pixel(*)[]>(buffer))             \
-        : [buffer] "r"(buffer), [colour] "r"(colour), [error_up] "r"(error_up),                              \
-          [error_up_down] "r"(error_up_down), [diagonal] "r"(diagonal_step), [major] "r"(major_step)         \
-        : "cc")
-#endif
-
-// Walks `count` (at least 1) pixels from buffer offset `at`: one step along
-// the major axis per pixel, or a diagonal step (major plus minor) whenever the
-// error term turns non-negative, which then also falls by the doubled major
-// delta (error_up_down is error_up less that fall). Offsets are plain
-// integers, so the step after the last pixel never forms a pointer outside
-// the buffer.
-template <class Combine>
-inline void walk(Pixel* buffer, Pixel colour, Offset at, std::int64_t count, std::int64_t error,
-                 std::int64_t error_up, std::int64_t error_up_down, Offset major_step, Offset diagonal_step)
-{
-#ifdef ORBELO_MACHINE_WALK
-    if constexpr (has_machine_walk<Combine>) {
-        std::int64_t stepped;
-        Offset diagonal_at;
-        if constexpr (std::is_same_v<Combine, raster::MergePen>)
-            ORBELO_WALK_LOOP("orl");
-        else if constexpr (std::is_same_v<Combine, raster::MaskPen>)
-            ORBELO_WALK_LOOP("andl");
-        else
-            ORBELO_WALK_LOOP("movl");
-        return;
-    }
-#endif
-    for (; count > 0; --count) {
-        buffer[at] = Combine::apply(buffer[at], colour);
+    // Both outcomes are formed and the sign of the error term picks one: on
+    // random slopes a branch would mispredict half of the time, so GCC is told
+    // that the choice is a coin toss, which makes it a conditional move (Clang
+    // makes one unasked). Offsets are plain integers, so the step after the
+    // last pixel never forms a pointer outside the buffer.
+    void step()
+    {
         const std::int64_t straight = error + error_up;
+        const std::int64_t stepped = straight - error_fall;
+        const Offset straight_at = at + major_step;
+        const Offset stepped_at = straight_at + minor_step;
+#if defined(__GNUC__) && !defined(__clang__)
+        const bool minor = __builtin_expect_with_probability(straight >= 0, 1, 0.5);
+#else
         const bool minor = straight >= 0;
-        error = minor ? error + error_up_down : straight;
-        at += minor ? diagonal_step : major_step;
+#endif
+        error = minor ? stepped : straight;
+        at = minor ? stepped_at : straight_at;
     }
-}
-
-// The fast path of horizontal, vertical and diagonal lines: a fixed step.
-template <class Combine>
-inline void step_run(Pixel* buffer, Pixel colour, Offset at, Offset count, Offset step)
-{
-    for (; count > 0; --count, at += step)
-        buffer[at] = Combine::apply(buffer[at], colour);
-}
-
-std::int64_t ceil_div(Wide numerator, std::int64_t denominator)
-{
-    // Both positive here.
-    return static_cast<std::int64_t>((numerator + denominator - 1) / denominator);
-}
+};
 
 // The buffer and pen of one drawing call.
 struct Target {
@@ -125,7 +65,25 @@ struct Target {
     Offset height;
     Pixel colour;
     const OctantSteps* octants;
+    const std::int32_t* short_lines;
 };
+
+// Draws `count` pixels along a walk.
+template <class Combine>
+inline void walk(const Target& target, Walk walk, std::int64_t count)
+{
+    for (; count > 0; --count) {
+        target.buffer[walk.at] = Combine::apply(target.buffer[walk.at], target.colour);
+        walk.step();
+    }
+}
+
+std::int64_t ceil_div(raster::Wide numerator, std::int64_t denominator)
+{
+    // Both positive here, and the quotient fits 64 bits.
+    const auto d = static_cast<std::uint64_t>(denominator);
+    return static_cast<std::int64_t>(raster::divide(raster::add(numerator, d - 1), d).quotient);
+}
 
 // A line with both ends inside the buffer, and so every pixel between them,
 // without any clipping or division. The octant's steps come from a table: on random
@@ -145,14 +103,8 @@ inline void draw_inside_line(Target target, int x0, int y0, int x1, int y1)
     const Offset minor = steep != 0 ? adx : ady;
     const OctantSteps steps = target.octants[-x_sign + 2 * -y_sign + 4 * steep];
     const Offset at = static_cast<Offset>(y0) * target.stride + x0;
-    // Horizontal, vertical and diagonal lines need no error term (nor does a
-    // line of length zero, which has no pixel).
-    if (minor == 0 || minor == major) {
-        step_run<Combine>(target.buffer, target.colour, at, major, minor == 0 ? steps.major : steps.diagonal);
-        return;
-    }
-    walk<Combine>(target.buffer, target.colour, at, major, -major, 2 * minor, 2 * (minor - major),
-                  steps.major, steps.diagonal);
+    walk<Combine>(target, {at, -major, 2 * minor, 2 * major, steps.major, steps.diagonal - steps.major},
+                  major);
 }
 
 // A line with an end outside the buffer: the visible pixels of its path.
@@ -202,16 +154,24 @@ template <class Combine>
     if (dm > 0) {
         // m(i) >= low  <=>  i >= (2 low - 1) dM / (2 dm);  m(i) <= high  <=>  i < (2 high + 1) dM / (2 dm).
         if (low > 0)
-            first = std::max(first, ceil_div(Wide{2 * low - 1} * dM, 2 * dm));
+            first = std::max(first, ceil_div(raster::multiply(static_cast<std::uint64_t>(2 * low - 1),
+                                                              static_cast<std::uint64_t>(dM)),
+                                             2 * dm));
         if (high < dm)
-            last = std::min(last, ceil_div(Wide{2 * high + 1} * dM, 2 * dm) - 1);
+            last = std::min(last, ceil_div(raster::multiply(static_cast<std::uint64_t>(2 * high + 1),
+                                                            static_cast<std::uint64_t>(dM)),
+                                           2 * dm) -
+                                      1);
         if (first > last)
             return;
     }
 
-    const Wide numerator = Wide{2 * first} * dm + dM;
-    const auto minor_offset = static_cast<std::int64_t>(numerator / (2 * dM));
-    const auto error = static_cast<std::int64_t>(numerator - Wide{minor_offset} * (2 * dM)) - 2 * dM;
+    const raster::Division start = raster::divide(
+        raster::add(raster::multiply(static_cast<std::uint64_t>(2 * first), static_cast<std::uint64_t>(dm)),
+                    static_cast<std::uint64_t>(dM)),
+        static_cast<std::uint64_t>(2 * dM));
+    const auto minor_offset = static_cast<std::int64_t>(start.quotient);
+    const auto error = static_cast<std::int64_t>(start.remainder) - 2 * dM;
     const std::int64_t major_at = major_start + (major_up ? first : -first);
     const std::int64_t minor_at = minor_start + (minor_up ? minor_offset : -minor_offset);
     const std::int64_t x = x_major ? major_at : minor_at;
@@ -220,26 +180,84 @@ template <class Combine>
     const Offset stride = target.stride;
     const Offset x_step = (x_major ? major_up : minor_up) ? 1 : -1;
     const Offset y_step = (x_major ? minor_up : major_up) ? stride : -stride;
-    walk<Combine>(target.buffer, target.colour, static_cast<Offset>(y) * stride + static_cast<Offset>(x),
-                  last - first + 1, error, 2 * dm, 2 * (dm - dM), x_major ? x_step : y_step, x_step + y_step);
+    const Offset major_step = x_major ? x_step : y_step;
+    walk<Combine>(target,
+                  {static_cast<Offset>(y) * stride + static_cast<Offset>(x), error, 2 * dm, 2 * dM,
+                   major_step, x_step + y_step - major_step},
+                  last - first + 1);
 }
+
+// Short lines, the bulk of a dense model, take a fixed number of writes at
+// offsets from a table by their deltas, with no branch on the slope or the
+// length: the processor would mispredict those for every other line. A line
+// shorter than the table's rows writes its own pixels again, which changes
+// nothing, as every raster operation gives the same pixel when repeated.
+constexpr int short_reach = RasterSurface::short_line_reach;
+constexpr int short_side = 2 * short_reach + 1;
+constexpr int short_steps = short_reach;
 
 template <class Combine>
 void draw_segments_with(Target target, const Segment* segments, std::size_t count)
 {
     const auto w = static_cast<unsigned>(target.stride);
     const auto h = static_cast<unsigned>(target.height);
+    // A short line that starts this far inside every edge ends inside too.
+    const auto inner_w = static_cast<unsigned>(std::max<Offset>(target.stride - 2 * short_reach, 0));
+    const auto inner_h = static_cast<unsigned>(std::max<Offset>(target.height - 2 * short_reach, 0));
     for (std::size_t i = 0; i < count; ++i) {
         const Segment s = segments[i];
-        if (std::max(static_cast<unsigned>(s.x0), static_cast<unsigned>(s.x1)) < w &&
-            std::max(static_cast<unsigned>(s.y0), static_cast<unsigned>(s.y1)) < h)
+        // Unsigned arithmetic: far coordinates wrap instead of overflowing.
+        const auto x0 = static_cast<unsigned>(s.x0);
+        const auto y0 = static_cast<unsigned>(s.y0);
+        const unsigned column = static_cast<unsigned>(s.x1) - x0 + short_reach;
+        const unsigned row = static_cast<unsigned>(s.y1) - y0 + short_reach;
+        // One branch for the common case, which the processor then predicts well.
+        const bool table_line = (x0 - short_reach < inner_w) & (y0 - short_reach < inner_h) &
+                                (column <= 2 * short_reach) & (row <= 2 * short_reach) &
+                                ((column != short_reach) | (row != short_reach));
+        if (table_line) {
+            const std::int32_t* const offsets =
+                target.short_lines + (row * short_side + column) * short_steps;
+            Pixel* const start = target.buffer + static_cast<Offset>(s.y0) * target.stride + s.x0;
+            for (int k = 0; k < short_steps; ++k)
+                start[offsets[k]] = Combine::apply(start[offsets[k]], target.colour);
+        } else if (std::max(x0, static_cast<unsigned>(s.x1)) < w &&
+                   std::max(y0, static_cast<unsigned>(s.y1)) < h) {
             draw_inside_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
-        else
+        } else {
             draw_clipped_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
+        }
     }
 }
 
 }  // namespace
+
+std::vector<std::int32_t> RasterSurface::short_line_offsets(int stride)
+{
+    // Pixel i of the path lies i steps along the major axis and m(i) along the
+    // minor one (see the top of this file); pixel i of a shorter line repeats
+    // pixel i mod n.
+    std::vector<std::int32_t> offsets(static_cast<std::size_t>(short_side * short_side * short_steps), 0);
+    for (int dy = -short_reach; dy <= short_reach; ++dy) {
+        for (int dx = -short_reach; dx <= short_reach; ++dx) {
+            const bool x_major = std::abs(dx) >= std::abs(dy);
+            const int dM = std::max(std::abs(dx), std::abs(dy));
+            const int dm = std::min(std::abs(dx), std::abs(dy));
+            if (dM == 0)
+                continue;
+            std::int32_t* row =
+                offsets.data() + ((dy + short_reach) * short_side + dx + short_reach) * short_steps;
+            for (int i = 0; i < short_steps; ++i) {
+                const int along = i % dM;
+                const int across = (2 * along * dm + dM) / (2 * dM);
+                const int x = (x_major ? along : across) * (dx < 0 ? -1 : 1);
+                const int y = (x_major ? across : along) * (dy < 0 ? -1 : 1);
+                row[i] = y * stride + x;
+            }
+        }
+    }
+    return offsets;
+}
 
 void RasterSurface::line_to(int x, int y)
 {
@@ -251,7 +269,7 @@ void RasterSurface::draw_segments(const Segment* segments, std::size_t count)
 {
     if (count == 0)
         return;
-    const Target target{pixels_.data(), width_, height_, pen_, octants_.data()};
+    const Target target{pixels_.get(), width_, height_, pen_, octants_.data(), short_lines_.data()};
     raster::with_combine(
         raster_op_, [&](auto combine) { draw_segments_with<decltype(combine)>(target, segments, count); });
     position_x_ = segments[count - 1].x1;

@@ -1,18 +1,42 @@
 #include "platform/surface/raster_surface.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/surface/raster_combine.h"
 
 namespace platform {
 
 RasterSurface::RasterSurface(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0)
+      pixel_count_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
+      pixels_(std::make_shared<Pixel[]>(pixel_count_)), short_lines_(short_line_offsets(width_))
 {
     for (unsigned octant = 0; octant < octants_.size(); ++octant) {
         const std::ptrdiff_t x_step = (octant & 1) != 0 ? -1 : 1;
         const std::ptrdiff_t y_step = (octant & 2) != 0 ? -std::ptrdiff_t{width_} : width_;
         octants_[octant] = {(octant & 4) != 0 ? y_step : x_step, x_step + y_step};
     }
+}
+
+RasterSurface::RasterSurface(const RasterSurface& other)
+    : DrawingSurface(other), width_(other.width_), height_(other.height_), pixel_count_(other.pixel_count_),
+      pixels_(std::make_shared_for_overwrite<Pixel[]>(pixel_count_)), octants_(other.octants_),
+      short_lines_(other.short_lines_), raster_op_(other.raster_op_),
+      background_mode_(other.background_mode_), pen_(other.pen_), text_(other.text_),
+      background_(other.background_), pattern_(other.pattern_), pattern_selected_(other.pattern_selected_),
+      position_x_(other.position_x_), position_y_(other.position_y_)
+{
+    std::copy_n(other.pixels_.get(), pixel_count_, pixels_.get());
+}
+
+RasterSurface& RasterSurface::operator=(const RasterSurface& other)
+{
+    if (this != &other) {
+        RasterSurface copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
 }
 
 Pixel RasterSurface::pixel(int x, int y) const
@@ -29,12 +53,25 @@ void RasterSurface::fill_background(BackgroundFill fill, int width, int height)
     const int rows = std::clamp(height, 0, height_);
     const Pixel colour = fill == BackgroundFill::White ? 0xFFFFFFu : 0u;
     if (columns == width_) {
-        std::fill_n(pixels_.begin(), static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows),
+        std::fill_n(pixels_.get(), static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows),
                     colour);
         return;
     }
     for (int y = 0; y < rows; ++y)
-        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, columns, colour);
+        std::fill_n(pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_, columns, colour);
+}
+
+void RasterSurface::combine(const RasterSurface& other)
+{
+    if (other.width_ != width_ || other.height_ != height_)
+        return;
+    const std::size_t count = pixel_count_;
+    Pixel* const to = pixels_.get();
+    const Pixel* const from = other.pixels_.get();
+    raster::with_combine(raster_op_, [&](auto combine) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = decltype(combine)::apply(to[i], from[i]);
+    });
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/surface/drawing_surface.h"
@@ -42,13 +43,21 @@ class RasterSurface final : public DrawingSurface {
 public:
     // A black buffer; a negative size is taken as 0.
     RasterSurface(int width, int height);
+    // A copy has a buffer of its own.
+    RasterSurface(const RasterSurface& other);
+    RasterSurface& operator=(const RasterSurface& other);
+    RasterSurface(RasterSurface&&) = default;
+    RasterSurface& operator=(RasterSurface&&) = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
     // Pixels from one row to the next; always equal to width().
     int stride() const { return width_; }
-    Pixel* pixels() { return pixels_.data(); }
-    const Pixel* pixels() const { return pixels_.data(); }
+    Pixel* pixels() { return pixels_.get(); }
+    const Pixel* pixels() const { return pixels_.get(); }
+    // The buffer, alive for as long as this pointer is held: for a window that
+    // shows the frame without copying it, and may outlive the surface.
+    std::shared_ptr<const Pixel[]> shared_pixels() const { return pixels_; }
     // The pixel at (x, y); 0 for a position outside the buffer.
     Pixel pixel(int x, int y) const;
 
@@ -79,19 +88,32 @@ public:
     // millions of short segments.
     void draw_segments(const Segment* segments, std::size_t count);
 
+    // Combines each pixel of other (of the same size) into this buffer by the
+    // selected raster operation: how two eye images drawn apart become one.
+    void combine(const RasterSurface& other);
+
     RasterOp raster_op() const { return raster_op_; }
     BackgroundMode background_mode() const { return background_mode_; }
 
+    // Lines whose ends lie at most this far apart on either axis are drawn
+    // from a table of pixel offsets; see raster_line.cpp.
+    static constexpr int short_line_reach = 8;
+
 private:
+    static std::vector<std::int32_t> short_line_offsets(int stride);
+
     template <class Combine>
     void draw_ellipse(int left, int top, int right, int bottom, Combine combine);
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::size_t pixel_count_ = 0;
+    std::shared_ptr<Pixel[]> pixels_;
     // By octant: bit 0 set when x falls, bit 1 when y falls, bit 2 when y is
     // the major axis.
     std::array<OctantSteps, 8> octants_{};
+    // By the deltas of a short line, the offsets of its pixels from its start.
+    std::vector<std::int32_t> short_lines_;
 
     RasterOp raster_op_ = RasterOp::CopyPen;
     BackgroundMode background_mode_ = BackgroundMode::Opaque;

@@ -3,7 +3,8 @@
 # started from an empty directory, and clean-up on every exit.
 #
 # Before sourcing, set: e2e_name (for messages), program (path of Orbelo) and
-# timeout_seconds. A test may define on_fail() to add to a failure report.
+# timeout_seconds; x_screen may give the screen (default 1024x768x24). A test
+# may define on_fail() to add to a failure report.
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orbelo-e2e.XXXXXX")
 xvfb_pid=
@@ -51,7 +52,7 @@ start_x_session() {
     for tool in Xvfb openbox xdotool wmctrl "$@"; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${x_screen:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_for "the X server" test -s "$work/display"
     export DISPLAY=":$(head -n 1 "$work/display")"
@@ -68,4 +69,14 @@ start_orbelo() {
     mkdir -p "$work/run"
     (cd "$work/run" && exec "$program") >"$work/orbelo.log" 2>&1 &
     orbelo_pid=$!
+}
+
+# A window's client area on the screen, as "X Y W H" (xwininfo, since xdotool
+# adds the window manager's frame to the position of a reparented window a
+# second time).
+client_geometry() {
+    xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /Width/ { w = $2 } /Height/ { h = $2 }
+        END { print x + 0, y + 0, w + 0, h + 0 }'
 }

@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -44,16 +47,37 @@ static_assert(sizeof(ScreenPosition) == 2 * sizeof(int) && offsetof(platform::Se
 constexpr std::uint8_t within_bounds = 1;  // -W <= x <= 2W and -H <= y <= 2H
 constexpr std::uint8_t drawable_end = 2;   // within the bounds and deeper than the penetration depth
 
+// The projection of one point as the passes read it.
+struct Projected {
+    double depth = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+// Below this many vertices in the scene, starting a thread and combining two
+// buffers costs more than drawing one eye image saves.
+constexpr long long parallel_vertex_threshold = 50'000;
+
 class Renderer {
 public:
-    Renderer(Program& program, DrawingSurface& surface)
+    // With Projections::Own the projections go to the renderer's own table
+    // (which starts as a copy of the scene's) instead of the scene's points:
+    // for an eye image drawn beside the other one on another thread.
+    enum class Projections { InScene, Own };
+
+    Renderer(Program& program, DrawingSurface& surface, Projections projections = Projections::InScene)
         : program_(program), scene_(program.scene), view_(program.view), surface_(surface),
           raster_(dynamic_cast<platform::RasterSurface*>(&surface)), values_(per_render_values(program.view)),
           width_(program.view.surface_width), height_(program.view.surface_height),
           black_(program.option_flags.has(OptionFlag::black_background)),
           radii_(program.option_flags.has(OptionFlag::show_radii)), positions_(scene_.points.size() + 1),
-          flags_(scene_.points.size() + 1, 0)
+          flags_(scene_.points.size() + 1, 0), own_projection_(projections == Projections::Own)
     {
+        if (own_projection_) {
+            own_.reserve(scene_.points.size());
+            for (const ScenePoint& point : scene_.points)
+                own_.push_back({point.depth, point.screen_x, point.screen_y});
+        }
     }
 
     void single_image()
@@ -71,28 +95,35 @@ public:
                       colour_value(program_.colours.search_colour));
     }
 
-    void two_eye_images()
+    // The background and what both eye images share.
+    void eye_setup()
     {
-        const ColourValue left = colour_value(program_.active_colours.left);
-        const ColourValue right = colour_value(program_.active_colours.right);
-        trig_ = set_eye_rotation(view_, -view_.stereo_angle);
         drawing_setup();
-        if (radii_) {
+        if (radii_)
             surface_.select_pattern_brush(radius_pattern);
-            set_pen_and_background(left);
+    }
+
+    enum class Eye { Left, Right };
+
+    void eye_image(Eye eye)
+    {
+        const ColourValue colour =
+            colour_value(eye == Eye::Left ? program_.active_colours.left : program_.active_colours.right);
+        trig_ = set_eye_rotation(view_, eye == Eye::Left ? -view_.stereo_angle : view_.stereo_angle);
+        if (radii_) {
+            set_pen_and_background(colour);
             circle_pass();
-            polyline_pass(left, black_value);
-            set_pen_and_background(right);
-            trig_ = set_eye_rotation(view_, view_.stereo_angle);
-            circle_pass();
-            polyline_pass(right, black_value);
         } else {
             project_all();
-            polyline_pass(left, black_value);
-            trig_ = set_eye_rotation(view_, view_.stereo_angle);
-            project_all();
-            polyline_pass(right, black_value);
         }
+        polyline_pass(colour, black_value);
+    }
+
+    void two_eye_images()
+    {
+        eye_setup();
+        eye_image(Eye::Left);
+        eye_image(Eye::Right);
     }
 
 private:
@@ -116,7 +147,27 @@ private:
         surface_.set_background_colour(colour);
     }
 
-    void project_one(int p) { project_point(program_, values_, trig_, p); }
+    void project_one(int p)
+    {
+        if (!own_projection_) {
+            project_point(program_, values_, trig_, p);
+            return;
+        }
+        if (!is_point_in_table(scene_, p))
+            return;
+        const ScenePoint& point = scene_.points[static_cast<std::size_t>(p)];
+        const Projection projection = project(view_, values_, trig_, point.x, point.y, point.z);
+        own_[static_cast<std::size_t>(p)] = {projection.depth, screen_coordinate(projection.screen_x),
+                                             screen_coordinate(projection.screen_y)};
+    }
+
+    Projected projected(std::size_t p) const
+    {
+        if (own_projection_)
+            return own_[p];
+        const ScenePoint& point = scene_.points[p];
+        return {point.depth, point.screen_x, point.screen_y};
+    }
 
     // Segment ends of every table entry, from the stored projection: entries
     // the passes do not project (point 0, entries beyond point_count) keep
@@ -129,12 +180,12 @@ private:
         const double penetration = view_.penetration_depth;
         const std::size_t count = scene_.points.size();
         for (std::size_t p = 0; p < count; ++p) {
-            const ScenePoint& point = scene_.points[p];
-            const std::int64_t x = point.screen_x;
-            const std::int64_t y = point.screen_y;
+            const Projected point = projected(p);
+            const std::int64_t x = point.x;
+            const std::int64_t y = point.y;
             const bool within = x >= -w && x <= 2 * w && y >= -h && y <= 2 * h;
             const bool deep = point.depth > penetration;
-            positions_[p] = {point.screen_x, point.screen_y};
+            positions_[p] = {point.x, point.y};
             flags_[p] =
                 static_cast<std::uint8_t>((within ? within_bounds : 0) | (within && deep ? drawable_end : 0));
         }
@@ -153,19 +204,19 @@ private:
         const int last = last_point();
         for (int p = 1; p <= last; ++p) {
             project_one(p);
-            const ScenePoint& point = scene_.points[static_cast<std::size_t>(p)];
-            if (!(point.radius > 0) || !(point.depth > view_.penetration_depth))
+            const double point_radius = scene_.points[static_cast<std::size_t>(p)].radius;
+            const Projected point = projected(static_cast<std::size_t>(p));
+            if (!(point_radius > 0) || !(point.depth > view_.penetration_depth))
                 continue;
-            if (point.screen_x < 0 || point.screen_x > width_ || point.screen_y < 0 ||
-                point.screen_y > height_)
+            if (point.x < 0 || point.x > width_ || point.y < 0 || point.y > height_)
                 continue;
-            const double radius = std::trunc(point.radius * view_.focal_distance / point.depth + 1);
+            const double radius = std::trunc(point_radius * view_.focal_distance / point.depth + 1);
             if (std::isnan(radius))
                 continue;
             const auto r = static_cast<std::int64_t>(std::clamp(radius, -static_cast<double>(largest_radius),
                                                                 static_cast<double>(largest_radius)));
-            const std::int64_t x = point.screen_x;
-            const std::int64_t y = point.screen_y;
+            const std::int64_t x = point.x;
+            const std::int64_t y = point.y;
             surface_.ellipse(clamp_int(x - r), clamp_int(y - r), clamp_int(x + r + 1), clamp_int(y + r + 1));
         }
         collect_ends();
@@ -251,7 +302,72 @@ private:
     RotationTrig trig_;
     std::vector<ScreenPosition> positions_;
     std::vector<std::uint8_t> flags_;
+    const bool own_projection_;
+    std::vector<Projected> own_;
 };
+
+long long vertex_total(const Scene& scene)
+{
+    long long total = 0;
+    const int last = std::min<int>(scene.polyline_count, static_cast<int>(scene.polylines.size()) - 1);
+    for (int i = 1; i <= last; ++i)
+        total += std::clamp<int>(scene.polylines[static_cast<std::size_t>(i)].vertex_count, 0,
+                                 max_polyline_vertices);
+    return total;
+}
+
+bool parallel_eyes(const Program& program, EyeThreads threads)
+{
+    if (threads != EyeThreads::Automatic)
+        return threads == EyeThreads::Two;
+    static const unsigned cores = std::thread::hardware_concurrency();
+    return cores >= 2 && vertex_total(program.scene) >= parallel_vertex_threshold;
+}
+
+// The left eye's buffer beside the frame, kept from frame to frame (one per
+// drawing thread) so that no frame pays for a new one.
+platform::RasterSurface& left_eye_buffer(int width, int height)
+{
+    thread_local std::unique_ptr<platform::RasterSurface> buffer;
+    if (!buffer || buffer->width() != width || buffer->height() != height)
+        buffer = std::make_unique<platform::RasterSurface>(width, height);
+    return *buffer;
+}
+
+// Each eye image into its own buffer at the same time, the left one on a
+// second thread with projections of its own (the right one's stay in the
+// scene, as after the one-thread path); then the left buffer is combined into
+// the frame by the raster operation. OR on black and AND on white are
+// commutative and the background is their neutral value, so the frame is the
+// one-thread frame, pixel for pixel.
+void draw_eyes_in_parallel(Program& program, platform::RasterSurface& frame)
+{
+    const int width = program.view.surface_width;
+    const int height = program.view.surface_height;
+    if (frame.width() != width || frame.height() != height) {
+        // The renderer clips to the frame, the combination needs equal buffers.
+        Renderer(program, frame).two_eye_images();
+        return;
+    }
+    platform::RasterSurface& left_buffer = left_eye_buffer(width, height);
+    Renderer left(program, left_buffer, Renderer::Projections::Own);
+    Renderer right(program, frame);
+    const auto draw_left = [&left] {
+        left.eye_setup();
+        left.eye_image(Renderer::Eye::Left);
+    };
+    std::thread worker;
+    try {
+        worker = std::thread(draw_left);
+    } catch (const std::system_error&) {
+        draw_left();  // no thread to be had: one after the other, the same picture
+    }
+    right.eye_setup();
+    right.eye_image(Renderer::Eye::Right);
+    if (worker.joinable())
+        worker.join();
+    frame.combine(left_buffer);
+}
 
 }  // namespace
 
@@ -306,15 +422,20 @@ void project_point(Program& program, const PerRenderValues& values, const Rotati
     point.screen_y = screen_coordinate(projected.screen_y);
 }
 
-void render_view(Program& program)
+void render_view(Program& program, EyeThreads threads)
 {
     if (program.current_surface == nullptr)
         return;
-    Renderer renderer(program, *program.current_surface);
-    if (program.view.stereo_angle == 0)
-        renderer.single_image();
-    else
-        renderer.two_eye_images();
+    if (program.view.stereo_angle == 0) {
+        Renderer(program, *program.current_surface).single_image();
+        return;
+    }
+    auto* const raster = dynamic_cast<platform::RasterSurface*>(program.current_surface);
+    if (raster != nullptr && parallel_eyes(program, threads)) {
+        draw_eyes_in_parallel(program, *raster);
+        return;
+    }
+    Renderer(program, *program.current_surface).two_eye_images();
 }
 
 }  // namespace viewer

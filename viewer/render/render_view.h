@@ -6,10 +6,16 @@
 
 namespace viewer {
 
+// Who draws the two eye images: by default both at once on two threads when
+// the machine has two cores or more and the scene is large enough to gain,
+// else one after the other; the picture is the same either way.
+enum class EyeThreads { Automatic, One, Two };
+
 // Draws the whole picture, background included, on program.current_surface
 // (nothing when there is none), at program.view.surface_width x surface_height.
 // Leaves the projection of the eye image drawn last in the scene's points.
-void render_view(Program& program);
+// Two threads draw only on a raster surface of the picture's size.
+void render_view(Program& program, EyeThreads threads = EyeThreads::Automatic);
 
 // The rotation of one eye image: alpha, beta and gamma + eye_angle.
 struct RotationTrig {

@@ -8,9 +8,13 @@
 #include "viewer/shell/navigation.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "common/format_number.h"
 #include "platform/clock.h"
@@ -171,10 +175,45 @@ void follow_pointer(Program& program)
     ViewState& view = program.view;
     if (view.surface_width <= 0 || view.surface_height <= 0)
         return;
-    const platform::Point cursor = platform::pointer_position(program.view_window);
+    // In the frame's pixels, which are the screen's device pixels.
+    const platform::Point cursor = platform::pointer_in_frame(program.view_window);
     view.gamma_rad = 2 * pi * (view.surface_width - cursor.x) / view.surface_width;
     view.alpha_rad = 2 * pi * cursor.y / view.surface_height;
 }
+
+// With ORBELO_FRAME_STATS=1 in the environment, the view reports on closing
+// how many frames it drew, at what rate and at what processor time per frame
+// (all threads of the process), as one line on stderr.
+class FrameStatistics {
+public:
+    FrameStatistics()
+        : enabled_(is_enabled()), start_(platform::monotonic_microseconds()), cpu_start_(std::clock())
+    {
+    }
+    void count_frame() { ++frames_; }
+    void report() const
+    {
+        if (!enabled_)
+            return;
+        const double seconds = static_cast<double>(platform::monotonic_microseconds() - start_) / 1e6;
+        const double cpu_ms = static_cast<double>(std::clock() - cpu_start_) * 1000.0 / CLOCKS_PER_SEC;
+        std::fprintf(stderr, "frame statistics: %lld frames, %.2f frames/s, %.2f ms CPU per frame\n", frames_,
+                     seconds > 0 ? static_cast<double>(frames_) / seconds : 0.0,
+                     frames_ > 0 ? cpu_ms / static_cast<double>(frames_) : 0.0);
+    }
+
+private:
+    static bool is_enabled()
+    {
+        const char* value = std::getenv("ORBELO_FRAME_STATS");
+        return value != nullptr && std::string_view(value) == "1";
+    }
+
+    bool enabled_;
+    std::int64_t start_;
+    std::clock_t cpu_start_;
+    long long frames_ = 0;
+};
 
 // The whole frame is drawn off screen and reaches the window in one copy, so
 // the window never shows a half-drawn picture; the copy paces the loop to the
@@ -198,9 +237,9 @@ void run_view(Program& program)
         return;
     program.current_output_window = program.view_window;
 
-    // The bitmap keeps the client size the window had when it opened; the
-    // picture is drawn to that size.
-    const platform::Size client = platform::client_size(program.view_window);
+    // The bitmap keeps the client size the window had when it opened, in the
+    // screen's device pixels; the picture is drawn to that size.
+    const platform::Size client = platform::frame_size(program.view_window);
     const int width = std::max(client.width, 0);
     const int height = std::max(client.height, 0);
     program.view.surface_width = width;
@@ -220,6 +259,7 @@ void navigate(Program& program)
 
     ButtonRepeat left;
     ButtonRepeat right;
+    FrameStatistics statistics;
     for (;;) {
         const platform::Event event = next_event(program, platform::Wait::No);
         const Press press = classify(platform::mouse_buttons());
@@ -254,11 +294,13 @@ void navigate(Program& program)
 
         follow_pointer(program);
         draw_frame(program);
+        statistics.count_frame();
 
         // A close request is honoured only once its frame has been drawn.
         if (event.kind == platform::EventKind::CloseRequest)
             break;
     }
+    statistics.report();
 }
 
 }  // namespace viewer

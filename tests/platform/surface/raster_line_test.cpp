@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/surface/raster_surface.h"
+#include "platform/surface/raster_wide.h"
 #include "tests/platform/surface/picture.h"
 
 namespace {
@@ -19,7 +20,6 @@ namespace {
 using platform::RasterOp;
 using platform::RasterSurface;
 using PixelSet = std::set<std::pair<int, int>>;
-__extension__ typedef __int128 Wide;
 
 constexpr platform::ColourValue pen = 0x0000FF;  // red
 constexpr platform::Pixel red = 0xFF0000u;
@@ -65,7 +65,13 @@ PixelSet reference(int width, int height, int x0, int y0, int x1, int y1)
         const std::int64_t i = (c - std::int64_t{x_major ? x0 : y0}) * major_sign;
         if (i < 0 || i >= dM)
             continue;
-        const auto m = static_cast<std::int64_t>((Wide{2 * i} * dm + dM) / (2 * dM));
+        const auto m = static_cast<std::int64_t>(
+            platform::raster::divide(
+                platform::raster::add(platform::raster::multiply(2 * static_cast<std::uint64_t>(i),
+                                                                 static_cast<std::uint64_t>(dm)),
+                                      static_cast<std::uint64_t>(dM)),
+                2 * static_cast<std::uint64_t>(dM))
+                .quotient);
         const std::int64_t minor = (x_major ? y0 : x0) + minor_sign * m;
         const std::int64_t x = x_major ? c : minor;
         const std::int64_t y = x_major ? minor : c;
@@ -235,3 +241,47 @@ TEST(RasterLine, SegmentBatchesDrawWhatMoveAndLinePairsDraw)
 }
 
 }  // namespace
+
+// Every short line from the middle of a 23 x 23 surface (both ends inside,
+// up to 11 pixels along either axis: the whole table of short lines and the
+// first lengths past it), under each raster operation over a grey picture:
+// the path's pixels take the operation's result once, every other pixel
+// keeps the grey, however many times the drawer writes a pixel.
+TEST(RasterLine, EveryShortLineSetsItsPathOnceUnderEachOperation)
+{
+    struct Case {
+        const char* name;
+        RasterOp op;
+        platform::Pixel on_path;
+    };
+    constexpr platform::Pixel grey = 0x5A5A5Au;
+    constexpr platform::ColourValue colour = 0x0F33F0;  // 0xF0330F as a pixel
+    const Case cases[] = {
+        {"copy", RasterOp::CopyPen, 0xF0330Fu},
+        {"merge", RasterOp::MergePen, 0xFA7B5Fu},
+        {"mask", RasterOp::MaskPen, 0x50120Au},
+    };
+    constexpr int size = 23;
+    constexpr int middle = 11;
+    for (const Case& c : cases) {
+        int mismatches = 0;
+        for (int dy = -middle; dy <= middle; ++dy) {
+            for (int dx = -middle; dx <= middle; ++dx) {
+                RasterSurface surface(size, size);
+                std::fill_n(surface.pixels(), size * size, grey);
+                surface.set_raster_op(c.op);
+                surface.select_pen(colour);
+                surface.move_to(middle, middle);
+                surface.line_to(middle + dx, middle + dy);
+                const PixelSet path = reference(size, size, middle, middle, middle + dx, middle + dy);
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x)
+                        if (surface.pixel(x, y) != (path.count({x, y}) != 0 ? c.on_path : grey) &&
+                            ++mismatches <= 3)
+                            ADD_FAILURE() << c.name << ": to (" << dx << ", " << dy << ") at (" << x << ", "
+                                          << y << ")";
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << c.name;
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/surface/raster_surface.h"
 #include "tests/platform/surface/picture.h"
 
@@ -138,6 +140,39 @@ TEST(RasterSurface, HitsInColourZeroVanishUnderOrAndStayBlackUnderAnd)
     white.move_to(0, 0);
     white.line_to(3, 0);
     EXPECT_EQ(picture(white, {}), (std::vector<std::string>{"..."}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RasterSurface, CombineAppliesTheRasterOperationPixelByPixel)
+{
+    struct Case {
+        const char* name;
+        RasterOp op;
+        Pixel expected;  // of 0x0F0F00 with 0x3300FF
+    };
+    const Case cases[] = {
+        {"copy", RasterOp::CopyPen, 0x3300FFu},
+        {"merge", RasterOp::MergePen, 0x3F0FFFu},
+        {"mask", RasterOp::MaskPen, 0x030000u},
+    };
+    for (const Case& c : cases) {
+        RasterSurface frame(3, 2);
+        RasterSurface other(3, 2);
+        std::fill_n(frame.pixels(), 6, 0x0F0F00u);
+        other.pixels()[4] = 0x3300FFu;
+        frame.set_raster_op(c.op);
+        frame.combine(other);
+        EXPECT_EQ(frame.pixel(1, 1), c.expected) << c.name;
+        EXPECT_EQ(frame.pixel(0, 0), c.op == RasterOp::MergePen ? 0x0F0F00u : 0u) << c.name;
+    }
+    RasterSurface frame(3, 2);
+    const RasterSurface smaller(2, 2);
+    frame.pixels()[0] = 0x123456u;
+    frame.combine(smaller);
+    EXPECT_EQ(frame.pixel(0, 0), 0x123456u) << "buffers of different sizes are left alone";
 }
 
 }  // namespace
