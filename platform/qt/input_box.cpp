@@ -29,7 +29,7 @@ std::string input_box(WindowHandle owner, std::string_view title, std::string_vi
 
     auto* text = new QLabel(to_qt(prompt), &box);
     text->setTextFormat(Qt::PlainText);
-    // The prompt stands centred above the field, as in the installer's own box.
+    // The prompt is a centred static text above the field.
     text->setAlignment(Qt::AlignHCenter);
     text->setWordWrap(true);
     auto* field = new QLineEdit(to_qt(initial), &box);
