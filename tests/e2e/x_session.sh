@@ -59,9 +59,31 @@ start_x_session() {
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     wait_for "the X server to answer" xdotool getdisplaygeometry
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    wait_for "the window manager" wmctrl -m
+    # A window manager that dies while it starts on a loaded machine gets
+    # a second chance before the test gives up.
+    local attempt
+    for attempt in 1 2; do
+        openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+        wm_pid=$!
+        if wait_for_quietly "$timeout_seconds" wmctrl -m; then
+            return 0
+        fi
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        wm_pid=
+    done
+    [ -s "$work/openbox.log" ] && tail -n 20 "$work/openbox.log" >&2
+    fail "timed out waiting for the window manager"
+}
+
+# wait_for_quietly SECONDS COMMAND...: like wait_for, but answers instead of failing.
+wait_for_quietly() {
+    local tries=$(($1 * 10)); shift
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
 }
 
 # Starts the program from an empty directory ($work/run); no settings, no model.
