@@ -35,8 +35,7 @@ ColourChoice choose_colour(WindowHandle owner, ColourValue initial,
     for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
         QColorDialog::setCustomColor(i, to_colour(custom_colours[static_cast<std::size_t>(i)]));
 
-    QWidget* parent = widget_of(owner);
-    QColorDialog chooser(parent ? parent->window() : nullptr);
+    QColorDialog chooser(owner_window(owner));
     chooser.setWindowModality(Qt::ApplicationModal);
     chooser.setOption(QColorDialog::DontUseNativeDialog);
     // Without colour_flag_rgb_init the chooser starts at black. The custom

@@ -31,8 +31,7 @@ QString name_filter(const std::string& patterns)
 std::string choose_file(const FileChooserRequest& request)
 {
     application();
-    QWidget* parent = widget_of(request.owner);
-    QFileDialog chooser(parent ? parent->window() : nullptr, to_qt(request.title));
+    QFileDialog chooser(owner_window(request.owner), to_qt(request.title));
     chooser.setWindowModality(Qt::ApplicationModal);
     // The file need not exist, and an existing one is replaced without asking.
     chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);

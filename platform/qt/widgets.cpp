@@ -16,10 +16,20 @@
 
 namespace platform::qt {
 
-TopLevelWindow::TopLevelWindow(WindowStyle style)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      style_(style)
+namespace {
+
+// Dialogs are dialog windows to the window manager; both kinds have a close
+// box and nothing else, since neither can be minimised or resized.
+Qt::WindowFlags window_flags(WindowStyle style)
+{
+    const Qt::WindowFlags type = style == WindowStyle::Dialog ? Qt::Dialog : Qt::Window;
+    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+}  // namespace
+
+TopLevelWindow::TopLevelWindow(WindowStyle style) : QWidget(nullptr, window_flags(style)), style_(style)
 {
     if (style == WindowStyle::ViewWindow) {
         // Every pixel comes from the frame: nothing to erase first.
@@ -34,14 +44,29 @@ void TopLevelWindow::closeEvent(QCloseEvent* event)
     // The program decides what a close request means; a disabled window, like
     // one whose close box cannot be clicked, asks nothing.
     event->ignore();
+    request_close();
+}
+
+void TopLevelWindow::request_close()
+{
     if (isEnabled())
         post(EventKind::CloseRequest, handle_of(this));
 }
 
 void TopLevelWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Enter in a dialog presses its default button, wherever the focus is.
+    // Escape asks what the close box asks.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        request_close();
+        return;
+    }
+    // Enter presses the focused push button, else the default button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (focused && focused->window() == this && focused->isVisible() && focused->isEnabled()) {
+            focused->click();
+            return;
+        }
         for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
             if (button->isDefault() && button->isVisible() && button->isEnabled()) {
                 button->click();

@@ -15,8 +15,8 @@
 
 namespace platform::qt {
 
-// A dialog or the view window. Its close box asks the program and closes
-// nothing; the view window shows the last presented frame.
+// A dialog or the view window. Its close box, like Escape, asks the program
+// and closes nothing; the view window shows the last presented frame.
 class TopLevelWindow final : public QWidget {
 public:
     explicit TopLevelWindow(WindowStyle style);
@@ -31,6 +31,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the close box does: a request to the program, unless disabled.
+    void request_close();
+
     WindowStyle style_;
     QImage frame_;
 };

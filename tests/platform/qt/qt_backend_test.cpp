@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/message_queue.h"
 #include "platform/qt/backend.h"
@@ -124,6 +125,49 @@ TEST_F(QtBackend, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
     drain(dialog_number);
     QTest::keyClick(widget(control(8)), Qt::Key_Return);
     EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 8}})) << "a focused button: that one";
+}
+
+TEST_F(QtBackend, EscapeAsksWhatTheCloseBoxAsks)
+{
+    struct Case {
+        const char* name;
+        bool enabled;
+        std::vector<Seen> events;
+    };
+    const Case cases[] = {
+        {"an enabled dialog: a close request", true, {{EventKind::CloseRequest, 0}}},
+        {"a disabled dialog asks nothing", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enable_window(dialog_, c.enabled);
+        QTest::keyClick(widget(dialog_), Qt::Key_Escape);
+        close_box(dialog_);
+        std::vector<Seen> twice = c.events;
+        twice.insert(twice.end(), c.events.begin(), c.events.end());
+        EXPECT_EQ(drain(dialog_number), twice) << "Escape, then the close box";
+        enable_window(dialog_, true);
+    }
+}
+
+TEST_F(QtBackend, ADialogBelongsToTheWindowItIsOpenedFrom)
+{
+    // Before this, a dialog over the view was a window of its own, which
+    // the window manager put below the view when the view was activated.
+    const WindowHandle over = create_window(8, WindowStyle::Dialog, "Over", {40, 40, 200, 100});
+    show_and_activate(over);
+    QWindow* owner = widget(dialog_)->windowHandle();
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(widget(over)->windowHandle()->transientParent(), owner);
+    EXPECT_EQ(widget(dialog_)->windowHandle()->transientParent(), nullptr) << "the first window is nobody's";
+    EXPECT_EQ(widget(over)->windowType(), Qt::Dialog);
+
+    enable_window(dialog_, false);
+    EXPECT_TRUE(is_window_enabled(over)) << "disabling the owner leaves what it owns alone";
+    enable_window(dialog_, true);
+    destroy_window(over);
+    QApplication::processEvents();
+    qt::backend().pending.clear();
 }
 
 TEST_F(QtBackend, OwnerDrawnButtonIsARaisedBevelThatSinksWhilePressed)
