@@ -3,6 +3,7 @@
 
 #include "setup/setup_flow.h"
 
+#include "platform/interface_language.h"
 #include "platform/message_queue.h"
 #include "platform/screen.h"
 #include "setup/install_files.h"
@@ -25,6 +26,9 @@ void choose_language(SetupState& state)
             continue;
         }
         state.setup_language = static_cast<SetupLanguage>(choice);
+        platform::set_interface_language(state.setup_language == SetupLanguage::German
+                                             ? platform::InterfaceLanguage::German
+                                             : platform::InterfaceLanguage::English);
         return;
     }
 }

@@ -19,6 +19,7 @@
 #include "platform/colour_chooser.h"
 #include "platform/geometry.h"
 #include "platform/help_viewer.h"
+#include "platform/interface_language.h"
 #include "platform/message_box.h"
 #include "platform/mouse.h"
 #include "platform/surface/raster_surface.h"
@@ -93,6 +94,7 @@ struct FileChooserRecord {
     std::string filter;
     std::string proposed_name;
     std::vector<int> disabled_windows;
+    bool for_saving = false;
 };
 struct ColourChooserRecord {
     WindowHandle owner;
@@ -131,6 +133,8 @@ const std::vector<std::string>& program_starts();  // command lines
 const std::vector<HelpRecord>& help_calls();
 const std::vector<Point>& pointer_moves();  // screen positions the program moved the pointer to
 PointerShape pointer_shape();
+// The language the platform's own texts were last switched to.
+InterfaceLanguage interface_language();
 
 // --- Inspection. ---
 struct ControlState {

@@ -82,8 +82,8 @@ std::string input_box(WindowHandle owner, std::string_view title, std::string_vi
 std::string choose_file(const FileChooserRequest& request)
 {
     State& s = state();
-    s.file_choosers.push_back(
-        {request.owner, request.title, request.filter, request.proposed_name, disabled_windows()});
+    s.file_choosers.push_back({request.owner, request.title, request.filter, request.proposed_name,
+                               disabled_windows(), request.for_saving});
     return take(s.file_answers).value_or(std::string());
 }
 
@@ -112,6 +112,8 @@ ColourChoice choose_colour(WindowHandle owner, ColourValue initial,
 }
 
 void set_pointer_shape(PointerShape shape) { state().pointer_shape = shape; }
+
+void set_interface_language(InterfaceLanguage language) { state().interface_language = language; }
 
 Point pointer_position(WindowHandle window)
 {
@@ -195,6 +197,7 @@ const std::vector<MessageBoxRecord>& message_boxes() { return state().message_bo
 const std::vector<FileChooserRecord>& file_choosers() { return state().file_choosers; }
 const std::vector<ColourChooserRecord>& colour_choosers() { return state().colour_choosers; }
 const std::vector<InputBoxRecord>& input_boxes() { return state().input_boxes; }
+InterfaceLanguage interface_language() { return state().interface_language; }
 const std::vector<std::string>& program_starts() { return state().program_starts; }
 const std::vector<HelpRecord>& help_calls() { return state().help_calls; }
 const std::vector<Point>& pointer_moves() { return state().pointer_moves; }

@@ -63,6 +63,7 @@ struct State {
     MouseButtons buttons;
     Point pointer;  // screen position
     PointerShape pointer_shape = PointerShape::Arrow;
+    InterfaceLanguage interface_language = InterfaceLanguage::English;
 
     std::deque<MessageAnswer> message_answers;
     std::deque<std::string> file_answers;

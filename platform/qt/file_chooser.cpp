@@ -36,7 +36,7 @@ std::string choose_file(const FileChooserRequest& request)
     // The file need not exist, and an existing one is replaced without asking.
     chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     chooser.setFileMode(QFileDialog::AnyFile);
-    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setAcceptMode(request.for_saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Patterns match whatever the case of the name.
     chooser.setFilter(chooser.filter() & ~QDir::CaseSensitive);
     chooser.setNameFilter(name_filter(request.filter));

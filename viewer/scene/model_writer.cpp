@@ -102,7 +102,8 @@ void save_model_file(Program& program)
     const std::string previous_name = program.current_file_name;
     program.current_file_name = platform::choose_file({program.current_output_window,
                                                        german_ui ? "Objekte speichern" : "Save object(s)",
-                                                       german_ui ? "*.3D;*.3DL" : "*.3DL", "NONAME.3DL"});
+                                                       german_ui ? "*.3D;*.3DL" : "*.3DL", "NONAME.3DL",
+                                                       /*for_saving=*/true});
     const std::string& name = program.current_file_name;
     if (name.empty()) {
         report(program, "Saving stopped. No object saved.", "Info",

@@ -3,6 +3,7 @@
 #include "viewer/shell/run_viewer.h"
 
 #include "common/file_exists.h"
+#include "platform/interface_language.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/session_end.h"
@@ -130,6 +131,8 @@ void initialise_program(Program& program)
         use_message_boxes(program);
     load_settings(program);
     set_language_texts(program);
+    platform::set_interface_language(is_german(program) ? platform::InterfaceLanguage::German
+                                                        : platform::InterfaceLanguage::English);
     if (common::file_exists(program.current_file_name))
         load_model_file(program, program.current_file_name);
     else

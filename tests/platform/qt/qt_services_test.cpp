@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "platform/file_chooser.h"
 #include "platform/help_viewer.h"
 #include "platform/input_box.h"
+#include "platform/interface_language.h"
 #include "platform/message_box.h"
 #include "platform/mouse.h"
 #include "platform/present_frame.h"
@@ -436,6 +438,58 @@ TEST_F(QtServices, PointerPositionIsInClientPixelsAndTheShapeFollowsTheProgram)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "one arrow undoes any number of busy calls";
     drain(1);
     destroy_window(view);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+using namespace qt_test;
+
+// The texts of the chooser's accept and reject buttons.
+QStringList chooser_buttons(const FileChooserRequest& request)
+{
+    QStringList texts;
+    when_modal_opens([&](QWidget* modal) {
+        auto* box = modal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (box)
+            for (QAbstractButton* button : box->buttons())
+                texts << button->text().remove(QLatin1Char('&'));
+        modal->close();
+    });
+    choose_file(request);
+    return texts;
+}
+
+TEST(QtLanguage, ChoosersAndMessageBoxesSpeakTheInterfaceLanguage)
+{
+    struct Case {
+        const char* name;
+        InterfaceLanguage language;
+        bool for_saving;
+        QStringList buttons;
+    };
+    const Case cases[] = {
+        {"German, loading", InterfaceLanguage::German, false, {"Öffnen", "Abbrechen"}},
+        {"German, saving", InterfaceLanguage::German, true, {"Speichern", "Abbrechen"}},
+        {"back to English, saving", InterfaceLanguage::English, true, {"Save", "Cancel"}},
+        {"English, loading", InterfaceLanguage::English, false, {"Open", "Cancel"}},
+    };
+    const WindowHandle owner = create_window(0, WindowStyle::Dialog, "Owner", {40, 40, 308, 227});
+    show_and_activate(owner);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_interface_language(c.language);
+        FileChooserRequest request{owner, "Title", "*.3DL", "", c.for_saving};
+        EXPECT_EQ(chooser_buttons(request), c.buttons);
+    }
+    set_interface_language(InterfaceLanguage::German);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"))
+        << "message box buttons";
+    set_interface_language(InterfaceLanguage::English);
+    destroy_window(owner);
 }
 
 }  // namespace

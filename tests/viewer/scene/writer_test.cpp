@@ -189,6 +189,7 @@ TEST_F(Writer, CancelledChooserSavesNothingAndForgetsTheFileName)
         EXPECT_EQ(hl::file_choosers()[0].title, c.title);
         EXPECT_EQ(hl::file_choosers()[0].filter, c.filter);
         EXPECT_EQ(hl::file_choosers()[0].proposed_name, "NONAME.3DL");
+        EXPECT_TRUE(hl::file_choosers()[0].for_saving) << "its button reads Save";
         EXPECT_EQ(shown_messages(), std::vector<Shown>{c.message});
         EXPECT_EQ(program.current_file_name, "");
         EXPECT_EQ(program.scene.points[1].label, "");
