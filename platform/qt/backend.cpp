@@ -18,6 +18,8 @@
 #include <xcb/xcb.h>
 #endif
 
+#include "platform/qt/display_server.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define ORBELO_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
@@ -105,6 +107,7 @@ QApplication& application()
         auto* made = qobject_cast<QApplication*>(QCoreApplication::instance());
         if (!made) {
             static std::string name = program_name();
+            use_display_server(name);
             static int argc = 1;
             static char* argv[] = {name.data(), nullptr};
             made = new QApplication(argc, argv);

@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/qt/display_server.h"
+
 namespace platform {
 namespace {
 
@@ -173,6 +175,7 @@ std::unique_ptr<HelpWindowWidget>& help_window()
 
 HelpSession start_help_session(int& argc, char** argv)
 {
+    qt::use_display_server("orbelo-help");
     // Never destroyed: the program ends with it.
     static QApplication* app = new QApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orbelo-help"));
