@@ -25,6 +25,9 @@ struct Program {
     bool quit_requested = false;
 
     std::string current_file_name = "3DLOGO.3DL";
+    // A model named on the command line: read at start instead of the
+    // settings' current file.
+    std::string start_file;
     std::string search_keyword;
     std::string help_file_name;
     std::string info_file_name;

@@ -50,6 +50,8 @@ void select_list_item(int window, int control_id, int index);         // list bo
 void press_tab(bool shift = false);  // selects the whole text of an edit or combo it reaches
 void press_mnemonic(char letter);    // Alt + letter on the active dialog
 void close_box(int window);          // the close box of a top-level window
+// A file dragged from outside and dropped on a top-level window.
+void drop_file(int window, std::string path);
 // One mouse message, for the window unless the point lies on one of its
 // controls other than a static (the control takes it); none for a hidden or
 // disabled window. The pointer moves and the buttons change in every case.

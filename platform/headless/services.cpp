@@ -115,6 +115,8 @@ void set_pointer_shape(PointerShape shape) { state().pointer_shape = shape; }
 
 void set_interface_language(InterfaceLanguage language) { state().interface_language = language; }
 
+std::string dropped_file() { return state().dropped_file; }
+
 Point pointer_position(WindowHandle window)
 {
     const State& s = state();

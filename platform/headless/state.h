@@ -64,6 +64,7 @@ struct State {
     Point pointer;  // screen position
     PointerShape pointer_shape = PointerShape::Arrow;
     InterfaceLanguage interface_language = InterfaceLanguage::English;
+    std::string dropped_file;
 
     std::deque<MessageAnswer> message_answers;
     std::deque<std::string> file_answers;

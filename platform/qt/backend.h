@@ -45,6 +45,7 @@ struct Backend {
     // The newest pending event is a pointer movement (see post_pointer_move).
     bool newest_is_move = false;
     unsigned long long show_count = 0;
+    std::string dropped_file;  // of the latest FileDrop event
 };
 
 Backend& backend();

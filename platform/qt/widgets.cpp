@@ -6,10 +6,14 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
+#include <QUrl>
 #include <qdrawutil.h>
 
 #include "platform/qt/backend.h"
@@ -37,6 +41,9 @@ TopLevelWindow::TopLevelWindow(WindowStyle style) : QWidget(nullptr, window_flag
         setAttribute(Qt::WA_NoSystemBackground);
     }
     setMouseTracking(true);
+    // Dialogs take files dropped from outside (the program decides what
+    // they mean); the view window takes none.
+    setAcceptDrops(style == WindowStyle::Dialog);
 }
 
 void TopLevelWindow::closeEvent(QCloseEvent* event)
@@ -75,6 +82,34 @@ void TopLevelWindow::keyPressEvent(QKeyEvent* event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+QString dragged_file(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+
+}  // namespace
+
+void TopLevelWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (isEnabled() && !dragged_file(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TopLevelWindow::dropEvent(QDropEvent* event)
+{
+    const QString file = dragged_file(event->mimeData());
+    if (!isEnabled() || file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    backend().dropped_file = from_qt(file);
+    post(EventKind::FileDrop, handle_of(this));
 }
 
 void TopLevelWindow::paintEvent(QPaintEvent* event)

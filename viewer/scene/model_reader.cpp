@@ -774,6 +774,17 @@ void load_model_file(Program& program, const std::string& file_name)
         load_text(program, std::move(read.text));
 }
 
+void load_named_model_file(Program& program, const std::string& file_name)
+{
+    if (!common::file_exists(file_name)) {
+        clear_counts(program);
+        program.current_file_name = file_name;
+        fail_load(program, file_unreadable(file_name));
+        return;
+    }
+    load_model_file(program, file_name);
+}
+
 void load_model_bytes(Program& program, std::string_view file_bytes)
 {
     clear_counts(program);

@@ -10,10 +10,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
+#include "platform/file_drop.h"
 #include "platform/message_queue.h"
 #include "platform/qt/backend.h"
 #include "platform/window.h"
@@ -168,6 +172,51 @@ TEST_F(QtBackend, ADialogBelongsToTheWindowItIsOpenedFrom)
     destroy_window(over);
     QApplication::processEvents();
     qt::backend().pending.clear();
+}
+
+TEST_F(QtBackend, ADroppedLocalFileIsOneEventWithItsPath)
+{
+    struct Case {
+        const char* name;
+        QList<QUrl> urls;
+        bool enabled;
+        std::vector<Seen> events;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"one local file",
+         {QUrl::fromLocalFile(QStringLiteral("/tmp/Größe.3DL"))},
+         true,
+         {{EventKind::FileDrop, 0}},
+         "/tmp/Größe.3DL"},
+        {"two files: none taken",
+         {QUrl::fromLocalFile(QStringLiteral("/tmp/a.3DL")),
+          QUrl::fromLocalFile(QStringLiteral("/tmp/b.3DL"))},
+         true,
+         {},
+         ""},
+        {"a web address: none taken", {QUrl(QStringLiteral("https://example.org/a.3DL"))}, true, {}, ""},
+        {"a disabled window takes nothing",
+         {QUrl::fromLocalFile(QStringLiteral("/tmp/a.3DL"))},
+         false,
+         {},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qt::backend().dropped_file.clear();
+        enable_window(dialog_, c.enabled);
+        QMimeData data;
+        data.setUrls(c.urls);
+        QWidget* target = widget(dialog_);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        EXPECT_EQ(drain(dialog_number), c.events);
+        EXPECT_EQ(dropped_file(), c.path);
+        enable_window(dialog_, true);
+    }
 }
 
 TEST_F(QtBackend, OwnerDrawnButtonIsARaisedBevelThatSinksWhilePressed)
