@@ -148,6 +148,7 @@ struct ControlState {
     bool checked = false;
     bool text_selected = false;         // the whole text, so the next key typed replaces it
     std::optional<ColourValue> swatch;  // push buttons
+    std::string tooltip;
     std::vector<std::string> items;
     std::vector<bool> selected;
 };

@@ -8,11 +8,13 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <qdrawutil.h>
 
@@ -44,6 +46,24 @@ TopLevelWindow::TopLevelWindow(WindowStyle style) : QWidget(nullptr, window_flag
     // Dialogs take files dropped from outside (the program decides what
     // they mean); the view window takes none.
     setAcceptDrops(style == WindowStyle::Dialog);
+}
+
+bool TopLevelWindow::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // The mouse passes through statics, so the hint of the control under
+    // the pointer is looked up here.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->toolTip().isEmpty() && child->geometry().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), child->toolTip(), this, child->geometry());
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void TopLevelWindow::closeEvent(QCloseEvent* event)

@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 #include <QWindow>
 
@@ -217,6 +219,18 @@ TEST_F(QtBackend, ADroppedLocalFileIsOneEventWithItsPath)
         EXPECT_EQ(dropped_file(), c.path);
         enable_window(dialog_, true);
     }
+}
+
+TEST_F(QtBackend, AStaticShowsItsHintThoughTheMousePassesThroughIt)
+{
+    set_tooltip(control(1), "/a/long/path/model.3DL");
+    QWidget* window = widget(dialog_);
+    const QPoint on_label(10, 10);
+    QHelpEvent help(QEvent::ToolTip, on_label, window->mapToGlobal(on_label));
+    QApplication::sendEvent(window, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("/a/long/path/model.3DL"));
+    QToolTip::hideText();
 }
 
 TEST_F(QtBackend, OwnerDrawnButtonIsARaisedBevelThatSinksWhilePressed)
