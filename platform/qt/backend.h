@@ -55,6 +55,10 @@ Backend& backend();
 // on every desktop.
 QApplication& application();
 
+// Gives every window the program's icon, from the pictures shipped beside
+// the program (orbelo-16.png ... orbelo-256.png); none when they are missing.
+void use_program_icon();
+
 // The font every dialog uses.
 QFont dialog_font();
 
