@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The installer end to end: the real `setup` from the distribution directory
-# in a real X server (Xvfb) with a window manager (openbox). The user picks
+# The installer end to end: the real `setup` of the distribution directory,
+# started by its path from another directory, in a real X server (Xvfb) with a window manager (openbox). The user picks
 # English, types a target directory that does not exist yet and lets setup
 # create it; the programs arrive there, still executable, and the menu
 # entries name them. The target's name holds a blank, a comma and a percent
@@ -31,8 +31,8 @@ export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/confi
 mkdir -p "$HOME"
 target="$work/my target, 50%"
 
-step "starting setup in its distribution directory"
-(cd "$dist" && exec "$program") >"$work/orbelo.log" 2>&1 &
+step "starting setup by its path from another directory"
+(cd "$work" && exec "$program") >"$work/orbelo.log" 2>&1 &
 orbelo_pid=$!
 
 shown() { xdotool search --onlyvisible --name "^$1\$" | head -n 1 | grep .; }
