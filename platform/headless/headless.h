@@ -78,6 +78,7 @@ void walk_colour_chooser(std::vector<ColourValue> colours);
 void define_custom_colours(const std::array<ColourValue, 16>& colours);
 void answer_input_box(std::string text);
 void answer_program_start(int result);
+void answer_help_viewer_start(bool started);  // false: the help viewer is missing
 
 // --- Records. ---
 // Every modal record notes which top-level windows (by number) were disabled

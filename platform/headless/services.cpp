@@ -173,10 +173,12 @@ int start_program(std::string_view command_line)
     return take(s.program_start_answers).value_or(program_start_started);
 }
 
-void start_help_viewer(WindowHandle owner, std::string_view help_file, HelpCommand command,
+bool start_help_viewer(WindowHandle owner, std::string_view help_file, HelpCommand command,
                        unsigned long data)
 {
-    state().help_calls.push_back({owner, std::string(help_file), command, data});
+    State& s = state();
+    s.help_calls.push_back({owner, std::string(help_file), command, data});
+    return take(s.help_start_answers).value_or(true);
 }
 
 }  // namespace platform
@@ -194,6 +196,7 @@ void define_custom_colours(const std::array<ColourValue, 16>& colours)
 }
 void answer_input_box(std::string text) { state().input_answers.push_back(std::move(text)); }
 void answer_program_start(int result) { state().program_start_answers.push_back(result); }
+void answer_help_viewer_start(bool started) { state().help_start_answers.push_back(started); }
 
 const std::vector<MessageBoxRecord>& message_boxes() { return state().message_boxes; }
 const std::vector<FileChooserRecord>& file_choosers() { return state().file_choosers; }
