@@ -7,11 +7,9 @@
 #include <system_error>
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
@@ -123,19 +121,6 @@ QApplication& application()
         return made;
     }();
     return *app;
-}
-
-void use_program_icon()
-{
-    QIcon icon;
-    const QString directory = QCoreApplication::applicationDirPath();
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        const QString file = directory + QStringLiteral("/orbelo-%1.png").arg(size);
-        if (QFileInfo(file).isFile())
-            icon.addFile(file, QSize(size, size));
-    }
-    if (!icon.isNull())
-        QApplication::setWindowIcon(icon);
 }
 
 QFont dialog_font()
