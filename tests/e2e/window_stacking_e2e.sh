@@ -44,19 +44,6 @@ window_type() { xprop -id "$1" _NET_WM_WINDOW_TYPE | sed 's/.*= //'; }
 window_gone() { ! stacking | grep -qx "$1"; }
 find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 
-client_geometry() {
-    xwininfo -id "$1" | awk -F: '
-        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-        /Width/ { w = $2 } /Height/ { h = $2 }
-        END { print x + 0, y + 0, w + 0, h + 0 }'
-}
-click_at() {
-    xdotool mousemove --sync "$1" "$2"
-    sleep 0.1
-    xdotool mousedown "$3"
-    sleep 0.1
-    xdotool mouseup "$3"
-}
 # Clicks the control of window $1 whose client rectangle is $2 $3 $4 $5.
 click_control() {
     local px py
