@@ -22,6 +22,7 @@ e2e_name="window stacking e2e"
 on_fail() {
     echo "stacking, bottom to top:" >&2
     for w in $(stacking); do echo "  $w $(xdotool getwindowname "$w" 2>/dev/null)" >&2; done
+    echo "active: $(xprop -root _NET_ACTIVE_WINDOW)" >&2
     echo "screenshots: $artifacts" >&2
 }
 # shellcheck source=x_session.sh
@@ -43,6 +44,7 @@ owner_of() { xprop -id "$1" WM_TRANSIENT_FOR | awk '/window id/ { printf "%d\n",
 window_type() { xprop -id "$1" _NET_WM_WINDOW_TYPE | sed 's/.*= //'; }
 window_gone() { ! stacking | grep -qx "$1"; }
 find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+active_is() { [ "$(xprop -root _NET_ACTIVE_WINDOW | awk '{ printf "%d", $NF }')" = "$1" ]; }
 
 # Clicks the control of window $1 whose client rectangle is $2 $3 $4 $5.
 click_control() {
@@ -63,10 +65,12 @@ expect_dialog_on_top() {
     _NET_WM_WINDOW_TYPE_DIALOG*) ;;
     *) fail "$what is a window of type '$(window_type "$w")', not a dialog" ;;
     esac
+    wait_for "$what to take the keys" active_is "$w"
     import -window root "$artifacts/$4.png"
 }
 expect_on_top() {
     wait_for "$2 on top again" sh -c "[ \"\$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*[, ]//' | xargs printf '%d')\" = $1 ]"
+    wait_for "$2 to take the keys again" active_is "$1"
 }
 
 view_title='Mouse buttons: Left "do", right "select".'
@@ -90,9 +94,11 @@ expect_on_top "$view" "the view"
 
 step "stepping to the View menu's mode and opening the menu"
 read -r vx vy vw vh < <(client_geometry "$view")
-for _ in $(seq 12); do
+# Each click a pixel further: a move to where the pointer already is would
+# wait for a motion that never comes.
+for i in $(seq 12); do
     [ "$(xdotool getwindowname "$view")" = "$menu_mode_title" ] && break
-    click_at $((vx + vw / 2)) $((vy + vh / 2)) 3
+    click_at $((vx + vw / 2 + i)) $((vy + vh / 2)) 3
     sleep 0.3
 done
 [ "$(xdotool getwindowname "$view")" = "$menu_mode_title" ] || fail "no mode '$menu_mode_title'"
@@ -143,10 +149,12 @@ click_control "$panel" 365 205 88 25
 wait_for "the Tune dialog" sh -c "[ \"\$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*[, ]//' | xargs printf '%d')\" != $panel ]"
 tune=$(top_window)
 [ "$(owner_of "$tune")" = "$panel" ] || fail "Tune belongs to '$(owner_of "$tune")', not to the panel"
+wait_for "Tune to take the keys" active_is "$tune"
 key Return
 wait_for "the colour chooser" sh -c "[ \"\$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*[, ]//' | xargs printf '%d')\" != $tune ]"
 chooser=$(top_window)
 [ "$(owner_of "$chooser")" = "$tune" ] || fail "the colour chooser belongs to '$(owner_of "$chooser")', not to Tune"
+wait_for "the colour chooser to take the keys" active_is "$chooser"
 import -window root "$artifacts/6-colour-chooser.png"
 key Escape
 expect_on_top "$tune" "Tune after the colour chooser"
