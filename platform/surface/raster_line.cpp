@@ -196,6 +196,28 @@ constexpr int short_reach = RasterSurface::short_line_reach;
 constexpr int short_side = 2 * short_reach + 1;
 constexpr int short_steps = short_reach;
 
+// The writes of a short line, four at a time: all four pixels are read before
+// any is written. A line shorter than the table's rows repeats pixels within a
+// group, and reading a pixel right after writing it would make each repeat
+// wait for the write before it, a fifth of the time of a dense frame.
+// Repeats are still harmless: every copy of a pixel gets the same value.
+template <class Combine>
+inline void write_short_line(Pixel* start, const std::int32_t* offsets, Pixel colour)
+{
+    static_assert(short_steps % 4 == 0);
+    for (int g = 0; g < short_steps; g += 4) {
+        Pixel* const a = start + offsets[g];
+        Pixel* const b = start + offsets[g + 1];
+        Pixel* const c = start + offsets[g + 2];
+        Pixel* const d = start + offsets[g + 3];
+        const Pixel pa = *a, pb = *b, pc = *c, pd = *d;
+        *a = Combine::apply(pa, colour);
+        *b = Combine::apply(pb, colour);
+        *c = Combine::apply(pc, colour);
+        *d = Combine::apply(pd, colour);
+    }
+}
+
 template <class Combine>
 void draw_segments_with(Target target, const Segment* segments, std::size_t count)
 {
@@ -219,8 +241,7 @@ void draw_segments_with(Target target, const Segment* segments, std::size_t coun
             const std::int32_t* const offsets =
                 target.short_lines + (row * short_side + column) * short_steps;
             Pixel* const start = target.buffer + static_cast<Offset>(s.y0) * target.stride + s.x0;
-            for (int k = 0; k < short_steps; ++k)
-                start[offsets[k]] = Combine::apply(start[offsets[k]], target.colour);
+            write_short_line<Combine>(start, offsets, target.colour);
         } else if (std::max(x0, static_cast<unsigned>(s.x1)) < w &&
                    std::max(y0, static_cast<unsigned>(s.y1)) < h) {
             draw_inside_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
