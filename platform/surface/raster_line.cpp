@@ -65,8 +65,8 @@ struct Target {
     Offset height;
     Pixel colour;
     const OctantSteps* octants;
-    const std::int32_t* short_lines;
-    const std::int32_t* medium_lines;
+    const std::ptrdiff_t* short_lines;
+    const std::ptrdiff_t* medium_lines;
 };
 
 // Draws `count` pixels along a walk.
@@ -223,7 +223,7 @@ inline bool table_line(const Target& target, const Segment& s, std::size_t& row)
 // wait for the write before it, a fifth of the time of a dense frame.
 // Repeats are still harmless: every copy of a pixel gets the same value.
 template <class Combine, int steps>
-inline void write_table_line(Pixel* start, const std::int32_t* offsets, Pixel colour)
+inline void write_table_line(Pixel* start, const std::ptrdiff_t* offsets, Pixel colour)
 {
     static_assert(steps % 4 == 0);
     for (int g = 0; g < steps; g += 4) {
@@ -276,13 +276,13 @@ void draw_segments_with(Target target, const Segment* segments, std::size_t coun
 
 }  // namespace
 
-std::vector<std::int32_t> RasterSurface::line_offsets(int stride, int reach)
+std::vector<std::ptrdiff_t> RasterSurface::line_offsets(int stride, int reach)
 {
     // Pixel i of the path lies i steps along the major axis and m(i) along the
     // minor one (see the top of this file); pixel i of a shorter line repeats
     // pixel i mod n.
     const int side = 2 * reach + 1;
-    std::vector<std::int32_t> offsets(static_cast<std::size_t>(side * side * reach), 0);
+    std::vector<std::ptrdiff_t> offsets(static_cast<std::size_t>(side * side * reach), 0);
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
             const bool x_major = std::abs(dx) >= std::abs(dy);
@@ -290,13 +290,13 @@ std::vector<std::int32_t> RasterSurface::line_offsets(int stride, int reach)
             const int dm = std::min(std::abs(dx), std::abs(dy));
             if (dM == 0)
                 continue;
-            std::int32_t* row = offsets.data() + ((dy + reach) * side + dx + reach) * reach;
+            std::ptrdiff_t* row = offsets.data() + ((dy + reach) * side + dx + reach) * reach;
             for (int i = 0; i < reach; ++i) {
                 const int along = i % dM;
                 const int across = (2 * along * dm + dM) / (2 * dM);
                 const int x = (x_major ? along : across) * (dx < 0 ? -1 : 1);
                 const int y = (x_major ? across : along) * (dy < 0 ? -1 : 1);
-                row[i] = y * stride + x;
+                row[i] = static_cast<std::ptrdiff_t>(y) * stride + x;
             }
         }
     }

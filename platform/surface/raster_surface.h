@@ -102,7 +102,7 @@ public:
     static constexpr int medium_line_reach = 16;
 
 private:
-    static std::vector<std::int32_t> line_offsets(int stride, int reach);
+    static std::vector<std::ptrdiff_t> line_offsets(int stride, int reach);
 
     template <class Combine>
     void draw_ellipse(int left, int top, int right, int bottom, Combine combine);
@@ -115,9 +115,10 @@ private:
     // the major axis.
     std::array<OctantSteps, 8> octants_{};
     // By the deltas of a short (or medium) line, the offsets of its pixels
-    // from its start.
-    std::vector<std::int32_t> short_lines_;
-    std::vector<std::int32_t> medium_lines_;
+    // from its start; full-width, which drew dense frames measurably faster
+    // than 32-bit offsets.
+    std::vector<std::ptrdiff_t> short_lines_;
+    std::vector<std::ptrdiff_t> medium_lines_;
 
     RasterOp raster_op_ = RasterOp::CopyPen;
     BackgroundMode background_mode_ = BackgroundMode::Opaque;
