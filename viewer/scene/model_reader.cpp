@@ -164,10 +164,18 @@ double number_after_keyword(std::string_view text, std::size_t after, int index)
     return field_number(line.substr(comma + 1), index);
 }
 
-bool is_within_estimate_range(double value)
+// The estimate only sizes the tables, which grow on demand: one above the
+// 16-bit limit (names such as "DRAGON" count as "DRAG" in every label that
+// carries them) sizes them at the limit, and only what the object loop
+// generates can make a model too large. An estimate that overflowed on the way
+// (infinite, or infinite times 0) lies above the limit as well.
+std::optional<int> table_estimate(double value)
 {
-    return std::isfinite(value) && value >= std::numeric_limits<std::int16_t>::min() &&
-           value <= max_scene_count;
+    if (std::isnan(value) || value > max_scene_count)
+        return max_scene_count;
+    if (value < std::numeric_limits<std::int16_t>::min())
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 struct BlockHeader {
@@ -176,7 +184,8 @@ struct BlockHeader {
 };
 
 // One object of the pre-pass: counts the lines of its blocks into their
-// headers (appended to `out`) and adds its share to the estimates.
+// headers (appended to `out`), then adds its share to the estimates, reading
+// the numbers of its generators from the counted text.
 LoadResult prepare_object(std::string_view object, std::string& out, double& points, double& polylines)
 {
     std::vector<std::size_t> line_starts;
@@ -211,40 +220,40 @@ LoadResult prepare_object(std::string_view object, std::string& out, double& poi
 
     std::sort(headers.begin(), headers.end(),
               [](const BlockHeader& l, const BlockHeader& r) { return l.count_at < r.count_at; });
+    std::string counted;
+    counted.reserve(object.size() + 8 * headers.size());
     std::size_t pos = 0;
     for (const BlockHeader& header : headers) {
-        out.append(object.substr(pos, header.count_at - pos));
-        out += std::to_string(header.count);
+        counted.append(object.substr(pos, header.count_at - pos));
+        counted += std::to_string(header.count);
         pos = header.count_at;
         if (pos < object.size() && object[pos] == '0')
             ++pos;
     }
-    out.append(object.substr(pos));
+    counted.append(object.substr(pos));
+    out += counted;
 
-    const std::string name = object_name_of(trim_blanks(object.substr(0, object.find(crlf))));
-    for (std::size_t at = object.find("ROTATE"); at != npos; at = object.find("ROTATE", at + 1)) {
-        const double a = number_after_keyword(object, at + 6, 1);
-        const double b = number_after_keyword(object, at + 6, 2);
-        const double c = number_after_keyword(object, at + 6, 3);
+    const std::string_view text = counted;
+    const std::string name = object_name_of(text.substr(0, text.find(crlf)));
+    for (std::size_t at = text.find("ROTATE"); at != npos; at = text.find("ROTATE", at + 1)) {
+        const double a = number_after_keyword(text, at + 6, 1);
+        const double b = number_after_keyword(text, at + 6, 2);
+        const double c = number_after_keyword(text, at + 6, 3);
         if (c == 0)
             return division_by_zero_in_rotation(name);
         const double q = (b - a) / c + 1;
         lc = std::trunc(lc * q + p);
         p = std::trunc(p * q);
-        if (!std::isfinite(q) || !std::isfinite(lc) || !std::isfinite(p))
-            return model_too_large();
     }
-    for (std::size_t at = object.find("DRAG"); at != npos; at = object.find("DRAG", at + 1)) {
+    for (std::size_t at = text.find("DRAG"); at != npos; at = text.find("DRAG", at + 1)) {
         lc = 2 * lc + p;
         p = 2 * p;
     }
-    for (std::size_t at = object.find("BEGINCOPY"); at != npos; at = object.find("BEGINCOPY", at + 1)) {
-        const double m = number_after_keyword(object, at + 9, 1);
+    for (std::size_t at = text.find("BEGINCOPY"); at != npos; at = text.find("BEGINCOPY", at + 1)) {
+        const double m = number_after_keyword(text, at + 9, 1);
         lc = std::trunc(lc * m + lc);
         p = std::trunc(p * m + p);
     }
-    if (!std::isfinite(lc) || !std::isfinite(p))
-        return model_too_large();
     points += p;
     polylines += lc;
     return {};
@@ -444,7 +453,8 @@ LoadResult run_object_loop(Program& program, ModelReader& reader)
             return {};
         reader.model_text.remove_prefix(begin);
         ++program.scene.object_count;
-        reader.object_name = object_name_of(trim_blanks(take_line(reader)));
+        // The opening line is no command line: its blanks belong to the name.
+        reader.object_name = object_name_of(take_line(reader));
 
         for (;;) {
             const std::string command(trim_blanks(take_line(reader)));
@@ -723,13 +733,15 @@ LoadResult prepare_model_text(ModelReader& reader)
             return failure;
         begin = next;
     }
-    if (!is_within_estimate_range(points) || !is_within_estimate_range(polylines))
+    const std::optional<int> estimated_points = table_estimate(points);
+    const std::optional<int> estimated_polylines = table_estimate(polylines);
+    if (!estimated_points || !estimated_polylines)
         return model_too_large();
 
     reader.text = std::move(out);
     reader.model_text = reader.text;
-    reader.estimated_points = static_cast<int>(points);
-    reader.estimated_polylines = static_cast<int>(polylines);
+    reader.estimated_points = *estimated_points;
+    reader.estimated_polylines = *estimated_polylines;
     return {};
 }
 

@@ -146,6 +146,32 @@ TEST_F(Writer, LogoSavedAndReloadedKeepsItsPointsAndPolylines)
     }
 }
 
+TEST_F(Writer, AnObjectNamedDragonSavesAndLoadsAgain)
+{
+    // Before, every "DRAG" of the saved labels doubled the reader's estimate,
+    // and the saved model no longer loaded.
+    std::string model = "BEGINOBJECT,DRAGON\r\nBEGINPLOT\r\n";
+    for (int i = 1; i <= 17; ++i)
+        model += "p" + std::to_string(i) + "," + std::to_string(i) + ",0,0\r\n";
+    model += "ENDPLOT\r\nBEGINLINE\r\n";
+    for (int i = 1; i <= 16; ++i)
+        model += "l" + std::to_string(i) + ",2," + std::to_string(i) + "," + std::to_string(i + 1) + "\r\n";
+    model += "ENDLINE\r\nENDOBJECT\r\n";
+    write_bytes("dragon.3DL", model);
+    load_model_file(program, path("dragon.3DL"));
+    ASSERT_EQ(program.scene.polyline_count, 16);
+    save_as("saved.3DL");
+    ASSERT_NE(read_bytes("saved.3DL").find("DRAGON/l16,2,16,17"), std::string::npos);
+
+    hl::reset();
+    load_model_file(program, path("saved.3DL"));
+    EXPECT_TRUE(hl::message_boxes().empty());
+    EXPECT_EQ(program.scene.point_count, 17);
+    EXPECT_EQ(program.scene.polyline_count, 16);
+    EXPECT_EQ(program.scene.polylines[16].label, "STANDARD/DRAGON/l16");
+    EXPECT_EQ(program.scene.polylines[16].vertices[2], 17);
+}
+
 TEST_F(Writer, AFindLineOfTheLoadedModelIsNotSavedAgain)
 {
     write_bytes("find.3DL",
