@@ -45,6 +45,8 @@ namespace {
 
 constexpr std::string_view crlf = "\r\n";
 constexpr auto npos = std::string_view::npos;
+constexpr std::string_view options_line = "OPTIONS\r\n";
+constexpr std::string_view end_options_line = "ENDOPTIONS\r\n";
 
 // ---------------------------------------------------------------------------
 // 1. Messages
@@ -262,33 +264,42 @@ LoadResult prepare_object(std::string_view object, std::string& out, double& poi
 // ---------------------------------------------------------------------------
 // 5. OPTIONS block
 
-void read_options_block(Program& program, std::string& text)
+// Calls `visit` with each line of the OPTIONS block that begins at `start`:
+// the lines whose CR LF lies at or before the first "ENDOPTIONS" line, or up
+// to the end of the text when there is none.
+template <class Visit>
+void for_each_options_line(std::string_view text, std::size_t start, std::size_t end, Visit visit)
 {
-    const std::size_t start = text.find("OPTIONS\r\n");
-    program.saved_views.clear();
-    if (start == npos)
-        return;
-    // Without its "ENDOPTIONS" line the block runs to the end of the text.
-    const std::size_t end = text.find("ENDOPTIONS\r\n");
-    std::size_t pos = start + 9;
+    std::size_t pos = start + options_line.size();
     while (pos < text.size()) {
         const std::size_t line_end = text.find(crlf, pos);
         if (end != npos && (line_end == npos || line_end > end))
             break;
-        const std::string_view line =
-            std::string_view(text).substr(pos, line_end == npos ? npos : line_end - pos);
-        if (starts_with(line, "FIND,"))
-            program.search_keyword = std::string(line.substr(5));
-        else if (program.saved_views.size() < 255)
-            program.saved_views.emplace_back(line);
+        visit(text.substr(pos, line_end == npos ? npos : line_end - pos));
         if (line_end == npos)
             break;
         pos = line_end + 2;
     }
+}
+
+void read_options_block(Program& program, std::string& text)
+{
+    const std::size_t start = text.find(options_line);
+    program.saved_views.clear();
+    if (start == npos)
+        return;
+    // Without its "ENDOPTIONS" line the block runs to the end of the text.
+    const std::size_t end = text.find(end_options_line);
+    for_each_options_line(text, start, end, [&](std::string_view line) {
+        if (starts_with(line, "FIND,"))
+            program.search_keyword = std::string(line.substr(5));
+        else if (program.saved_views.size() < max_saved_views)
+            program.saved_views.emplace_back(line);
+    });
     if (end == npos)
         text.erase(start);
-    else if (end + 12 > start)
-        text.erase(start, end + 12 - start);
+    else if (end + end_options_line.size() > start)
+        text.erase(start, end + end_options_line.size() - start);
 }
 
 // ---------------------------------------------------------------------------
@@ -757,6 +768,19 @@ double convert_right_ascension(double packed_hours)
     const double m2 = std::floor(t / 60);
     const double s2 = t - 60 * m2;
     return d + m2 / 100 + s2 / 10000;
+}
+
+std::size_t saved_view_count(std::string_view text)
+{
+    const std::size_t start = text.find(options_line);
+    if (start == npos)
+        return 0;
+    std::size_t count = 0;
+    for_each_options_line(text, start, text.find(end_options_line), [&](std::string_view line) {
+        if (!starts_with(line, "FIND,"))
+            ++count;
+    });
+    return count;
 }
 
 // ---------------------------------------------------------------------------

@@ -113,4 +113,11 @@ LoadResult prepare_model_text(ModelReader& reader);
 // Right ascension packed as hours.mmss to degrees packed as degrees.mmss.
 double convert_right_ascension(double packed_hours);
 
+// The most saved views a load keeps; further entries of the block are dropped.
+inline constexpr std::size_t max_saved_views = 255;
+
+// The saved-view entries in the OPTIONS block of a model text (the block the
+// reader takes, "FIND," lines not counted), also those beyond max_saved_views.
+std::size_t saved_view_count(std::string_view text);
+
 }  // namespace viewer
