@@ -36,19 +36,6 @@ bool radio_checked(const Program& program, int id)
     return platform::is_checked(platform::find_control(panel_window(program), id));
 }
 
-void set_language_texts(Program& program)
-{
-    if (is_german(program)) {
-        program.version_line = "Version 1.01d, letztes Update 12.12.1996 14:32:00";
-        program.info_file_name = "infodeut.txt";
-        program.help_file_name = "Voduvud.eru";
-    } else {
-        program.version_line = "Version 1.01e, last update 12.12.1996 14:32:00";
-        program.info_file_name = "infoengl.txt";
-        program.help_file_name = "Vuvidiv.avu";
-    }
-}
-
 void load_command(Program& program)
 {
     disable_panel(program);
@@ -83,6 +70,19 @@ void tune_command(Program& program)
 }
 
 }  // namespace
+
+void set_language_texts(Program& program)
+{
+    if (is_german(program)) {
+        program.version_line = "Version 1.01d, letztes Update 12.12.1996 14:32:00";
+        program.info_file_name = "infodeut.txt";
+        program.help_file_name = "Voduvud.eru";
+    } else {
+        program.version_line = "Version 1.01e, last update 12.12.1996 14:32:00";
+        program.info_file_name = "infoengl.txt";
+        program.help_file_name = "Vuvidiv.avu";
+    }
+}
 
 void select_active_colours(Program& program)
 {

@@ -626,7 +626,7 @@ TEST_F(SavedViews, AViewTheReaderWouldLoseIsRefused)
         const std::string before = model_with_views(c.views_in_file);
         write_bytes("m.3DL", before);
         program.current_file_name = path("m.3DL");
-        program.option_flags.set(german, c.german);
+        program.option_flags.set(OptionFlag::german, c.german);
         save_view(c.keyword, 1, 2);
         if (c.refusal) {
             EXPECT_EQ(shown_messages(), std::vector<Shown>{*c.refusal});
