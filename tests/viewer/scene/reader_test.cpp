@@ -859,10 +859,15 @@ TEST(ModelReader, TheOpeningLineOfAnObjectIsNotTrimmed)
 
 // --- The pre-pass on its own. ---
 
-TEST(PrepareModelText, HeadersTakeTheCountedLinesAndTheEstimateFollowsTheGenerators)
+TEST(PrepareModelText, HeadersTakeTheCountedLinesAndTheEstimateFollowsTheGeneratorsUpToTheLimit)
 {
     const std::string square =
         "BEGINOBJECT,s\r\nBEGINPLOT\r\na\r\nb\r\nc\r\nd\r\nENDPLOT\r\nBEGINLINE\r\nl\r\nENDLINE\r\n";
+    std::string dragon_lines =
+        "BEGINOBJECT,DRAGON\r\nBEGINPLOT\r\na,0,0,0\r\nb,1,0,0\r\nENDPLOT\r\nBEGINLINE\r\n";
+    for (int i = 0; i < 16; ++i)
+        dragon_lines += "DRAGON/l" + std::to_string(i) + ",2,1,2\r\n";
+    dragon_lines += "ENDLINE\r\nENDOBJECT\r\n";
     struct PrepareCase {
         const char* name;
         std::string text;
@@ -907,6 +912,14 @@ TEST(PrepareModelText, HeadersTakeTheCountedLinesAndTheEstimateFollowsTheGenerat
          "BEGINOBJECT,o\r\nBEGINPLOT,1,STANDARD\r\np\r\nENDPLOT\r\nBEGINCOPYBEGINLINE,2,x\r\nl\r\nm\r\n"
          "ENDLINE",
          3, 6},
+        // An estimate above 32767 only caps the first table size; the tables grow.
+        {"exactly at the limit: 4 points and 8,190 copies", square + "=ALPHA ROTATE,0,8190,1", "", 32764,
+         8195},
+        {"32768 points", square + "=ALPHA ROTATE,0,8191,1", "", 32767, 8196},
+        {"an overflowing step count", square + "=ALPHA ROTATE,-1E308,1E308,1E-300", "", 32767, 32767},
+        {"many copies", square + "BEGINCOPY,1E300\r\nENDCOPY", "", 32767, 32767},
+        // Before, every "DRAG" in the labels doubled the estimate until the load failed.
+        {"an object named DRAGON with 16 lines", dragon_lines, "", 32767, 32767},
     };
     for (const PrepareCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -951,40 +964,6 @@ TEST(PrepareModelText, NumericFaultsAndNegativeEstimatesFail)
         const LoadResult failure = prepare_model_text(reader);
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->english_text, c.english);
-    }
-}
-
-TEST(PrepareModelText, EstimatesAboveTheLimitOnlyCapTheTables)
-{
-    const std::string square =
-        "BEGINOBJECT,s\r\nBEGINPLOT\r\na\r\nb\r\nc\r\nd\r\nENDPLOT\r\nBEGINLINE\r\nl\r\nENDLINE\r\n";
-    std::string dragon_lines =
-        "BEGINOBJECT,DRAGON\r\nBEGINPLOT\r\na,0,0,0\r\nb,1,0,0\r\nENDPLOT\r\nBEGINLINE\r\n";
-    for (int i = 0; i < 16; ++i)
-        dragon_lines += "DRAGON/l" + std::to_string(i) + ",2,1,2\r\n";
-    dragon_lines += "ENDLINE\r\nENDOBJECT\r\n";
-    struct CapCase {
-        const char* name;
-        std::string text;
-        int points, polylines;
-    };
-    const CapCase cases[] = {
-        {"exactly at the limit: 4 points and 8,190 copies", square + "=ALPHA ROTATE,0,8190,1", 32764, 8195},
-        {"32768 points", square + "=ALPHA ROTATE,0,8191,1", 32767, 8196},
-        {"an overflowing step count", square + "=ALPHA ROTATE,-1E308,1E308,1E-300", 32767, 32767},
-        {"many copies", square + "BEGINCOPY,1E300\r\nENDCOPY", 32767, 32767},
-        // Before, every "DRAG" in the labels doubled the estimate until the load failed.
-        {"an object named DRAGON with 16 lines", dragon_lines, 32767, 32767},
-    };
-    for (const CapCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ModelReader reader;
-        reader.text = c.text;
-        reader.model_text = reader.text;
-        const LoadResult failure = prepare_model_text(reader);
-        ASSERT_FALSE(failure) << failure->english_text;
-        EXPECT_EQ(reader.estimated_points, c.points);
-        EXPECT_EQ(reader.estimated_polylines, c.polylines);
     }
 }
 
