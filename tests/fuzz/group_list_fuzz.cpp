@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/setup_script.h"
 #include "setup/program_group.h"
 #include "tests/fuzz/fuzz_sandbox.h"
 
@@ -16,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::filesystem::path& root = fuzz::sandbox();
     fuzz::write_file(root / "pm_ini.inf", std::string_view(reinterpret_cast<const char*>(data), size));
-    for (const std::uint8_t language : {setup::language_english, setup::language_german}) {
+    for (const setup::SetupLanguage language :
+         {setup::SetupLanguage::English, setup::SetupLanguage::German}) {
         platform::headless::reset();
-        platform::headless::reset_setup_services();
         setup::SetupState state;
         state.source_dir = root.string() + "/";
         state.install_dir = "/home/u/@@3d@#1/";

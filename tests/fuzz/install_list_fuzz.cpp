@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/setup_script.h"
 #include "setup/install_files.h"
 #include "tests/fuzz/fuzz_sandbox.h"
 
@@ -52,10 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_file(root / "dist" / "install.inf", list);
 
     platform::headless::reset();
-    platform::headless::reset_setup_services();
     setup::SetupState state;
     state.source_dir = (root / "dist").string();
     state.install_dir = (root / "target").string();
-    setup::install_files(state, size % 2 == 0 ? setup::language_english : setup::language_german);
+    setup::install_files(state, size % 2 == 0 ? setup::SetupLanguage::English : setup::SetupLanguage::German);
     return 0;
 }
