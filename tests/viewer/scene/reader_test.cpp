@@ -847,6 +847,7 @@ TEST(ModelReader, TheOpeningLineOfAnObjectIsNotTrimmed)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program;
+        viewer::use_message_boxes(program);
         load_model_bytes(program,
                          c.opening_line +
                              "\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,1,1\r\nENDLINE\r\n"

@@ -11,6 +11,7 @@
 #include "tests/viewer/render/render_fixture.h"
 #include "viewer/render/render_view.h"
 #include "viewer/scene/model_reader.h"
+#include "viewer/shell/show_message.h"
 
 namespace viewer {
 namespace {
@@ -46,6 +47,7 @@ TEST(Sweep, StepsNotExactInBinaryFillEverySlot)
         SCOPED_TRACE(c.name);
         hl::reset();
         Program program;
+        use_message_boxes(program);
         load_model_bytes(program, square_with(c.function));
         EXPECT_TRUE(hl::message_boxes().empty());
         const Scene& scene = program.scene;
