@@ -16,6 +16,7 @@
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/help_and_editor.h"
 #include "viewer/shell/info_dialog.h"
+#include "viewer/shell/load_messages.h"
 #include "viewer/shell/navigation.h"
 #include "viewer/shell/panel_display.h"
 #include "viewer/shell/panel_fields.h"
@@ -39,7 +40,7 @@ bool radio_checked(const Program& program, int id)
 void load_command(Program& program)
 {
     disable_panel(program);
-    load_model_file(program, "");
+    load_model_with_capped_messages(program, "");
     enable_panel_as_output(program);
     refresh_panel(program);
 }
@@ -131,7 +132,7 @@ void initialise_program(Program& program)
     load_settings(program);
     set_language_texts(program);
     if (common::file_exists(program.current_file_name))
-        load_model_file(program, program.current_file_name);
+        load_model_with_capped_messages(program, program.current_file_name);
     else
         load_builtin_logo(program);
 }
