@@ -10,7 +10,6 @@
 
 #include "platform/headless/headless.h"
 #include "tests/fuzz/fuzz_sandbox.h"
-#include "viewer/shell/entry_points.h"
 #include "viewer/shell/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
