@@ -16,6 +16,7 @@
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/help_and_editor.h"
 #include "viewer/shell/info_dialog.h"
+#include "viewer/shell/load_messages.h"
 #include "viewer/shell/navigation.h"
 #include "viewer/shell/panel_display.h"
 #include "viewer/shell/panel_fields.h"
@@ -36,23 +37,10 @@ bool radio_checked(const Program& program, int id)
     return platform::is_checked(platform::find_control(panel_window(program), id));
 }
 
-void set_language_texts(Program& program)
-{
-    if (is_german(program)) {
-        program.version_line = "Version 1.01d, letztes Update 12.12.1996 14:32:00";
-        program.info_file_name = "infodeut.txt";
-        program.help_file_name = "Voduvud.eru";
-    } else {
-        program.version_line = "Version 1.01e, last update 12.12.1996 14:32:00";
-        program.info_file_name = "infoengl.txt";
-        program.help_file_name = "Vuvidiv.avu";
-    }
-}
-
 void load_command(Program& program)
 {
     disable_panel(program);
-    load_model_file(program, "");
+    load_model_with_capped_messages(program, "");
     enable_panel_as_output(program);
     refresh_panel(program);
 }
@@ -83,6 +71,19 @@ void tune_command(Program& program)
 }
 
 }  // namespace
+
+void set_language_texts(Program& program)
+{
+    if (is_german(program)) {
+        program.version_line = "Version 1.01d, letztes Update 12.12.1996 14:32:00";
+        program.info_file_name = "infodeut.txt";
+        program.help_file_name = "Voduvud.eru";
+    } else {
+        program.version_line = "Version 1.01e, last update 12.12.1996 14:32:00";
+        program.info_file_name = "infoengl.txt";
+        program.help_file_name = "Vuvidiv.avu";
+    }
+}
 
 void select_active_colours(Program& program)
 {
@@ -131,7 +132,7 @@ void initialise_program(Program& program)
     load_settings(program);
     set_language_texts(program);
     if (common::file_exists(program.current_file_name))
-        load_model_file(program, program.current_file_name);
+        load_model_with_capped_messages(program, program.current_file_name);
     else
         load_builtin_logo(program);
 }
