@@ -65,7 +65,8 @@ struct Target {
     Offset height;
     Pixel colour;
     const OctantSteps* octants;
-    const std::int32_t* short_lines;
+    const std::ptrdiff_t* short_lines;
+    const std::ptrdiff_t* medium_lines;
 };
 
 // Draws `count` pixels along a walk.
@@ -192,67 +193,110 @@ template <class Combine>
 // length: the processor would mispredict those for every other line. A line
 // shorter than the table's rows writes its own pixels again, which changes
 // nothing, as every raster operation gives the same pixel when repeated.
+// Lines up to twice as long take a second table of twice as many writes:
+// the walk would cost them two mispredicted branches, at its entry and exit.
 constexpr int short_reach = RasterSurface::short_line_reach;
-constexpr int short_side = 2 * short_reach + 1;
-constexpr int short_steps = short_reach;
+constexpr int medium_reach = RasterSurface::medium_line_reach;
+
+// Whether a line is drawn from the table of `reach`: it has a length, its
+// deltas are within reach and it starts at least `reach` pixels inside every
+// edge (so it ends inside too). Sets where the line's row of the table starts.
+template <int reach>
+inline bool table_line(const Target& target, const Segment& s, std::size_t& row)
+{
+    // Unsigned arithmetic: far coordinates wrap instead of overflowing.
+    const auto x0 = static_cast<unsigned>(s.x0);
+    const auto y0 = static_cast<unsigned>(s.y0);
+    const auto inner_w = static_cast<unsigned>(std::max<Offset>(target.stride - 2 * reach, 0));
+    const auto inner_h = static_cast<unsigned>(std::max<Offset>(target.height - 2 * reach, 0));
+    const unsigned column = static_cast<unsigned>(s.x1) - x0 + reach;
+    const unsigned line = static_cast<unsigned>(s.y1) - y0 + reach;
+    row = (std::size_t{line} * (2 * reach + 1) + column) * reach;
+    // One branch for the common case, which the processor then predicts well.
+    return (x0 - reach < inner_w) & (y0 - reach < inner_h) & (column <= 2 * reach) & (line <= 2 * reach) &
+           ((column != reach) | (line != reach));
+}
+
+// The writes of a table line, four at a time: all four pixels are read before
+// any is written. A line shorter than the table's rows repeats pixels within a
+// group, and reading a pixel right after writing it would make each repeat
+// wait for the write before it, a fifth of the time of a dense frame.
+// Repeats are still harmless: every copy of a pixel gets the same value.
+template <class Combine, int steps>
+inline void write_table_line(Pixel* start, const std::ptrdiff_t* offsets, Pixel colour)
+{
+    static_assert(steps % 4 == 0);
+    for (int g = 0; g < steps; g += 4) {
+        Pixel* const a = start + offsets[g];
+        Pixel* const b = start + offsets[g + 1];
+        Pixel* const c = start + offsets[g + 2];
+        Pixel* const d = start + offsets[g + 3];
+        const Pixel pa = *a, pb = *b, pc = *c, pd = *d;
+        *a = Combine::apply(pa, colour);
+        *b = Combine::apply(pb, colour);
+        *c = Combine::apply(pc, colour);
+        *d = Combine::apply(pd, colour);
+    }
+}
+
+// Every line that is not short, out of line: the loop over the short ones
+// then keeps its values in registers.
+template <class Combine>
+[[gnu::noinline]] void draw_other_line(const Target& target, Segment s)
+{
+    std::size_t row = 0;
+    if (table_line<medium_reach>(target, s, row)) {
+        write_table_line<Combine, medium_reach>(target.buffer + static_cast<Offset>(s.y0) * target.stride +
+                                                    s.x0,
+                                                target.medium_lines + row, target.colour);
+    } else if (std::max(static_cast<unsigned>(s.x0), static_cast<unsigned>(s.x1)) <
+                   static_cast<unsigned>(target.stride) &&
+               std::max(static_cast<unsigned>(s.y0), static_cast<unsigned>(s.y1)) <
+                   static_cast<unsigned>(target.height)) {
+        draw_inside_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
+    } else {
+        draw_clipped_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
+    }
+}
 
 template <class Combine>
 void draw_segments_with(Target target, const Segment* segments, std::size_t count)
 {
-    const auto w = static_cast<unsigned>(target.stride);
-    const auto h = static_cast<unsigned>(target.height);
-    // A short line that starts this far inside every edge ends inside too.
-    const auto inner_w = static_cast<unsigned>(std::max<Offset>(target.stride - 2 * short_reach, 0));
-    const auto inner_h = static_cast<unsigned>(std::max<Offset>(target.height - 2 * short_reach, 0));
     for (std::size_t i = 0; i < count; ++i) {
         const Segment s = segments[i];
-        // Unsigned arithmetic: far coordinates wrap instead of overflowing.
-        const auto x0 = static_cast<unsigned>(s.x0);
-        const auto y0 = static_cast<unsigned>(s.y0);
-        const unsigned column = static_cast<unsigned>(s.x1) - x0 + short_reach;
-        const unsigned row = static_cast<unsigned>(s.y1) - y0 + short_reach;
-        // One branch for the common case, which the processor then predicts well.
-        const bool table_line = (x0 - short_reach < inner_w) & (y0 - short_reach < inner_h) &
-                                (column <= 2 * short_reach) & (row <= 2 * short_reach) &
-                                ((column != short_reach) | (row != short_reach));
-        if (table_line) {
-            const std::int32_t* const offsets =
-                target.short_lines + (row * short_side + column) * short_steps;
-            Pixel* const start = target.buffer + static_cast<Offset>(s.y0) * target.stride + s.x0;
-            for (int k = 0; k < short_steps; ++k)
-                start[offsets[k]] = Combine::apply(start[offsets[k]], target.colour);
-        } else if (std::max(x0, static_cast<unsigned>(s.x1)) < w &&
-                   std::max(y0, static_cast<unsigned>(s.y1)) < h) {
-            draw_inside_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
-        } else {
-            draw_clipped_line<Combine>(target, s.x0, s.y0, s.x1, s.y1);
-        }
+        std::size_t row = 0;
+        if (table_line<short_reach>(target, s, row))
+            write_table_line<Combine, short_reach>(target.buffer + static_cast<Offset>(s.y0) * target.stride +
+                                                       s.x0,
+                                                   target.short_lines + row, target.colour);
+        else
+            draw_other_line<Combine>(target, s);
     }
 }
 
 }  // namespace
 
-std::vector<std::int32_t> RasterSurface::short_line_offsets(int stride)
+std::vector<std::ptrdiff_t> RasterSurface::line_offsets(int stride, int reach)
 {
     // Pixel i of the path lies i steps along the major axis and m(i) along the
     // minor one (see the top of this file); pixel i of a shorter line repeats
     // pixel i mod n.
-    std::vector<std::int32_t> offsets(static_cast<std::size_t>(short_side * short_side * short_steps), 0);
-    for (int dy = -short_reach; dy <= short_reach; ++dy) {
-        for (int dx = -short_reach; dx <= short_reach; ++dx) {
+    const int side = 2 * reach + 1;
+    std::vector<std::ptrdiff_t> offsets(static_cast<std::size_t>(side * side * reach), 0);
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
             const bool x_major = std::abs(dx) >= std::abs(dy);
             const int dM = std::max(std::abs(dx), std::abs(dy));
             const int dm = std::min(std::abs(dx), std::abs(dy));
             if (dM == 0)
                 continue;
-            std::int32_t* row =
-                offsets.data() + ((dy + short_reach) * short_side + dx + short_reach) * short_steps;
-            for (int i = 0; i < short_steps; ++i) {
+            std::ptrdiff_t* row = offsets.data() + ((dy + reach) * side + dx + reach) * reach;
+            for (int i = 0; i < reach; ++i) {
                 const int along = i % dM;
                 const int across = (2 * along * dm + dM) / (2 * dM);
                 const int x = (x_major ? along : across) * (dx < 0 ? -1 : 1);
                 const int y = (x_major ? across : along) * (dy < 0 ? -1 : 1);
-                row[i] = y * stride + x;
+                row[i] = static_cast<std::ptrdiff_t>(y) * stride + x;
             }
         }
     }
@@ -269,7 +313,8 @@ void RasterSurface::draw_segments(const Segment* segments, std::size_t count)
 {
     if (count == 0)
         return;
-    const Target target{pixels_.get(), width_, height_, pen_, octants_.data(), short_lines_.data()};
+    const Target target{pixels_.get(),       width_, height_, pen_, octants_.data(), short_lines_.data(),
+                        medium_lines_.data()};
     raster::with_combine(
         raster_op_, [&](auto combine) { draw_segments_with<decltype(combine)>(target, segments, count); });
     position_x_ = segments[count - 1].x1;

@@ -10,7 +10,8 @@ namespace platform {
 RasterSurface::RasterSurface(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixel_count_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
-      pixels_(std::make_shared<Pixel[]>(pixel_count_)), short_lines_(short_line_offsets(width_))
+      pixels_(std::make_shared<Pixel[]>(pixel_count_)), short_lines_(line_offsets(width_, short_line_reach)),
+      medium_lines_(line_offsets(width_, medium_line_reach))
 {
     for (unsigned octant = 0; octant < octants_.size(); ++octant) {
         const std::ptrdiff_t x_step = (octant & 1) != 0 ? -1 : 1;
@@ -22,7 +23,7 @@ RasterSurface::RasterSurface(int width, int height)
 RasterSurface::RasterSurface(const RasterSurface& other)
     : DrawingSurface(other), width_(other.width_), height_(other.height_), pixel_count_(other.pixel_count_),
       pixels_(std::make_shared_for_overwrite<Pixel[]>(pixel_count_)), octants_(other.octants_),
-      short_lines_(other.short_lines_), raster_op_(other.raster_op_),
+      short_lines_(other.short_lines_), medium_lines_(other.medium_lines_), raster_op_(other.raster_op_),
       background_mode_(other.background_mode_), pen_(other.pen_), text_(other.text_),
       background_(other.background_), pattern_(other.pattern_), pattern_selected_(other.pattern_selected_),
       position_x_(other.position_x_), position_y_(other.position_y_)

@@ -96,11 +96,13 @@ public:
     BackgroundMode background_mode() const { return background_mode_; }
 
     // Lines whose ends lie at most this far apart on either axis are drawn
-    // from a table of pixel offsets; see raster_line.cpp.
+    // from tables of pixel offsets, one row of `reach` offsets per pair of
+    // deltas; see raster_line.cpp.
     static constexpr int short_line_reach = 8;
+    static constexpr int medium_line_reach = 16;
 
 private:
-    static std::vector<std::int32_t> short_line_offsets(int stride);
+    static std::vector<std::ptrdiff_t> line_offsets(int stride, int reach);
 
     template <class Combine>
     void draw_ellipse(int left, int top, int right, int bottom, Combine combine);
@@ -112,8 +114,11 @@ private:
     // By octant: bit 0 set when x falls, bit 1 when y falls, bit 2 when y is
     // the major axis.
     std::array<OctantSteps, 8> octants_{};
-    // By the deltas of a short line, the offsets of its pixels from its start.
-    std::vector<std::int32_t> short_lines_;
+    // By the deltas of a short (or medium) line, the offsets of its pixels
+    // from its start; full-width, which drew dense frames measurably faster
+    // than 32-bit offsets.
+    std::vector<std::ptrdiff_t> short_lines_;
+    std::vector<std::ptrdiff_t> medium_lines_;
 
     RasterOp raster_op_ = RasterOp::CopyPen;
     BackgroundMode background_mode_ = BackgroundMode::Opaque;

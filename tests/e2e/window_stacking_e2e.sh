@@ -112,7 +112,7 @@ expect_dialog_on_top "Save view" "$menu" "the keyword box" 2-keyword-box
 xdotool type --delay 50 "front"
 key Return
 expect_on_top "$menu" "the View menu after saving a view"
-grep -q "front" "$work/run/3DLOGO.3DL" || fail "the view was not saved into the model"
+wait_for "the view saved into the model" grep -q "front" "$work/run/3DLOGO.3DL"
 
 step "Escape in the View menu does what its close box does: nothing"
 key Escape
@@ -151,8 +151,9 @@ tune=$(top_window)
 [ "$(owner_of "$tune")" = "$panel" ] || fail "Tune belongs to '$(owner_of "$tune")', not to the panel"
 wait_for "Tune to take the keys" active_is "$tune"
 key Return
-wait_for "the colour chooser" sh -c "[ \"\$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*[, ]//' | xargs printf '%d')\" != $tune ]"
-chooser=$(top_window)
+# The colour preview opens beside the chooser, so the chooser is found by its title.
+wait_for "the colour chooser" sh -c "xdotool search --onlyvisible --name '^Select Colou?r\$' | grep -q ."
+chooser=$(find_window '^Select Colou?r$')
 [ "$(owner_of "$chooser")" = "$tune" ] || fail "the colour chooser belongs to '$(owner_of "$chooser")', not to Tune"
 wait_for "the colour chooser to take the keys" active_is "$chooser"
 import -window root "$artifacts/6-colour-chooser.png"

@@ -170,7 +170,7 @@ private:
     }
 
     // Segment ends of every table entry, from the stored projection: entries
-    // the passes do not project (point 0, entries beyond point_count) keep
+    // the passes do not project (entries beyond point_count) keep
     // whatever they hold. One more entry, never drawable, stands for every
     // vertex number outside the table.
     void collect_ends()
@@ -194,7 +194,8 @@ private:
     void project_all()
     {
         const int last = last_point();
-        for (int p = 1; p <= last; ++p)
+        // Point 0 lies at the origin: a vertex 0 is drawn there, not at pixel (0, 0).
+        for (int p = 0; p <= last; ++p)
             project_one(p);
         collect_ends();
     }
@@ -202,7 +203,8 @@ private:
     void circle_pass()
     {
         const int last = last_point();
-        for (int p = 1; p <= last; ++p) {
+        // Point 0 is projected for its vertices; it never has a radius.
+        for (int p = 0; p <= last; ++p) {
             project_one(p);
             const double point_radius = scene_.points[static_cast<std::size_t>(p)].radius;
             const Projected point = projected(static_cast<std::size_t>(p));

@@ -54,6 +54,17 @@ long long rotation_steps(double start, double end, double step)
     return steps;
 }
 
+// Steps of the sweep from `start` to the accumulated angle t. With steps not
+// exact in binary (0.1, 0.3, 0.7) t falls a rounding error short of or beyond
+// a whole number of steps; truncating 2.9999999996 would skip a vertex slot,
+// leaving point 0 in it. A value that close to a whole step is that step.
+double steps_along(double t, double start, double step)
+{
+    const double along = (t - start) / step;
+    const double whole = std::round(along);
+    return std::abs(along - whole) <= 1e-9 * std::max(1.0, std::abs(whole)) ? whole : along;
+}
+
 enum class Axis { X, Y, Z };
 
 LoadResult run_rotation(Program& program, ModelReader& reader, Axis axis, double a, double b, double c)
@@ -346,7 +357,7 @@ LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int origin
         sweep.vertex_count = vertex_count;
         long long steps = 0;
         for (double t = a; angle_within(t, b, c) && steps <= max_scene_count; t += c, ++steps) {
-            const double along = (t - a) / c;
+            const double along = steps_along(t, a, c);
             const int k = static_cast<int>(
                 std::clamp<long long>(common::truncate_to_integer(along + 1), 1, max_polyline_vertices));
             sweep.vertices[k] = vertex_number(common::truncate_to_integer(g + p * along));

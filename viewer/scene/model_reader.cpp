@@ -45,6 +45,8 @@ namespace {
 
 constexpr std::string_view crlf = "\r\n";
 constexpr auto npos = std::string_view::npos;
+constexpr std::string_view options_line = "OPTIONS\r\n";
+constexpr std::string_view end_options_line = "ENDOPTIONS\r\n";
 
 // ---------------------------------------------------------------------------
 // 1. Messages
@@ -164,10 +166,18 @@ double number_after_keyword(std::string_view text, std::size_t after, int index)
     return field_number(line.substr(comma + 1), index);
 }
 
-bool is_within_estimate_range(double value)
+// The estimate only sizes the tables, which grow on demand: one above the
+// 16-bit limit (names such as "DRAGON" count as "DRAG" in every label that
+// carries them) sizes them at the limit, and only what the object loop
+// generates can make a model too large. An estimate that overflowed on the way
+// (infinite, or infinite times 0) lies above the limit as well.
+std::optional<int> table_estimate(double value)
 {
-    return std::isfinite(value) && value >= std::numeric_limits<std::int16_t>::min() &&
-           value <= max_scene_count;
+    if (std::isnan(value) || value > max_scene_count)
+        return max_scene_count;
+    if (value < std::numeric_limits<std::int16_t>::min())
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 struct BlockHeader {
@@ -176,7 +186,8 @@ struct BlockHeader {
 };
 
 // One object of the pre-pass: counts the lines of its blocks into their
-// headers (appended to `out`) and adds its share to the estimates.
+// headers (appended to `out`), then adds its share to the estimates, reading
+// the numbers of its generators from the counted text.
 LoadResult prepare_object(std::string_view object, std::string& out, double& points, double& polylines)
 {
     std::vector<std::size_t> line_starts;
@@ -211,40 +222,40 @@ LoadResult prepare_object(std::string_view object, std::string& out, double& poi
 
     std::sort(headers.begin(), headers.end(),
               [](const BlockHeader& l, const BlockHeader& r) { return l.count_at < r.count_at; });
+    std::string counted;
+    counted.reserve(object.size() + 8 * headers.size());
     std::size_t pos = 0;
     for (const BlockHeader& header : headers) {
-        out.append(object.substr(pos, header.count_at - pos));
-        out += std::to_string(header.count);
+        counted.append(object.substr(pos, header.count_at - pos));
+        counted += std::to_string(header.count);
         pos = header.count_at;
         if (pos < object.size() && object[pos] == '0')
             ++pos;
     }
-    out.append(object.substr(pos));
+    counted.append(object.substr(pos));
+    out += counted;
 
-    const std::string name = object_name_of(trim_blanks(object.substr(0, object.find(crlf))));
-    for (std::size_t at = object.find("ROTATE"); at != npos; at = object.find("ROTATE", at + 1)) {
-        const double a = number_after_keyword(object, at + 6, 1);
-        const double b = number_after_keyword(object, at + 6, 2);
-        const double c = number_after_keyword(object, at + 6, 3);
+    const std::string_view text = counted;
+    const std::string name = object_name_of(text.substr(0, text.find(crlf)));
+    for (std::size_t at = text.find("ROTATE"); at != npos; at = text.find("ROTATE", at + 1)) {
+        const double a = number_after_keyword(text, at + 6, 1);
+        const double b = number_after_keyword(text, at + 6, 2);
+        const double c = number_after_keyword(text, at + 6, 3);
         if (c == 0)
             return division_by_zero_in_rotation(name);
         const double q = (b - a) / c + 1;
         lc = std::trunc(lc * q + p);
         p = std::trunc(p * q);
-        if (!std::isfinite(q) || !std::isfinite(lc) || !std::isfinite(p))
-            return model_too_large();
     }
-    for (std::size_t at = object.find("DRAG"); at != npos; at = object.find("DRAG", at + 1)) {
+    for (std::size_t at = text.find("DRAG"); at != npos; at = text.find("DRAG", at + 1)) {
         lc = 2 * lc + p;
         p = 2 * p;
     }
-    for (std::size_t at = object.find("BEGINCOPY"); at != npos; at = object.find("BEGINCOPY", at + 1)) {
-        const double m = number_after_keyword(object, at + 9, 1);
+    for (std::size_t at = text.find("BEGINCOPY"); at != npos; at = text.find("BEGINCOPY", at + 1)) {
+        const double m = number_after_keyword(text, at + 9, 1);
         lc = std::trunc(lc * m + lc);
         p = std::trunc(p * m + p);
     }
-    if (!std::isfinite(lc) || !std::isfinite(p))
-        return model_too_large();
     points += p;
     polylines += lc;
     return {};
@@ -253,33 +264,42 @@ LoadResult prepare_object(std::string_view object, std::string& out, double& poi
 // ---------------------------------------------------------------------------
 // 5. OPTIONS block
 
-void read_options_block(Program& program, std::string& text)
+// Calls `visit` with each line of the OPTIONS block that begins at `start`:
+// the lines whose CR LF lies at or before the first "ENDOPTIONS" line, or up
+// to the end of the text when there is none.
+template <class Visit>
+void for_each_options_line(std::string_view text, std::size_t start, std::size_t end, Visit visit)
 {
-    const std::size_t start = text.find("OPTIONS\r\n");
-    program.saved_views.clear();
-    if (start == npos)
-        return;
-    // Without its "ENDOPTIONS" line the block runs to the end of the text.
-    const std::size_t end = text.find("ENDOPTIONS\r\n");
-    std::size_t pos = start + 9;
+    std::size_t pos = start + options_line.size();
     while (pos < text.size()) {
         const std::size_t line_end = text.find(crlf, pos);
         if (end != npos && (line_end == npos || line_end > end))
             break;
-        const std::string_view line =
-            std::string_view(text).substr(pos, line_end == npos ? npos : line_end - pos);
-        if (starts_with(line, "FIND,"))
-            program.search_keyword = std::string(line.substr(5));
-        else if (program.saved_views.size() < 255)
-            program.saved_views.emplace_back(line);
+        visit(text.substr(pos, line_end == npos ? npos : line_end - pos));
         if (line_end == npos)
             break;
         pos = line_end + 2;
     }
+}
+
+void read_options_block(Program& program, std::string& text)
+{
+    const std::size_t start = text.find(options_line);
+    program.saved_views.clear();
+    if (start == npos)
+        return;
+    // Without its "ENDOPTIONS" line the block runs to the end of the text.
+    const std::size_t end = text.find(end_options_line);
+    for_each_options_line(text, start, end, [&](std::string_view line) {
+        if (starts_with(line, "FIND,"))
+            program.search_keyword = std::string(line.substr(5));
+        else if (program.saved_views.size() < max_saved_views)
+            program.saved_views.emplace_back(line);
+    });
     if (end == npos)
         text.erase(start);
-    else if (end + 12 > start)
-        text.erase(start, end + 12 - start);
+    else if (end + end_options_line.size() > start)
+        text.erase(start, end + end_options_line.size() - start);
 }
 
 // ---------------------------------------------------------------------------
@@ -444,7 +464,8 @@ LoadResult run_object_loop(Program& program, ModelReader& reader)
             return {};
         reader.model_text.remove_prefix(begin);
         ++program.scene.object_count;
-        reader.object_name = object_name_of(trim_blanks(take_line(reader)));
+        // The opening line is no command line: its blanks belong to the name.
+        reader.object_name = object_name_of(take_line(reader));
 
         for (;;) {
             const std::string command(trim_blanks(take_line(reader)));
@@ -723,13 +744,15 @@ LoadResult prepare_model_text(ModelReader& reader)
             return failure;
         begin = next;
     }
-    if (!is_within_estimate_range(points) || !is_within_estimate_range(polylines))
+    const std::optional<int> estimated_points = table_estimate(points);
+    const std::optional<int> estimated_polylines = table_estimate(polylines);
+    if (!estimated_points || !estimated_polylines)
         return model_too_large();
 
     reader.text = std::move(out);
     reader.model_text = reader.text;
-    reader.estimated_points = static_cast<int>(points);
-    reader.estimated_polylines = static_cast<int>(polylines);
+    reader.estimated_points = *estimated_points;
+    reader.estimated_polylines = *estimated_polylines;
     return {};
 }
 
@@ -745,6 +768,19 @@ double convert_right_ascension(double packed_hours)
     const double m2 = std::floor(t / 60);
     const double s2 = t - 60 * m2;
     return d + m2 / 100 + s2 / 10000;
+}
+
+std::size_t saved_view_count(std::string_view text)
+{
+    const std::size_t start = text.find(options_line);
+    if (start == npos)
+        return 0;
+    std::size_t count = 0;
+    for_each_options_line(text, start, text.find(end_options_line), [&](std::string_view line) {
+        if (!starts_with(line, "FIND,"))
+            ++count;
+    });
+    return count;
 }
 
 // ---------------------------------------------------------------------------

@@ -111,10 +111,18 @@ void expect_block_end(Program& program, ModelReader& reader, std::string_view ke
 
 // Normalises the block headers of model_text, writes the counted lines into
 // them and sets estimated_points and estimated_polylines. Fails on a zero
-// rotation step (a division by zero) and on an estimate beyond signed 16 bits.
+// rotation step (a division by zero) and on an estimate below signed 16 bits;
+// one above them is capped at 32,767, since the tables grow.
 LoadResult prepare_model_text(ModelReader& reader);
 
 // Right ascension packed as hours.mmss to degrees packed as degrees.mmss.
 double convert_right_ascension(double packed_hours);
+
+// The most saved views a load keeps; further entries of the block are dropped.
+inline constexpr std::size_t max_saved_views = 255;
+
+// The saved-view entries in the OPTIONS block of a model text (the block the
+// reader takes, "FIND," lines not counted), also those beyond max_saved_views.
+std::size_t saved_view_count(std::string_view text);
 
 }  // namespace viewer

@@ -19,6 +19,7 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "viewer/report.h"
+#include "viewer/scene/model_reader.h"
 
 namespace viewer {
 
@@ -99,6 +100,17 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
                                         "Keyword to save view parameters / settings  (avoid comma):", "");
     if (keyword.empty())
         return;
+    // The reader takes a model holding either word anywhere for a later
+    // revision of the format and loads nothing of it.
+    if (keyword.find("MIRROR") != std::string::npos || keyword.find("BEGINPLANE") != std::string::npos) {
+        report_failure(
+            program,
+            "A keyword must not contain \"MIRROR\" or \"BEGINPLANE\": the model file could no longer be "
+            "loaded. The view was not saved.",
+            "Ein Suchwort darf weder \"MIRROR\" noch \"BEGINPLANE\" enthalten: die Modelldatei ließe sich "
+            "nicht mehr laden. Die Ansicht wurde nicht gespeichert.");
+        return;
+    }
 
     const std::string& name = program.current_file_name;
     if (name.empty()) {
@@ -128,6 +140,18 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
                        "The model file " + quoted(name) + " could not be read. The view was not saved.",
                        "Die Modelldatei " + quoted(name) +
                            " konnte nicht gelesen werden. Die Ansicht wurde nicht gespeichert.");
+        return;
+    }
+
+    // A load keeps the first 255 entries: one more would drop the oldest view.
+    if (saved_view_count(read.text) >= max_saved_views) {
+        report_failure(
+            program,
+            "The model file " + quoted(name) +
+                " already holds 255 saved views, as many as it can keep. The view was not saved.",
+            "Die Modelldatei " + quoted(name) +
+                " enthält schon 255 gespeicherte Ansichten, mehr kann sie nicht aufnehmen. Die Ansicht "
+                "wurde nicht gespeichert.");
         return;
     }
 

@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/program_start.h"
 #include "platform/window.h"
+#include "viewer/navigation_state.h"
 #include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/panel_display.h"
@@ -82,14 +83,22 @@ void switch_language(Program& program)
 {
     program.option_flags.set(OptionFlag::german, platform::is_checked(dialog_control(
                                                      program, DialogKind::InfoDialog, info::german)));
-    save_settings(program);
+    const bool saved = save_settings(program);
     destroy_dialog(program, DialogKind::InfoDialog);
 
     // The old panel stays until the settings and the model are read again:
     // the reload fits the model to the output window's client area and owns
     // its messages by it, so that window must still exist.
     const platform::WindowHandle old_panel = program.dialogs[slot(DialogKind::ControlPanel)];
-    initialise_program(program);
+    if (saved) {
+        initialise_program(program);
+    } else {
+        // Reading back settings that were not written would bring back the
+        // defaults of a missing file and lose the user's file name, view,
+        // colours and search word: all of it stays, only the texts change.
+        set_language_texts(program);
+        program.navigation.mode_hints = build_mode_hints(is_german(program));
+    }
     const bool panel_was_output = old_panel && program.current_output_window == old_panel;
     destroy_dialog(program, DialogKind::ControlPanel);
 

@@ -22,6 +22,7 @@
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/help_and_editor.h"
 #include "viewer/shell/info_dialog.h"
+#include "viewer/shell/load_messages.h"
 #include "viewer/shell/navigation.h"
 #include "viewer/shell/panel_display.h"
 #include "viewer/shell/panel_fields.h"
@@ -42,23 +43,10 @@ bool radio_checked(const Program& program, int id)
     return platform::is_checked(platform::find_control(panel_window(program), id));
 }
 
-void set_language_texts(Program& program)
-{
-    if (is_german(program)) {
-        program.version_line = "Version 1.01d, letztes Update 12.12.1996 14:32:00";
-        program.info_file_name = "infodeut.txt";
-        program.help_file_name = "Voduvud.eru";
-    } else {
-        program.version_line = "Version 1.01e, last update 12.12.1996 14:32:00";
-        program.info_file_name = "infoengl.txt";
-        program.help_file_name = "Vuvidiv.avu";
-    }
-}
-
 void load_command(Program& program)
 {
     disable_panel(program);
-    load_model_file(program, "");
+    load_model_with_capped_messages(program, "");
     enable_panel_as_output(program);
     refresh_panel(program);
 }
@@ -75,7 +63,7 @@ std::string absolute_name(const std::string& name)
 void drop_command(Program& program, const std::string& file_name)
 {
     disable_panel(program);
-    load_named_model_file(program, file_name);
+    load_model_with_capped_messages(program, file_name, load_named_model_file);
     enable_panel_as_output(program);
     refresh_panel(program);
 }
@@ -106,6 +94,19 @@ void tune_command(Program& program)
 }
 
 }  // namespace
+
+void set_language_texts(Program& program)
+{
+    if (is_german(program)) {
+        program.version_line = "Version 1.01d, letztes Update 12.12.1996 14:32:00";
+        program.info_file_name = "infodeut.txt";
+        program.help_file_name = "Voduvud.eru";
+    } else {
+        program.version_line = "Version 1.01e, last update 12.12.1996 14:32:00";
+        program.info_file_name = "infoengl.txt";
+        program.help_file_name = "Vuvidiv.avu";
+    }
+}
 
 void select_active_colours(Program& program)
 {
@@ -159,9 +160,9 @@ void initialise_program(Program& program)
         // Only the first start reads it; a language switch reads the settings' file.
         const std::string named = absolute_name(program.start_file);
         program.start_file.clear();
-        load_named_model_file(program, named);
+        load_model_with_capped_messages(program, named, load_named_model_file);
     } else if (common::file_exists(program.current_file_name)) {
-        load_model_file(program, program.current_file_name);
+        load_model_with_capped_messages(program, program.current_file_name);
     } else {
         load_builtin_logo(program);
     }

@@ -12,6 +12,9 @@ void run_viewer(Program& program);
 // Start-up initialisation; also run again by the language switch.
 void initialise_program(Program& program);
 
+// The version line, info and help file names of the interface language.
+void set_language_texts(Program& program);
+
 // The panel's loop, until quit_requested is set.
 void main_loop(Program& program);
 

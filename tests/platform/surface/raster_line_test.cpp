@@ -242,46 +242,64 @@ TEST(RasterLine, SegmentBatchesDrawWhatMoveAndLinePairsDraw)
 
 }  // namespace
 
-// Every short line from the middle of a 23 x 23 surface (both ends inside,
-// up to 11 pixels along either axis: the whole table of short lines and the
-// first lengths past it), under each raster operation over a grey picture:
-// the path's pixels take the operation's result once, every other pixel
-// keeps the grey, however many times the drawer writes a pixel.
+// Every line of up to 19 pixels along either axis (the whole tables of short
+// and medium lines and the first lengths past them) from a few starts on a
+// 39 x 39 surface: the middle, and just inside and outside the margins that a
+// table line keeps from the edges, so that some lines end outside. Under each
+// raster operation over a grey picture, the path's pixels take the
+// operation's result once, every other pixel keeps the grey, however many
+// times the drawer writes a pixel.
 TEST(RasterLine, EveryShortLineSetsItsPathOnceUnderEachOperation)
 {
-    struct Case {
+    struct Operation {
         const char* name;
         RasterOp op;
         platform::Pixel on_path;
     };
+    struct Start {
+        const char* name;
+        int x, y;
+    };
     constexpr platform::Pixel grey = 0x5A5A5Au;
     constexpr platform::ColourValue colour = 0x0F33F0;  // 0xF0330F as a pixel
-    const Case cases[] = {
+    const Operation operations[] = {
         {"copy", RasterOp::CopyPen, 0xF0330Fu},
         {"merge", RasterOp::MergePen, 0xFA7B5Fu},
         {"mask", RasterOp::MaskPen, 0x50120Au},
     };
-    constexpr int size = 23;
-    constexpr int middle = 11;
-    for (const Case& c : cases) {
-        int mismatches = 0;
-        for (int dy = -middle; dy <= middle; ++dy) {
-            for (int dx = -middle; dx <= middle; ++dx) {
-                RasterSurface surface(size, size);
-                std::fill_n(surface.pixels(), size * size, grey);
-                surface.set_raster_op(c.op);
-                surface.select_pen(colour);
-                surface.move_to(middle, middle);
-                surface.line_to(middle + dx, middle + dy);
-                const PixelSet path = reference(size, size, middle, middle, middle + dx, middle + dy);
-                for (int y = 0; y < size; ++y)
-                    for (int x = 0; x < size; ++x)
-                        if (surface.pixel(x, y) != (path.count({x, y}) != 0 ? c.on_path : grey) &&
-                            ++mismatches <= 3)
-                            ADD_FAILURE() << c.name << ": to (" << dx << ", " << dy << ") at (" << x << ", "
-                                          << y << ")";
+    constexpr int size = 39;
+    constexpr int reach = 19;
+    constexpr int medium = RasterSurface::medium_line_reach;
+    constexpr int short_reach = RasterSurface::short_line_reach;
+    const Start starts[] = {
+        {"middle", size / 2, size / 2},
+        {"medium margin, top left", medium, medium},
+        {"medium margin, bottom right", size - 1 - medium, size - 1 - medium},
+        {"inside the medium margin", medium - 1, size - medium},
+        {"short margin, top right", size - 1 - short_reach, short_reach},
+        {"inside the short margin", short_reach - 1, size - short_reach},
+    };
+    RasterSurface surface(size, size);
+    std::vector<platform::Pixel> expected(size * size);
+    for (const Operation& o : operations) {
+        for (const Start& start : starts) {
+            int mismatches = 0;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    std::fill_n(surface.pixels(), size * size, grey);
+                    surface.set_raster_op(o.op);
+                    surface.select_pen(colour);
+                    surface.move_to(start.x, start.y);
+                    surface.line_to(start.x + dx, start.y + dy);
+                    std::fill(expected.begin(), expected.end(), grey);
+                    for (const auto& [x, y] :
+                         reference(size, size, start.x, start.y, start.x + dx, start.y + dy))
+                        expected[static_cast<std::size_t>(y * size + x)] = o.on_path;
+                    if (!std::equal(expected.begin(), expected.end(), surface.pixels()) && ++mismatches <= 3)
+                        ADD_FAILURE() << o.name << ", " << start.name << ": to (" << dx << ", " << dy << ")";
+                }
             }
+            EXPECT_EQ(mismatches, 0) << o.name << ", " << start.name;
         }
-        EXPECT_EQ(mismatches, 0) << c.name;
     }
 }

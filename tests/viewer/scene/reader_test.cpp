@@ -514,14 +514,14 @@ TEST(ModelReader, FixtureModelsLoadAsTheFormatSays)
                    "aborted.")},
          {error_de("=CENTER in Objekt \"hollow\" ohne Punkte (Division durch Null). Laden "
                    "abgebrochen.")}},
-        {"an estimate beyond 32767 points fails before sizing",
+        {"an estimate beyond 32767 only sizes the tables; the generation fails",
          "too_large_estimate.3DL",
-         Outcome::Logo,
-         53,
-         22,
+         Outcome::FailedKeeping,
+         32767,
+         32767,
          1,
-         {},
-         {},
+         {{4, 0, 20, 0, "d"}},
+         {{1, {1, 2, 3, 4, 1}, "huge/sq"}},
          {too_large_en},
          {too_large_de}},
         {"generation beyond 32767 points fails, keeping the estimate's counts",
@@ -830,12 +830,46 @@ TEST(ModelReader, BytesAreWindows1252)
     EXPECT_EQ(program.scene.polylines[1].label, "Größe/€");
 }
 
+TEST(ModelReader, TheOpeningLineOfAnObjectIsNotTrimmed)
+{
+    struct NameCase {
+        const char* name;
+        std::string opening_line;
+        std::string label;  // of the object's polyline
+    };
+    // Before, the blanks after the name were trimmed away with the line.
+    const NameCase cases[] = {
+        {"blanks after the name stay", "BEGINOBJECT,box  ", "box  /l"},
+        {"blanks before the name stay", "BEGINOBJECT,  box", "  box/l"},
+        {"blanks before a further field stay", "BEGINOBJECT,box ,x", "box /l"},
+        {"a line without a comma is the name", "BEGINOBJECT ", "BEGINOBJECT /l"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        Program program;
+        viewer::use_message_boxes(program);
+        load_model_bytes(program,
+                         c.opening_line +
+                             "\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,1,1\r\nENDLINE\r\n"
+                             "ENDOBJECT\r\n");
+        EXPECT_TRUE(hl::message_boxes().empty());
+        ASSERT_EQ(program.scene.polyline_count, 1);
+        EXPECT_EQ(program.scene.polylines[1].label, c.label);
+    }
+}
+
 // --- The pre-pass on its own. ---
 
-TEST(PrepareModelText, HeadersTakeTheCountedLinesAndTheEstimateFollowsTheGenerators)
+TEST(PrepareModelText, HeadersTakeTheCountedLinesAndTheEstimateFollowsTheGeneratorsUpToTheLimit)
 {
     const std::string square =
         "BEGINOBJECT,s\r\nBEGINPLOT\r\na\r\nb\r\nc\r\nd\r\nENDPLOT\r\nBEGINLINE\r\nl\r\nENDLINE\r\n";
+    std::string dragon_lines =
+        "BEGINOBJECT,DRAGON\r\nBEGINPLOT\r\na,0,0,0\r\nb,1,0,0\r\nENDPLOT\r\nBEGINLINE\r\n";
+    for (int i = 0; i < 16; ++i)
+        dragon_lines += "DRAGON/l" + std::to_string(i) + ",2,1,2\r\n";
+    dragon_lines += "ENDLINE\r\nENDOBJECT\r\n";
     struct PrepareCase {
         const char* name;
         std::string text;
@@ -871,6 +905,23 @@ TEST(PrepareModelText, HeadersTakeTheCountedLinesAndTheEstimateFollowsTheGenerat
         {"DRAG on a square", square + "=DRAG,0,0,10", "", 8, 6},
         {"BEGINCOPY,2 triples", square + "BEGINCOPY,2\r\nx,1,1,1\r\ny,2,2,2\r\nENDCOPY", "", 12, 3},
         {"generators combine", square + "=DRAG,0,0,1\r\nBEGINCOPY,1\r\nx,1,1,1\r\nENDCOPY", "", 16, 12},
+        // Before, the generators read their numbers from the text as it was before counting.
+        {"a ROTATE reads a count written before it",
+         "BEGINOBJECT,o\r\n=ALPHA ROTATE,0,BEGINPLOT,9,STANDARD\r\np\r\nENDPLOT",
+         "BEGINOBJECT,o\r\n=ALPHA ROTATE,0,BEGINPLOT,1,STANDARD\r\np\r\nENDPLOT", 1, 1},
+        {"a BEGINCOPY reads a count written before it",
+         "BEGINOBJECT,o\r\nBEGINPLOT\r\np\r\nENDPLOT\r\nBEGINCOPYBEGINLINE,x\r\nl\r\nm\r\nENDLINE",
+         "BEGINOBJECT,o\r\nBEGINPLOT,1,STANDARD\r\np\r\nENDPLOT\r\nBEGINCOPYBEGINLINE,2,x\r\nl\r\nm\r\n"
+         "ENDLINE",
+         3, 6},
+        // An estimate above 32767 only caps the first table size; the tables grow.
+        {"exactly at the limit: 4 points and 8,190 copies", square + "=ALPHA ROTATE,0,8190,1", "", 32764,
+         8195},
+        {"32768 points", square + "=ALPHA ROTATE,0,8191,1", "", 32767, 8196},
+        {"an overflowing step count", square + "=ALPHA ROTATE,-1E308,1E308,1E-300", "", 32767, 32767},
+        {"many copies", square + "BEGINCOPY,1E300\r\nENDCOPY", "", 32767, 32767},
+        // Before, every "DRAG" in the labels doubled the estimate until the load failed.
+        {"an object named DRAGON with 16 lines", dragon_lines, "", 32767, 32767},
     };
     for (const PrepareCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -888,7 +939,7 @@ TEST(PrepareModelText, HeadersTakeTheCountedLinesAndTheEstimateFollowsTheGenerat
     }
 }
 
-TEST(PrepareModelText, NumericFaultsAndOversizedEstimatesFail)
+TEST(PrepareModelText, NumericFaultsAndNegativeEstimatesFail)
 {
     const std::string square =
         "BEGINOBJECT,s\r\nBEGINPLOT\r\na\r\nb\r\nc\r\nd\r\nENDPLOT\r\nBEGINLINE\r\nl\r\nENDLINE\r\n";
@@ -904,11 +955,7 @@ TEST(PrepareModelText, NumericFaultsAndOversizedEstimatesFail)
          "Step 0 in a ROTATE function in object \"s\" (division by zero). Loading aborted."},
         {"a ROTATE without numbers", square + "=ALPHA ROTATE",
          "Step 0 in a ROTATE function in object \"s\" (division by zero). Loading aborted."},
-        {"32768 points", square + "=ALPHA ROTATE,0,8191,1",
-         "The model is too large: more than 32767 points or lines. Loading aborted."},
-        {"an overflowing step count", square + "=ALPHA ROTATE,-1E308,1E308,1E-300",
-         "The model is too large: more than 32767 points or lines. Loading aborted."},
-        {"many copies", square + "BEGINCOPY,1E300\r\nENDCOPY",
+        {"an estimate below -32768", square + "=ALPHA ROTATE,0,-100000,1",
          "The model is too large: more than 32767 points or lines. Loading aborted."},
     };
     for (const FaultCase& c : cases) {
@@ -920,12 +967,6 @@ TEST(PrepareModelText, NumericFaultsAndOversizedEstimatesFail)
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->english_text, c.english);
     }
-    // Exactly at the limit is still a model: 4 points and 8,190 copies.
-    ModelReader reader;
-    reader.text = square + "=ALPHA ROTATE,0,8190,1";
-    reader.model_text = reader.text;
-    ASSERT_FALSE(prepare_model_text(reader));
-    EXPECT_EQ(reader.estimated_points, 32764);
 }
 
 // --- Helpers with exact answers. ---

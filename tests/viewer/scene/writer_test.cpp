@@ -181,6 +181,32 @@ TEST_F(Writer, AModelIsSavedInTheEncodingItWasReadIn)
     }
 }
 
+TEST_F(Writer, AnObjectNamedDragonSavesAndLoadsAgain)
+{
+    // Before, every "DRAG" of the saved labels doubled the reader's estimate,
+    // and the saved model no longer loaded.
+    std::string model = "BEGINOBJECT,DRAGON\r\nBEGINPLOT\r\n";
+    for (int i = 1; i <= 17; ++i)
+        model += "p" + std::to_string(i) + "," + std::to_string(i) + ",0,0\r\n";
+    model += "ENDPLOT\r\nBEGINLINE\r\n";
+    for (int i = 1; i <= 16; ++i)
+        model += "l" + std::to_string(i) + ",2," + std::to_string(i) + "," + std::to_string(i + 1) + "\r\n";
+    model += "ENDLINE\r\nENDOBJECT\r\n";
+    write_bytes("dragon.3DL", model);
+    load_model_file(program, path("dragon.3DL"));
+    ASSERT_EQ(program.scene.polyline_count, 16);
+    save_as("saved.3DL");
+    ASSERT_NE(read_bytes("saved.3DL").find("DRAGON/l16,2,16,17"), std::string::npos);
+
+    hl::reset();
+    load_model_file(program, path("saved.3DL"));
+    EXPECT_TRUE(hl::message_boxes().empty());
+    EXPECT_EQ(program.scene.point_count, 17);
+    EXPECT_EQ(program.scene.polyline_count, 16);
+    EXPECT_EQ(program.scene.polylines[16].label, "STANDARD/DRAGON/l16");
+    EXPECT_EQ(program.scene.polylines[16].vertices[2], 17);
+}
+
 TEST_F(Writer, AFindLineOfTheLoadedModelIsNotSavedAgain)
 {
     write_bytes("find.3DL",
@@ -589,6 +615,66 @@ TEST_F(SavedViews, AViewThatCannotBeSavedChangesNothing)
             EXPECT_EQ(read_bytes(c.file), c.bytes);
         }
         EXPECT_EQ(program.saved_views, std::vector<std::string>{"old,1"});
+    }
+}
+
+TEST_F(SavedViews, AViewTheReaderWouldLoseIsRefused)
+{
+    const auto model_with_views = [](int views) {
+        std::string text = "OPTIONS\r\nFIND,v0\r\n";
+        for (int i = 0; i < views; ++i)
+            text += "v" + std::to_string(i) + ",1,2,3,4,5,6,7,8,9,10,11\r\n";
+        return text + "ENDOPTIONS\r\n" + model_body;
+    };
+    const Shown full_en{"Error", "The model file \"" + path("m.3DL") +
+                                     "\" already holds 255 saved views, as many as it can keep. The view was "
+                                     "not saved."};
+    const Shown full_de{"Fehler", "Die Modelldatei \"" + path("m.3DL") +
+                                      "\" enthält schon 255 gespeicherte Ansichten, mehr kann sie nicht "
+                                      "aufnehmen. Die Ansicht wurde nicht gespeichert."};
+    const Shown word_en{"Error",
+                        "A keyword must not contain \"MIRROR\" or \"BEGINPLANE\": the model file could no "
+                        "longer be loaded. The view was not saved."};
+    const Shown word_de{"Fehler",
+                        "Ein Suchwort darf weder \"MIRROR\" noch \"BEGINPLANE\" enthalten: die Modelldatei "
+                        "ließe sich nicht mehr laden. Die Ansicht wurde nicht gespeichert."};
+    struct Case {
+        const char* name;
+        bool german;
+        int views_in_file;
+        std::string keyword;
+        std::optional<Shown> refusal;  // nullopt: the view is saved
+    };
+    // Before, the 256th view was written and the next load dropped the oldest
+    // one; a keyword holding "MIRROR" made the whole model unloadable.
+    const Case cases[] = {
+        {"the 255th view is saved", false, 254, "front", std::nullopt},
+        {"the 256th view", false, 255, "front", full_en},
+        {"the 256th view, German", true, 255, "front", full_de},
+        {"far beyond 255 views", false, 300, "front", full_en},
+        {"MIRROR in the keyword", false, 0, "MIRRORED", word_en},
+        {"BEGINPLANE in the keyword, German", true, 0, "xBEGINPLANEx", word_de},
+        {"the reader's check is case-sensitive", false, 0, "mirror", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        const std::string before = model_with_views(c.views_in_file);
+        write_bytes("m.3DL", before);
+        program.current_file_name = path("m.3DL");
+        program.option_flags.set(OptionFlag::german, c.german);
+        save_view(c.keyword, 1, 2);
+        if (c.refusal) {
+            EXPECT_EQ(shown_messages(), std::vector<Shown>{*c.refusal});
+            EXPECT_EQ(read_bytes("m.3DL"), before);
+            continue;
+        }
+        EXPECT_TRUE(hl::message_boxes().empty());
+        load_model_file(program, path("m.3DL"));
+        EXPECT_TRUE(hl::message_boxes().empty());
+        ASSERT_EQ(program.saved_views.size(), static_cast<std::size_t>(c.views_in_file + 1));
+        EXPECT_TRUE(program.saved_views.front().starts_with(c.keyword + ","));
+        EXPECT_EQ(program.scene.point_count, 1);
     }
 }
 

@@ -2,6 +2,7 @@
 // colour chooser and the Tune dialog, driven through the headless backend.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/mouse.h"
 #include "tests/platform/headless/shown_messages.h"
+#include "viewer/navigation_state.h"
 #include "viewer/shell/colour_tuning.h"
 #include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
@@ -229,6 +231,72 @@ TEST_F(PanelParts, LanguageSwitchRebuildsBothDialogsAndWritesTheSettings)
         hl::run_step([&] { EXPECT_TRUE(hl::window(window_id::panel)->enabled); });
         hl::click(window_id::panel, panel::quit);
         run_viewer(program);
+        EXPECT_TRUE(looked);
+    }
+}
+
+TEST_F(PanelParts, LanguageSwitchWhoseSettingsCannotBeSavedKeepsWhatTheUserHad)
+{
+    struct Case {
+        const char* name;
+        void (*block_settings)(const fs::path& directory);
+        void (*unblock_settings)(const fs::path& directory);
+        bool needs_unprivileged_user;
+    };
+    const Case cases[] = {
+        {"3d_ini.dat is a directory", [](const fs::path& d) { fs::create_directory(d / "3d_ini.dat"); },
+         [](const fs::path&) {}, false},
+        {"the current directory is read-only",
+         [](const fs::path& d) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec); },
+         [](const fs::path& d) { fs::permissions(d, fs::perms::owner_all); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needs_unprivileged_user && ::geteuid() == 0)
+            continue;  // the superuser writes into any directory
+        fresh_case();
+        write_file("infodeut.txt", german_info_bytes);
+        write_file("model.3DL", "BEGINOBJECT,A\r\nBEGINPLOT\r\np,0,0,0\r\np,1,1,1\r\nENDPLOT\r\n"
+                                "BEGINLINE\r\nedge,2,1,2\r\nENDLINE\r\nENDOBJECT");
+        c.block_settings(directory_);
+        Program program;
+        hl::answer_file_chooser("model.3DL");
+        hl::click(window_id::panel, panel::load);
+        hl::run_step([&] {
+            program.search_keyword = "edge";
+            program.view.distance = 777;
+            program.colours.search_colour = {1, 2, 3};
+            program.scene.object_count = 5;
+        });
+        hl::click(window_id::panel, panel::info);
+        hl::click(window_id::info, info::german);
+        bool looked = false;
+        hl::run_step([&] {
+            looked = true;
+            // Before, the switch read the settings file that had not been
+            // written: the defaults of a missing file replaced all of this.
+            EXPECT_EQ(program.current_file_name, "model.3DL");
+            EXPECT_EQ(program.search_keyword, "edge");
+            EXPECT_EQ(program.view.distance, 777);
+            EXPECT_EQ(program.colours.search_colour, (Rgb{1, 2, 3}));
+            EXPECT_EQ(program.scene.object_count, 5) << "the model is not read again";
+            EXPECT_EQ(program.navigation.mode_hints, build_mode_hints(true));
+            EXPECT_EQ(text_of(window_id::panel, panel::current_file), "Aktuelle Datei: model.3DL");
+            EXPECT_EQ(text_of(window_id::panel, panel::load), "&Laden");
+            EXPECT_FALSE(hl::window(window_id::panel)->enabled) << "the Info dialog is still open";
+            EXPECT_EQ(text_of(window_id::info, info::text), german_info_text);
+            EXPECT_TRUE(checked(window_id::info, info::german));
+            const std::vector<Shown> shown = shown_messages();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].title, "Fehler");
+            EXPECT_TRUE(shown[0].text.starts_with(
+                "Die Einstellungen konnten nicht in \"3d_ini.dat\" geschrieben werden."))
+                << shown[0].text;
+        });
+        hl::click(window_id::info, info::exit);
+        hl::click(window_id::panel, panel::quit);
+        run_viewer(program);
+        c.unblock_settings(directory_);
         EXPECT_TRUE(looked);
     }
 }

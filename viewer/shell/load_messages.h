@@ -1,0 +1,24 @@
+#pragma once
+// A badly broken model file reports one message per bad line: thousands of
+// boxes, each waiting for OK. The shell shows the first messages of a load
+// and counts the rest, which it reports once, in one box, when the load ends.
+
+#include <string>
+
+#include "viewer/program.h"
+#include "viewer/scene/model_reader.h"
+
+namespace viewer {
+
+// The messages of one load shown one by one; the rest are counted.
+inline constexpr int shown_load_messages = 20;
+
+// One of the reader's loads: load_model_file, or load_named_model_file for a
+// name from outside.
+using ModelLoad = void (*)(Program& program, const std::string& file_name);
+
+// A load with the program's messages capped for this one load.
+void load_model_with_capped_messages(Program& program, const std::string& file_name,
+                                     ModelLoad load = load_model_file);
+
+}  // namespace viewer
