@@ -66,6 +66,68 @@ std::string cp1252_to_utf8(std::string_view bytes)
     return out;
 }
 
+namespace {
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+std::string_view without_byte_order_mark(std::string_view bytes)
+{
+    return bytes.starts_with(byte_order_mark) ? bytes.substr(byte_order_mark.size()) : bytes;
+}
+
+bool has_high_byte(std::string_view bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
+}
+
+bool is_utf8_text(std::string_view bytes) { return has_high_byte(bytes) && is_valid_utf8(bytes); }
+
+bool fits_cp1252(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const Utf8Sequence decoded = decode_utf8(text, at);
+        if (!decoded.valid || (encode_code_point(decoded.code) == '?' && decoded.code != '?'))
+            return false;
+        at += decoded.length;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string decode_file_text(std::string_view bytes)
+{
+    bytes = without_byte_order_mark(bytes);
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view line = bytes.substr(0, end == std::string_view::npos ? bytes.size() : end + 1);
+        if (is_utf8_text(line))
+            out += line;
+        else
+            out += cp1252_to_utf8(line);
+        bytes.remove_prefix(line.size());
+    }
+    return out;
+}
+
+TextEncoding file_text_encoding(std::string_view bytes)
+{
+    return is_utf8_text(without_byte_order_mark(bytes)) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+std::string encode_file_text(std::string_view text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8 || !fits_cp1252(text))
+        return std::string(text);
+    return utf8_to_cp1252(text);
+}
+
 std::string utf8_to_cp1252(std::string_view text)
 {
     std::string out;

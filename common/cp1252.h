@@ -11,4 +11,21 @@ std::string cp1252_to_utf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold (and broken UTF-8) become "?".
 std::string utf8_to_cp1252(std::string_view text);
 
+// Text files are Windows-1252, except where that cannot hold a text (a file
+// name in Japanese) or the file was written in UTF-8 elsewhere.
+enum class TextEncoding { Windows1252, Utf8 };
+
+// A file's bytes as text: a leading UTF-8 byte-order mark is skipped; a line
+// that is valid UTF-8 and holds a byte above 0x7F is read as UTF-8, every
+// other line as Windows-1252.
+std::string decode_file_text(std::string_view bytes);
+
+// How the file's text is to be written back: Utf8 when all of it (after the
+// byte-order mark) is valid UTF-8 with a byte above 0x7F.
+TextEncoding file_text_encoding(std::string_view bytes);
+
+// Text to file bytes: as UTF-8 for Utf8, else Windows-1252 when that holds
+// every character of it, else (rather than losing characters) UTF-8.
+std::string encode_file_text(std::string_view text, TextEncoding encoding);
+
 }  // namespace common

@@ -63,12 +63,12 @@ TextReadResult read_text_file(const std::string& path, std::size_t limit)
     }
     if (bytes.size() > limit)
         return {ReadStatus::TooLong, {}, EFBIG};
-    return {ReadStatus::Ok, cp1252_to_utf8(bytes)};
+    return {ReadStatus::Ok, decode_file_text(bytes), 0, file_text_encoding(bytes)};
 }
 
-WriteResult write_text_file(const std::string& path, const std::string& text)
+WriteResult write_text_file(const std::string& path, const std::string& text, TextEncoding encoding)
 {
-    return replace_file(path, utf8_to_cp1252(text));
+    return replace_file(path, encode_file_text(text, encoding));
 }
 
 }  // namespace common

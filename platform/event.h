@@ -13,6 +13,7 @@ enum class EventKind {
     CloseRequest = 4,          // close box or system menu Close; nothing is destroyed
     MenuOrSelection = 20,      // menu command, or a combo selection change (code 1)
     ControlNotification = 30,  // any other notification of a child control
+    FileDrop = 40,             // a file dropped on the window; its path is dropped_file()
 };
 
 struct Event {

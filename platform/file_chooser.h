@@ -11,6 +11,7 @@ struct FileChooserRequest {
     std::string title;
     std::string filter;         // patterns separated by ";", for example "*.3D;*.3DL"
     std::string proposed_name;  // may be empty
+    bool for_saving = false;    // the chooser's button reads Save, not Open
 };
 
 // The chosen path, or an empty text when the user cancelled. The file need

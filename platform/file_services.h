@@ -31,6 +31,8 @@ struct FileStamp {
 std::optional<FileStamp> last_write_stamp(const std::string& path);
 
 std::string current_directory();
+// The directory the running program's file lies in; empty when unknown.
+std::string program_directory();
 // The user's home directory, which takes the place of a drive root.
 std::string home_directory();
 // XDG config home (usually ~/.config) and ~/.local/lib.

@@ -8,8 +8,9 @@ namespace platform {
 
 enum class HelpCommand { Context = 1, Contents = 3 };
 
-// Opens the help file in the help viewer, a separate process that stays open.
-void start_help_viewer(WindowHandle owner, std::string_view help_file, HelpCommand command,
+// Opens the help file in the help viewer, a separate process that stays
+// open; false when the viewer could not be started (it is missing).
+bool start_help_viewer(WindowHandle owner, std::string_view help_file, HelpCommand command,
                        unsigned long data);
 
 }  // namespace platform

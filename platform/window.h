@@ -41,6 +41,9 @@ Size client_size(WindowHandle window);
 // The title of a top-level window, the caption or text of a control.
 void set_window_text(WindowHandle window, std::string_view text);
 std::string window_text(WindowHandle window);
+// The hint shown while the pointer rests on a control (statics included);
+// empty for none.
+void set_tooltip(WindowHandle control, std::string_view text);
 
 enum class ControlKind {
     Text,  // static, left-aligned, words wrap

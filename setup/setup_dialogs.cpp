@@ -4,6 +4,7 @@
 #include "setup/setup_dialogs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/trim.h"
 #include "platform/file_services.h"
@@ -116,10 +117,30 @@ void choose_from_list(SetupState& state, std::string_view title, const std::vect
     choice = static_cast<std::uint8_t>(result);
 }
 
+namespace {
+
+bool holds_install_list(const std::string& directory)
+{
+    const std::optional<unsigned> attributes = platform::file_attributes(directory + "/install.inf");
+    return attributes && (*attributes & platform::attribute_directory) == 0;
+}
+
+}  // namespace
+
+std::string source_directory()
+{
+    const std::string current = platform::current_directory();
+    if (holds_install_list(current))
+        return current;
+    // Started by its path from elsewhere (build/dist/setup): its own directory.
+    const std::string own = platform::program_directory();
+    return !own.empty() && holds_install_list(own) ? own : current;
+}
+
 void choose_install_path(SetupState& state, SetupLanguage language)
 {
     const bool english = language == SetupLanguage::English;
-    state.source_dir = platform::current_directory();
+    state.source_dir = source_directory();
     state.install_dir = default_install_dir();
 
     const std::string title = english ? "Select path for " + state.product_name : "Verzeichnis auswählen";
@@ -251,8 +272,11 @@ void show_progress(SetupState& state, std::string_view title, std::string_view t
     for (int k = 1; k <= progress_segment_count; ++k)
         platform::show_control(platform::find_control(window, progress_text_id + k), k <= shown);
     // Lets the window repaint and the desktop stay responsive between files.
-    for (int pass = 0; pass < progress_message_passes; ++pass)
-        platform::next_event(platform::Wait::No);
+    for (int pass = 0; pass < progress_message_passes; ++pass) {
+        const platform::Event event = platform::next_event(platform::Wait::No);
+        if (event.kind == platform::EventKind::CloseRequest && event.window == state.main_window)
+            state.main_window_closed = true;
+    }
 }
 
 void paint_background(const SetupState& state, platform::SetupPainter& painter, platform::Size client)

@@ -24,6 +24,10 @@ void choose_from_list(SetupState& state, std::string_view title, const std::vect
                       std::uint8_t& choice);
 
 // Step 2: asks for the target directory and creates it when the user wants.
+// Where the files to install come from: the current directory, or the
+// program's own when the current one holds no install.inf.
+std::string source_directory();
+
 void choose_install_path(SetupState& state, SetupLanguage language);
 
 // True when the user confirms the abort.

@@ -3,6 +3,9 @@
 
 #include "setup/setup_flow.h"
 
+#include <utility>
+
+#include "platform/interface_language.h"
 #include "platform/message_queue.h"
 #include "platform/screen.h"
 #include "setup/install_files.h"
@@ -25,9 +28,24 @@ void choose_language(SetupState& state)
             continue;
         }
         state.setup_language = static_cast<SetupLanguage>(choice);
+        platform::set_interface_language(state.setup_language == SetupLanguage::German
+                                             ? platform::InterfaceLanguage::German
+                                             : platform::InterfaceLanguage::English);
         return;
     }
 }
+
+namespace {
+
+// The abort question's language: the chosen one, else both.
+SetupLanguage question_language(const SetupState& state)
+{
+    return state.setup_language == SetupLanguage::English || state.setup_language == SetupLanguage::German
+               ? state.setup_language
+               : SetupLanguage::None;
+}
+
+}  // namespace
 
 void run_steps(SetupState& state)
 {
@@ -35,7 +53,19 @@ void run_steps(SetupState& state)
     state.setup_step = SetupStep::ChooseLanguage;
     while (!state.abort_requested) {
         const platform::Event event = platform::next_event(platform::Wait::No);
-        if (event.kind == platform::EventKind::CloseRequest && event.window == state.main_window)
+        const bool closed =
+            (event.kind == platform::EventKind::CloseRequest && event.window == state.main_window) ||
+            std::exchange(state.main_window_closed, false);
+        if (closed && state.setup_step > SetupStep::ChooseLanguage &&
+            state.setup_step < SetupStep::Finished) {
+            // Asked before the next step runs: a step started with the abort
+            // already requested would end without the question (the program
+            // group silently skipped). No goes on with that step.
+            if (confirm_abort(state, question_language(state)))
+                state.abort_requested = true;
+            continue;
+        }
+        if (closed)
             state.abort_requested = true;
 
         switch (state.setup_step) {
@@ -56,11 +86,7 @@ void run_steps(SetupState& state)
         }
 
         if (state.setup_step < SetupStep::Finished && state.abort_requested) {
-            const SetupLanguage language = state.setup_language == SetupLanguage::English ||
-                                                   state.setup_language == SetupLanguage::German
-                                               ? state.setup_language
-                                               : SetupLanguage::None;
-            if (!confirm_abort(state, language)) {
+            if (!confirm_abort(state, question_language(state))) {
                 state.abort_requested = false;
                 state.setup_step = previous_step(state.setup_step);
             }

@@ -44,6 +44,9 @@ struct SetupState {
     SetupLanguage setup_language = SetupLanguage::None;
     SetupStep setup_step = SetupStep::ChooseLanguage;
     bool abort_requested = false;
+    // The main window's close box was used where no loop asks at once (while
+    // files are being installed); the step loop asks the abort question.
+    bool main_window_closed = false;
     std::string source_dir;
     std::string install_dir;
     std::string windows_dir;

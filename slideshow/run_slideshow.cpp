@@ -78,8 +78,18 @@ int run_slideshow()
         slideshow_help_file = ask_language();
     }
     // The launcher has no window; the help viewer outlives it.
-    platform::start_help_viewer(platform::WindowHandle{}, slideshow_help_file, platform::HelpCommand::Context,
-                                slide_show_topic);
+    if (!platform::start_help_viewer(platform::WindowHandle{}, slideshow_help_file,
+                                     platform::HelpCommand::Context, slide_show_topic)) {
+        const bool german = slideshow_help_file == german_help_file;
+        platform::message_box(platform::WindowHandle{},
+                              german
+                                  ? "Das Hilfeprogramm orbelo-help fehlt neben diesem Programm; die "
+                                    "Diaschau kann nicht gezeigt werden."
+                                  : "The help viewer orbelo-help is missing beside this program; the slide "
+                                    "show cannot be shown.",
+                              german ? "Fehler" : "Error", platform::MessageButtons::Ok);
+        return 1;
+    }
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cp1252.h"
 #include "platform/surface/drawing_surface.h"
 #include "platform/surface/raster_surface.h"
 #include "platform/window.h"
@@ -25,6 +26,9 @@ struct Program {
     bool quit_requested = false;
 
     std::string current_file_name = "3DLOGO.3DL";
+    // A model named on the command line: read at start instead of the
+    // settings' current file.
+    std::string start_file;
     std::string search_keyword;
     std::string help_file_name;
     std::string info_file_name;
@@ -49,6 +53,9 @@ struct Program {
 
     // Receives the messages of the scene, render and export code.
     MessageSink message_sink;
+
+    // How the model file was written, so that a save keeps it.
+    common::TextEncoding model_encoding = common::TextEncoding::Windows1252;
 
     // The text of the model file last read whole (by the loader or the view saver).
     std::string model_text;

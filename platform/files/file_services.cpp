@@ -63,6 +63,13 @@ std::string current_directory()
     return error ? std::string() : path.string();
 }
 
+std::string program_directory()
+{
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : program.parent_path().string();
+}
+
 std::string home_directory()
 {
     const std::string home = environment("HOME");

@@ -19,6 +19,7 @@
 #include "platform/colour_chooser.h"
 #include "platform/geometry.h"
 #include "platform/help_viewer.h"
+#include "platform/interface_language.h"
 #include "platform/message_box.h"
 #include "platform/mouse.h"
 #include "platform/surface/raster_surface.h"
@@ -49,6 +50,8 @@ void select_list_item(int window, int control_id, int index);         // list bo
 void press_tab(bool shift = false);  // selects the whole text of an edit or combo it reaches
 void press_mnemonic(char letter);    // Alt + letter on the active dialog
 void close_box(int window);          // the close box of a top-level window
+// A file dragged from outside and dropped on a top-level window.
+void drop_file(int window, std::string path);
 // One mouse message, for the window unless the point lies on one of its
 // controls other than a static (the control takes it); none for a hidden or
 // disabled window. The pointer moves and the buttons change in every case.
@@ -75,6 +78,7 @@ void walk_colour_chooser(std::vector<ColourValue> colours);
 void define_custom_colours(const std::array<ColourValue, 16>& colours);
 void answer_input_box(std::string text);
 void answer_program_start(int result);
+void answer_help_viewer_start(bool started);  // false: the help viewer is missing
 
 // --- Records. ---
 // Every modal record notes which top-level windows (by number) were disabled
@@ -93,6 +97,7 @@ struct FileChooserRecord {
     std::string filter;
     std::string proposed_name;
     std::vector<int> disabled_windows;
+    bool for_saving = false;
 };
 struct ColourChooserRecord {
     WindowHandle owner;
@@ -131,6 +136,8 @@ const std::vector<std::string>& program_starts();  // command lines
 const std::vector<HelpRecord>& help_calls();
 const std::vector<Point>& pointer_moves();  // screen positions the program moved the pointer to
 PointerShape pointer_shape();
+// The language the platform's own texts were last switched to.
+InterfaceLanguage interface_language();
 
 // --- Inspection. ---
 struct ControlState {
@@ -142,6 +149,7 @@ struct ControlState {
     bool checked = false;
     bool text_selected = false;         // the whole text, so the next key typed replaces it
     std::optional<ColourValue> swatch;  // push buttons
+    std::string tooltip;
     std::vector<std::string> items;
     std::vector<bool> selected;
 };

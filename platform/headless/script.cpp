@@ -385,6 +385,18 @@ void close_box(int window)
     });
 }
 
+void drop_file(int window, std::string path)
+{
+    push([=] {
+        expect_window("drop_file", window);
+        WindowState* w = live_window(window);
+        if (!accepts_input(w, nullptr))
+            return;
+        state().dropped_file = path;
+        post(EventKind::FileDrop, *w, 0);
+    });
+}
+
 void move_mouse(int window, Point client_position, MouseButtons held)
 {
     push([=] {

@@ -82,8 +82,8 @@ std::string input_box(WindowHandle owner, std::string_view title, std::string_vi
 std::string choose_file(const FileChooserRequest& request)
 {
     State& s = state();
-    s.file_choosers.push_back(
-        {request.owner, request.title, request.filter, request.proposed_name, disabled_windows()});
+    s.file_choosers.push_back({request.owner, request.title, request.filter, request.proposed_name,
+                               disabled_windows(), request.for_saving});
     return take(s.file_answers).value_or(std::string());
 }
 
@@ -112,6 +112,10 @@ ColourChoice choose_colour(WindowHandle owner, ColourValue initial,
 }
 
 void set_pointer_shape(PointerShape shape) { state().pointer_shape = shape; }
+
+void set_interface_language(InterfaceLanguage language) { state().interface_language = language; }
+
+std::string dropped_file() { return state().dropped_file; }
 
 Point pointer_position(WindowHandle window)
 {
@@ -169,10 +173,12 @@ int start_program(std::string_view command_line)
     return take(s.program_start_answers).value_or(program_start_started);
 }
 
-void start_help_viewer(WindowHandle owner, std::string_view help_file, HelpCommand command,
+bool start_help_viewer(WindowHandle owner, std::string_view help_file, HelpCommand command,
                        unsigned long data)
 {
-    state().help_calls.push_back({owner, std::string(help_file), command, data});
+    State& s = state();
+    s.help_calls.push_back({owner, std::string(help_file), command, data});
+    return take(s.help_start_answers).value_or(true);
 }
 
 }  // namespace platform
@@ -190,11 +196,13 @@ void define_custom_colours(const std::array<ColourValue, 16>& colours)
 }
 void answer_input_box(std::string text) { state().input_answers.push_back(std::move(text)); }
 void answer_program_start(int result) { state().program_start_answers.push_back(result); }
+void answer_help_viewer_start(bool started) { state().help_start_answers.push_back(started); }
 
 const std::vector<MessageBoxRecord>& message_boxes() { return state().message_boxes; }
 const std::vector<FileChooserRecord>& file_choosers() { return state().file_choosers; }
 const std::vector<ColourChooserRecord>& colour_choosers() { return state().colour_choosers; }
 const std::vector<InputBoxRecord>& input_boxes() { return state().input_boxes; }
+InterfaceLanguage interface_language() { return state().interface_language; }
 const std::vector<std::string>& program_starts() { return state().program_starts; }
 const std::vector<HelpRecord>& help_calls() { return state().help_calls; }
 const std::vector<Point>& pointer_moves() { return state().pointer_moves; }

@@ -63,6 +63,8 @@ struct State {
     MouseButtons buttons;
     Point pointer;  // screen position
     PointerShape pointer_shape = PointerShape::Arrow;
+    InterfaceLanguage interface_language = InterfaceLanguage::English;
+    std::string dropped_file;
 
     std::deque<MessageAnswer> message_answers;
     std::deque<std::string> file_answers;
@@ -71,6 +73,7 @@ struct State {
     std::optional<std::array<ColourValue, 16>> custom_colours_defined;
     std::deque<std::string> input_answers;
     std::deque<int> program_start_answers;
+    std::deque<bool> help_start_answers;
 
     std::vector<MessageBoxRecord> message_boxes;
     std::vector<FileChooserRecord> file_choosers;

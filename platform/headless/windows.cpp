@@ -286,6 +286,13 @@ void set_window_text(WindowHandle window, std::string_view text)
     }
 }
 
+void set_tooltip(WindowHandle control, std::string_view text)
+{
+    const Location at = locate_given("set_tooltip", control);
+    if (at.control)
+        at.control->tooltip = std::string(text);
+}
+
 std::string window_text(WindowHandle window)
 {
     const Location at = locate_given("window_text", window);

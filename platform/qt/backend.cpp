@@ -12,10 +12,13 @@
 #include <QGuiApplication>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWindow>
 
 #ifdef ORBELO_QT_XCB
 #include <xcb/xcb.h>
 #endif
+
+#include "platform/qt/display_server.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ORBELO_ADDRESS_SANITIZER 1
@@ -104,6 +107,7 @@ QApplication& application()
         auto* made = qobject_cast<QApplication*>(QCoreApplication::instance());
         if (!made) {
             static std::string name = program_name();
+            use_display_server(name);
             static int argc = 1;
             static char* argv[] = {name.data(), nullptr};
             made = new QApplication(argc, argv);
@@ -112,6 +116,7 @@ QApplication& application()
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(QApplication::style()->standardPalette());
         QApplication::setFont(dialog_font());
+        use_program_icon();
         install_input_watch(*made);
         return made;
     }();
@@ -185,6 +190,59 @@ void forget(WindowHandle handle)
     b.entries.erase(at);
 }
 
+namespace {
+
+// True when `window` is `opening` or a window owned by it, directly or not.
+bool belongs_to(const QWidget* window, const QWidget* opening)
+{
+    const QWindow* opening_window = opening->windowHandle();
+    for (; window; window = window->parentWidget()) {
+        if (window == opening)
+            return true;
+        if (!opening_window)
+            continue;
+        for (const QWindow* w = window->windowHandle(); w; w = w->transientParent())
+            if (w == opening_window)
+                return true;
+    }
+    return false;
+}
+
+// The program's visible top-level window that holds `widget`, if it may own
+// what `opening` is.
+QWidget* possible_owner(QWidget* widget, const QWidget* opening)
+{
+    if (!widget)
+        return nullptr;
+    QWidget* window = widget->window();
+    if (!backend().handles.contains(window) || !window->isVisible())
+        return nullptr;
+    if (opening && belongs_to(window, opening))
+        return nullptr;
+    return window;
+}
+
+}  // namespace
+
+QWidget* owner_window(WindowHandle asked_for, const QWidget* opening)
+{
+    if (QWidget* active = possible_owner(QApplication::activeWindow(), opening))
+        return active;
+    if (QWidget* asked = possible_owner(widget_of(asked_for), opening))
+        return asked;
+    QWidget* latest = nullptr;
+    unsigned long long latest_shown = 0;
+    for (const auto& [handle, entry] : backend().entries) {
+        if (!entry.top_level || entry.shown <= latest_shown)
+            continue;
+        if (QWidget* window = possible_owner(entry.widget, opening)) {
+            latest = window;
+            latest_shown = entry.shown;
+        }
+    }
+    return latest;
+}
+
 void post(EventKind kind, int handle, bool button_held)
 {
     Backend& b = backend();
@@ -227,6 +285,20 @@ xcb_connection_t* x11_connection()
         return x11->connection();
 #endif
     return nullptr;
+}
+
+void set_window_owner(unsigned long long window, unsigned long long owner)
+{
+#ifdef ORBELO_QT_XCB
+    if (xcb_connection_t* connection = x11_connection()) {
+        const auto value = static_cast<xcb_window_t>(owner);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window),
+                            XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &value);
+    }
+#else
+    (void)window;
+    (void)owner;
+#endif
 }
 
 void flush_window_system()

@@ -30,6 +30,7 @@ struct Entry {
     WindowStyle style = WindowStyle::Dialog;  // top-level windows
     ControlSpec definition;                   // controls
     std::vector<int> controls;                // top-level windows: their controls in creation order
+    unsigned long long shown = 0;             // top-level windows: when last shown (0: never)
     QPointer<QWidget> label_awaiting_buddy;   // a label with a mnemonic, until a control follows it
 };
 
@@ -43,6 +44,8 @@ struct Backend {
     int silenced = 0;
     // The newest pending event is a pointer movement (see post_pointer_move).
     bool newest_is_move = false;
+    unsigned long long show_count = 0;
+    std::string dropped_file;  // of the latest FileDrop event
 };
 
 Backend& backend();
@@ -51,6 +54,10 @@ Backend& backend();
 // Fusion style and its standard palette, so that the dialogs look the same
 // on every desktop.
 QApplication& application();
+
+// Gives every window the program's icon, from the pictures shipped beside
+// the program (orbelo-16.png ... orbelo-256.png); none when they are missing.
+void use_program_icon();
 
 // The font every dialog uses.
 QFont dialog_font();
@@ -64,6 +71,12 @@ int handle_of(const QObject* object);
 WindowHandle register_widget(QWidget* widget, Entry entry);
 // Forgets a window or control and, for a window, all its controls.
 void forget(WindowHandle handle);
+
+// The window a dialog, chooser or message box opened now belongs to: the
+// program's active window, else the window asked for, else the program's
+// window shown last; never `opening` itself or a window it owns. Null when
+// the program shows no window.
+QWidget* owner_window(WindowHandle asked_for, const QWidget* opening = nullptr);
 
 // Queues an event for the control or window with this handle.
 void post(EventKind kind, int handle, bool button_held = false);
@@ -106,6 +119,10 @@ inline std::string from_qt(const QString& text) { return text.toStdString(); }
 
 // The X server connection when the program runs on X11, else nullptr.
 xcb_connection_t* x11_connection();
+
+// Tells the window system that `window` belongs to `owner` (X11: its
+// WM_TRANSIENT_FOR); elsewhere nothing.
+void set_window_owner(unsigned long long window, unsigned long long owner);
 
 // Sends buffered requests to the window system at once (the cursor shape, a
 // presented frame), where the window system buffers them.

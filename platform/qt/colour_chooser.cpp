@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/colour_chooser.h"
+#include "platform/colour_preview.h"
 #include "platform/qt/backend.h"
 
 namespace platform {
@@ -24,6 +25,19 @@ ColourValue from_colour(const QColor& colour)
            (static_cast<ColourValue>(colour.blue()) << 16);
 }
 
+// The preview is a tool window of the chooser. Closed only after the chooser,
+// it could be given the focus for a moment as the chooser goes, and the focus
+// then went nowhere instead of back to the window the chooser came from.
+class PreviewedChooser : public QColorDialog {
+public:
+    using QColorDialog::QColorDialog;
+    void done(int result) override
+    {
+        close_colour_preview();
+        QColorDialog::done(result);
+    }
+};
+
 }  // namespace
 
 ColourChoice choose_colour(WindowHandle owner, ColourValue initial,
@@ -35,8 +49,7 @@ ColourChoice choose_colour(WindowHandle owner, ColourValue initial,
     for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
         QColorDialog::setCustomColor(i, to_colour(custom_colours[static_cast<std::size_t>(i)]));
 
-    QWidget* parent = widget_of(owner);
-    QColorDialog chooser(parent ? parent->window() : nullptr);
+    PreviewedChooser chooser(owner_window(owner));
     chooser.setWindowModality(Qt::ApplicationModal);
     chooser.setOption(QColorDialog::DontUseNativeDialog);
     // Without colour_flag_rgb_init the chooser starts at black. The custom

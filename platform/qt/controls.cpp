@@ -327,6 +327,14 @@ void show_control(WindowHandle control, bool visible)
         c->widget->setVisible(visible);
 }
 
+void set_tooltip(WindowHandle control, std::string_view text)
+{
+    // Statics let the mouse through, so their window shows their hint (see
+    // TopLevelWindow::event).
+    if (Entry* entry = find_entry(control); entry && !entry->top_level)
+        entry->widget->setToolTip(to_qt(text));
+}
+
 void set_window_text(WindowHandle window, std::string_view text)
 {
     Entry* entry = find_entry(window);

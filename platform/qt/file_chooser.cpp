@@ -31,13 +31,12 @@ QString name_filter(const std::string& patterns)
 std::string choose_file(const FileChooserRequest& request)
 {
     application();
-    QWidget* parent = widget_of(request.owner);
-    QFileDialog chooser(parent ? parent->window() : nullptr, to_qt(request.title));
+    QFileDialog chooser(owner_window(request.owner), to_qt(request.title));
     chooser.setWindowModality(Qt::ApplicationModal);
     // The file need not exist, and an existing one is replaced without asking.
     chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     chooser.setFileMode(QFileDialog::AnyFile);
-    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setAcceptMode(request.for_saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Patterns match whatever the case of the name.
     chooser.setFilter(chooser.filter() & ~QDir::CaseSensitive);
     chooser.setNameFilter(name_filter(request.filter));

@@ -15,13 +15,12 @@ namespace platform {
 
 using namespace qt;
 
-void start_help_viewer(WindowHandle, std::string_view help_file, HelpCommand command, unsigned long data)
+bool start_help_viewer(WindowHandle, std::string_view help_file, HelpCommand command, unsigned long data)
 {
     application();
     const QFileInfo viewer(QCoreApplication::applicationDirPath() + QStringLiteral("/orbelo-help"));
-    // Without the viewer there is no help; the callers ignore the result.
     if (!viewer.isFile() || !viewer.isExecutable())
-        return;
+        return false;
     QString file = to_qt(help_file);
     if (file.startsWith(QLatin1Char('-')))
         file.prepend(QStringLiteral("./"));
@@ -30,7 +29,7 @@ void start_help_viewer(WindowHandle, std::string_view help_file, HelpCommand com
         arguments << QStringLiteral("context") << QString::number(data);
     else
         arguments << QStringLiteral("contents");
-    QProcess::startDetached(viewer.absoluteFilePath(), arguments);
+    return QProcess::startDetached(viewer.absoluteFilePath(), arguments);
 }
 
 }  // namespace platform

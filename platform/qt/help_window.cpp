@@ -20,6 +20,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/qt/backend.h"
+#include "platform/qt/display_server.h"
+
 namespace platform {
 namespace {
 
@@ -173,8 +176,10 @@ std::unique_ptr<HelpWindowWidget>& help_window()
 
 HelpSession start_help_session(int& argc, char** argv)
 {
+    qt::use_display_server("orbelo-help");
     // Never destroyed: the program ends with it.
     static QApplication* app = new QApplication(argc, argv);
+    qt::use_program_icon();
     QApplication::setApplicationName(QStringLiteral("orbelo-help"));
     HelpSession session;
     for (const QString& argument : QApplication::arguments().mid(1))

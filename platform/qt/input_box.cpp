@@ -21,8 +21,7 @@ std::string input_box(WindowHandle owner, std::string_view title, std::string_vi
                       std::string_view initial)
 {
     application();
-    QWidget* parent = widget_of(owner);
-    QDialog box(parent ? parent->window() : nullptr,
+    QDialog box(owner_window(owner),
                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setWindowTitle(to_qt(title));
     box.setWindowModality(Qt::ApplicationModal);

@@ -14,8 +14,7 @@ MessageAnswer message_box(WindowHandle owner, std::string_view text, std::string
                           MessageButtons buttons)
 {
     application();
-    QWidget* parent = widget_of(owner);
-    QMessageBox box(parent ? parent->window() : nullptr);
+    QMessageBox box(owner_window(owner));
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(to_qt(title));
     box.setTextFormat(Qt::PlainText);

@@ -1,12 +1,19 @@
 // Starting another program from a command line, never through a shell.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include "platform/program_start.h"
 #include "platform/qt/backend.h"
+#include "platform/qt/default_application.h"
 
 namespace platform {
 
@@ -51,18 +58,80 @@ bool names(const QString& program, const char* bare)
     return lower == name || lower == name + QStringLiteral(".exe");
 }
 
-// The program to run for the name on the command line, or nothing.
-QString resolve(const QString& name, bool has_argument)
+bool start(const QString& program, const QStringList& arguments)
 {
-    QString found = find_program(name);
-    if (found.isEmpty() && names(name, "notepad"))
-        found = first_installed(text_editors);
-    if (found.isEmpty() && names(name, "pbrush"))
-        found = first_installed(paint_programs);
-    // Opening a file with the desktop's choice needs a file to open.
-    if (found.isEmpty() && has_argument && (names(name, "notepad") || names(name, "pbrush")))
-        found = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return found;
+    // Reports false when the program could not be run at all.
+    return !program.isEmpty() && QProcess::startDetached(program, arguments);
+}
+
+bool start(const std::vector<std::string>& command)
+{
+    if (command.empty())
+        return false;
+    QStringList arguments;
+    for (std::size_t i = 1; i < command.size(); ++i)
+        arguments << QString::fromStdString(command[i]);
+    return start(find_program(QString::fromStdString(command.front())), arguments);
+}
+
+// The file's MIME types, the most specific first (image/bmp, ...).
+std::vector<std::string> mime_types_of(const QString& file, bool text)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    std::vector<std::string> types;
+    if (type.isValid() && !type.isDefault()) {
+        types.push_back(type.name().toStdString());
+        for (const QString& parent : type.allAncestors())
+            types.push_back(parent.toStdString());
+    }
+    // The editor's files are text whatever their name says.
+    if (text && std::find(types.begin(), types.end(), "text/plain") == types.end())
+        types.push_back("text/plain");
+    return types;
+}
+
+// A terminal editor ($VISUAL, else $EDITOR, with its own arguments) in the
+// first installed terminal emulator.
+bool start_in_terminal(const QString& file)
+{
+    QString editor = qEnvironmentVariable("VISUAL");
+    if (editor.trimmed().isEmpty())
+        editor = qEnvironmentVariable("EDITOR");
+    QStringList command = editor.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (command.isEmpty() || find_program(command.front()).isEmpty())
+        return false;
+    command << file;
+    struct Terminal {
+        const char* program;
+        const char* run;  // the option after which the command follows
+    };
+    constexpr Terminal terminals[] = {
+        {"x-terminal-emulator", "-e"}, {"gnome-terminal", "--"}, {"konsole", "-e"}, {"xfce4-terminal", "-x"},
+        {"mate-terminal", "-x"},       {"lxterminal", "-e"},     {"xterm", "-e"},
+    };
+    for (const Terminal& terminal : terminals) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(terminal.program));
+        if (!found.isEmpty())
+            return start(found, QStringList{QString::fromLatin1(terminal.run)} + command);
+    }
+    return false;
+}
+
+// The editor's and the paint program's stand-ins, for a file: the desktop's
+// application for its type, else a known editor or paint program, else (for
+// text) a terminal editor.
+bool start_stand_in(bool text, const QString& file)
+{
+    if (file.isEmpty())
+        return start(text ? first_installed(text_editors) : first_installed(paint_programs), {});
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    for (const std::vector<std::string>& command :
+         qt::default_applications(mime_types_of(absolute, text), absolute.toStdString()))
+        if (start(command))
+            return true;
+    if (start(text ? first_installed(text_editors) : first_installed(paint_programs), QStringList{file}))
+        return true;
+    return text && start_in_terminal(absolute);
 }
 
 }  // namespace
@@ -77,18 +146,19 @@ int start_program(std::string_view command_line)
     const std::size_t blank = command_line.find(' ');
     const QString name = to_qt(command_line.substr(0, blank));
     QString argument = blank == std::string_view::npos ? QString() : to_qt(command_line.substr(blank + 1));
+    // A file name that begins with "-" must not read as an option.
+    if (argument.startsWith(QLatin1Char('-')))
+        argument.prepend(QStringLiteral("./"));
 
-    const QString program = resolve(name, !argument.isEmpty());
-    if (program.isEmpty())
-        return program_start_not_found;
-    QStringList arguments;
-    if (!argument.isEmpty()) {
-        // A file name that begins with "-" must not read as an option.
-        if (argument.startsWith(QLatin1Char('-')))
-            argument.prepend(QStringLiteral("./"));
-        arguments << argument;
-    }
-    return QProcess::startDetached(program, arguments) ? program_start_started : program_start_not_found;
+    const QString program = find_program(name);
+    if (!program.isEmpty())
+        return start(program, argument.isEmpty() ? QStringList{} : QStringList{argument})
+                   ? program_start_started
+                   : program_start_not_found;
+    if (names(name, "notepad") || names(name, "pbrush"))
+        return start_stand_in(names(name, "notepad"), argument) ? program_start_started
+                                                                : program_start_not_found;
+    return program_start_not_found;
 }
 
 }  // namespace platform

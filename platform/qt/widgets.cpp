@@ -6,20 +6,36 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
+#include <QUrl>
 #include <qdrawutil.h>
 
 #include "platform/qt/backend.h"
 
 namespace platform::qt {
 
-TopLevelWindow::TopLevelWindow(WindowStyle style)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      style_(style)
+namespace {
+
+// Dialogs are dialog windows to the window manager; both kinds have a close
+// box and nothing else, since neither can be minimised or resized.
+Qt::WindowFlags window_flags(WindowStyle style)
+{
+    const Qt::WindowFlags type = style == WindowStyle::Dialog ? Qt::Dialog : Qt::Window;
+    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+}  // namespace
+
+TopLevelWindow::TopLevelWindow(WindowStyle style) : QWidget(nullptr, window_flags(style)), style_(style)
 {
     if (style == WindowStyle::ViewWindow) {
         // Every pixel comes from the frame: nothing to erase first.
@@ -27,6 +43,27 @@ TopLevelWindow::TopLevelWindow(WindowStyle style)
         setAttribute(Qt::WA_NoSystemBackground);
     }
     setMouseTracking(true);
+    // Dialogs take files dropped from outside (the program decides what
+    // they mean); the view window takes none.
+    setAcceptDrops(style == WindowStyle::Dialog);
+}
+
+bool TopLevelWindow::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // The mouse passes through statics, so the hint of the control under
+    // the pointer is looked up here.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->toolTip().isEmpty() && child->geometry().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), child->toolTip(), this, child->geometry());
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void TopLevelWindow::closeEvent(QCloseEvent* event)
@@ -34,14 +71,29 @@ void TopLevelWindow::closeEvent(QCloseEvent* event)
     // The program decides what a close request means; a disabled window, like
     // one whose close box cannot be clicked, asks nothing.
     event->ignore();
+    request_close();
+}
+
+void TopLevelWindow::request_close()
+{
     if (isEnabled())
         post(EventKind::CloseRequest, handle_of(this));
 }
 
 void TopLevelWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Enter in a dialog presses its default button, wherever the focus is.
+    // Escape asks what the close box asks.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        request_close();
+        return;
+    }
+    // Enter presses the focused push button, else the default button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (focused && focused->window() == this && focused->isVisible() && focused->isEnabled()) {
+            focused->click();
+            return;
+        }
         for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
             if (button->isDefault() && button->isVisible() && button->isEnabled()) {
                 button->click();
@@ -50,6 +102,34 @@ void TopLevelWindow::keyPressEvent(QKeyEvent* event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+QString dragged_file(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+
+}  // namespace
+
+void TopLevelWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (isEnabled() && !dragged_file(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TopLevelWindow::dropEvent(QDropEvent* event)
+{
+    const QString file = dragged_file(event->mimeData());
+    if (!isEnabled() || file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    backend().dropped_file = from_qt(file);
+    post(EventKind::FileDrop, handle_of(this));
 }
 
 void TopLevelWindow::paintEvent(QPaintEvent* event)

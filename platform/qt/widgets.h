@@ -15,8 +15,8 @@
 
 namespace platform::qt {
 
-// A dialog or the view window. Its close box asks the program and closes
-// nothing; the view window shows the last presented frame.
+// A dialog or the view window. Its close box, like Escape, asks the program
+// and closes nothing; the view window shows the last presented frame.
 class TopLevelWindow final : public QWidget {
 public:
     explicit TopLevelWindow(WindowStyle style);
@@ -26,11 +26,17 @@ public:
     QImage& frame() { return frame_; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the close box does: a request to the program, unless disabled.
+    void request_close();
+
     WindowStyle style_;
     QImage frame_;
 };

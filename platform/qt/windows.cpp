@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/qt/backend.h"
 #include "platform/qt/widgets.h"
@@ -40,6 +41,21 @@ std::unordered_map<int, QPointer<QWidget>>& focus_before_disabling()
     return saved;
 }
 
+// A window belongs to the window it is opened from: the window manager keeps
+// it above that one, also when the owner is activated again after a chooser
+// or message box over it closes. Only the window system learns of the owner:
+// disabling the owner must not disable what it owns.
+QWidget* give_owner(QWidget* window)
+{
+    QWidget* owner = owner_window(WindowHandle{}, window);
+    if (!owner)
+        return nullptr;
+    window->winId();
+    owner->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
+    return owner;
+}
+
 }  // namespace
 
 }  // namespace platform::qt
@@ -67,7 +83,12 @@ WindowHandle create_window(int number, WindowStyle style, std::string_view title
     entry.style = style;
     const WindowHandle handle = register_widget(window, std::move(entry));
     if (style == WindowStyle::ViewWindow) {
+        QWidget* owner = give_owner(window);
+        find_entry(handle)->shown = ++backend().show_count;
         window->show();
+        // Qt tells the window system only of a dialog's owner, once shown.
+        if (owner)
+            set_window_owner(window->winId(), owner->winId());
         window->raise();
         window->activateWindow();
     }
@@ -105,6 +126,9 @@ void show_window(WindowHandle window, bool visible)
         return;
     }
     const bool was_visible = widget->isVisible();
+    if (entry->shown == 0 && entry->style == WindowStyle::Dialog && !widget->parentWidget())
+        give_owner(widget);
+    entry->shown = ++backend().show_count;
     widget->show();
     widget->raise();
     widget->activateWindow();

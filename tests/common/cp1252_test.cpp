@@ -65,3 +65,87 @@ TEST(Cp1252, EncodesWhatItCanHoldAndQuestionMarksTheRest)
 }
 
 }  // namespace
+
+namespace {
+
+using common::TextEncoding;
+
+TEST(FileText, Windows1252UnlessOnlyUtf8CanHoldIt)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+        TextEncoding encoding;
+        std::string written;  // the text written back in that encoding
+    };
+    const Case cases[] = {
+        {"Windows-1252 stays byte for byte",
+         "Gr\xF6\xDF"
+         "e\r\n",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e\r\n",
+         TextEncoding::Windows1252,
+         "Gr\xF6\xDF"
+         "e\r\n"},
+        {"a UTF-8 file is read and written as UTF-8",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e\r\n",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e\r\n",
+         TextEncoding::Utf8,
+         "Gr\xC3\xB6\xC3\x9F"
+         "e\r\n"},
+        {"plain ASCII is Windows-1252", "a,1\r\n", "a,1\r\n", TextEncoding::Windows1252, "a,1\r\n"},
+        {"a byte-order mark is skipped",
+         "\xEF\xBB\xBF"
+         "a,1\r\n",
+         "a,1\r\n", TextEncoding::Windows1252, "a,1\r\n"},
+        {"a byte-order mark before UTF-8", "\xEF\xBB\xBF\xC3\xA4\r\n", "\xC3\xA4\r\n", TextEncoding::Utf8,
+         "\xC3\xA4\r\n"},
+        {"each line by itself: Windows-1252, then a UTF-8 name", "\xE4\r\n/\xE6\x97\xA5\xE6\x9C\xAC.3DL\r\n",
+         "\xC3\xA4\r\n/\xE6\x97\xA5\xE6\x9C\xAC.3DL\r\n", TextEncoding::Windows1252,
+         "\xC3\xA4\r\n/\xE6\x97\xA5\xE6\x9C\xAC.3DL\r\n"},
+        {"a mark later in the file is text", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF", TextEncoding::Utf8,
+         "a\xEF\xBB\xBF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(common::decode_file_text(c.bytes), c.text);
+        EXPECT_EQ(common::file_text_encoding(c.bytes), c.encoding);
+        EXPECT_EQ(common::encode_file_text(c.text, c.encoding), c.written);
+    }
+}
+
+TEST(FileText, WhatWindows1252CannotHoldIsWrittenInUtf8)
+{
+    // Before, such a name came back from the settings file as "/??.3DL".
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"Japanese", "/\xE6\x97\xA5\xE6\x9C\xAC.3DL", "/\xE6\x97\xA5\xE6\x9C\xAC.3DL"},
+        {"umlauts and the euro sign fit", "\xC3\xA4\xE2\x82\xAC", "\xE4\x80"},
+        {"a question mark is a question mark", "why?", "why?"},
+        {"together with what fits: all of it in UTF-8", "\xC3\xA4 \xE6\x97\xA5", "\xC3\xA4 \xE6\x97\xA5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string written = common::encode_file_text(c.text, TextEncoding::Windows1252);
+        EXPECT_EQ(written, c.bytes);
+        EXPECT_EQ(common::decode_file_text(written), c.text);
+    }
+}
+
+TEST(FileText, EveryWindows1252ByteStaysAsItWas)
+{
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte)
+        bytes += static_cast<char>(byte);
+    const std::string text = common::decode_file_text(bytes);
+    EXPECT_EQ(common::encode_file_text(text, common::file_text_encoding(bytes)), bytes);
+}
+
+}  // namespace

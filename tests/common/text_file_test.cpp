@@ -78,10 +78,32 @@ TEST_F(TextFile, WhatCannotBeRead)
         EXPECT_EQ(common::read_text_file(c.path).status, c.status) << c.name;
 }
 
-TEST_F(TextFile, WritesWindows1252AndQuestionMarks)
+TEST_F(TextFile, WritesWindows1252UnlessOnlyUtf8HoldsTheText)
 {
-    ASSERT_TRUE(common::write_text_file(path("out.txt"), "\xC3\xA4\xE2\x82\xAC\xE6\x97\xA5\r\n").ok());
-    EXPECT_EQ(read_bytes("out.txt"), "\xE4\x80?\r\n");
+    struct Case {
+        const char* name;
+        std::string text;
+        common::TextEncoding encoding;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"umlaut and euro sign in Windows-1252", "\xC3\xA4\xE2\x82\xAC\r\n",
+         common::TextEncoding::Windows1252, "\xE4\x80\r\n"},
+        // Before, the Japanese character became "?" and the file name was lost.
+        {"with a Japanese character all in UTF-8", "\xC3\xA4\xE2\x82\xAC\xE6\x97\xA5\r\n",
+         common::TextEncoding::Windows1252, "\xC3\xA4\xE2\x82\xAC\xE6\x97\xA5\r\n"},
+        {"a file read as UTF-8 stays UTF-8", "\xC3\xA4\r\n", common::TextEncoding::Utf8, "\xC3\xA4\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(common::write_text_file(path("out.txt"), c.text, c.encoding).ok());
+        EXPECT_EQ(read_bytes("out.txt"), c.bytes);
+        const common::TextReadResult read = common::read_text_file(path("out.txt"));
+        EXPECT_EQ(read.text, c.text);
+        EXPECT_EQ(read.encoding,
+                  c.bytes == c.text ? common::TextEncoding::Utf8 : common::TextEncoding::Windows1252)
+            << "read back as it was written";
+    }
 }
 
 TEST_F(TextFile, AShorterTextLeavesNoTailOfTheOldOne)

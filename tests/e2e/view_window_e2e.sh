@@ -34,27 +34,6 @@ window_title() { xdotool getwindowname "$1" 2>/dev/null; }
 title_is() { [ "$(window_title "$1")" = "$2" ]; }
 window_gone() { ! xdotool search --onlyvisible --name . | grep -qx "$1"; }
 
-# The client area's top-left corner on the screen and its size, as "X Y W H".
-# (xwininfo, since xdotool adds the window manager's frame to the position of
-# a reparented window a second time.)
-client_geometry() {
-    xwininfo -id "$1" | awk -F: '
-        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-        /Width/ { w = $2 } /Height/ { h = $2 }
-        END { print x + 0, y + 0, w + 0, h + 0 }'
-}
-
-# A press and a release that last as long as a person's click, so that a loop
-# reading the buttons once per frame sees it.
-click_at() {
-    local x=$1 y=$2 button=$3
-    xdotool mousemove --sync "$x" "$y"
-    sleep 0.1
-    xdotool mousedown "$button"
-    sleep 0.1
-    xdotool mouseup "$button"
-}
-
 # Clicks the panel control whose client rectangle starts at (x, y) with size w x h.
 click_panel() {
     local x=$1 y=$2 w=$3 h=$4

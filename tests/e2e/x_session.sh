@@ -102,3 +102,14 @@ client_geometry() {
         /Width/ { w = $2 } /Height/ { h = $2 }
         END { print x + 0, y + 0, w + 0, h + 0 }'
 }
+
+# A press and a release that last as long as a person's click, so that a loop
+# reading the buttons once per frame sees it.
+click_at() {
+    local x=$1 y=$2 button=$3
+    xdotool mousemove --sync "$x" "$y"
+    sleep 0.1
+    xdotool mousedown "$button"
+    sleep 0.1
+    xdotool mouseup "$button"
+}

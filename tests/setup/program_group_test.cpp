@@ -166,9 +166,13 @@ TEST_F(ProgramGroup, ShippedGroupFile)
     fs::copy_file(shipped, source / "pm_ini.inf");
     setup::create_program_group(state, setup::SetupLanguage::German);
     ASSERT_EQ(hl::program_manager().executed.size(), 1u);
-    EXPECT_EQ(hl::program_manager().executed[0],
-              "[CreateGroup(Orbelo)][AddItem(/opt/orbelo/Orbelo,Orbelo,,0,-1,-1,/opt/orbelo/)]"
-              "[AddItem(/opt/orbelo/slideshow,Orbelo Diaschau,,0,-1,-1,/opt/orbelo/)][ShowGroup(Orbelo,1)]");
+    EXPECT_EQ(
+        hl::program_manager().executed[0],
+        "[CreateGroup(Orbelo)]"
+        "[AddItem(\"/opt/orbelo/Orbelo %f\",Orbelo,\"/opt/orbelo/orbelo.svg\",0,-1,-1,\"/opt/orbelo/\")]"
+        "[AddItem(\"/opt/orbelo/slideshow\",\"Orbelo Diaschau\",\"/opt/orbelo/orbelo.svg\",0,-1,-1,"
+        "\"/opt/orbelo/\")][ShowGroup(Orbelo,1)]")
+        << "quoted, so that a comma in the target stays in its argument";
 }
 
 }  // namespace

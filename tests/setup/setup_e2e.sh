@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The installer end to end: the real `setup` from the distribution directory
-# in a real X server (Xvfb) with a window manager (openbox). The user picks
+# The installer end to end: the real `setup` of the distribution directory,
+# started by its path from another directory, in a real X server (Xvfb) with a window manager (openbox). The user picks
 # English, types a target directory that does not exist yet and lets setup
 # create it; the programs arrive there, still executable, and the menu
-# entries name them.
+# entries name them. The target's name holds a blank, a comma and a percent
+# sign; every entry passes desktop-file-validate, and the viewer's entry
+# starts the installed viewer through gio launch.
 #
 #   setup_e2e.sh PATH/TO/dist/setup
 #
@@ -27,10 +29,10 @@ start_x_session
 
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$HOME"
-target="$work/target"
+target="$work/my target, 50%"
 
-step "starting setup in its distribution directory"
-(cd "$dist" && exec "$program") >"$work/orbelo.log" 2>&1 &
+step "starting setup by its path from another directory"
+(cd "$work" && exec "$program") >"$work/orbelo.log" 2>&1 &
 orbelo_pid=$!
 
 shown() { xdotool search --onlyvisible --name "^$1\$" | head -n 1 | grep .; }
@@ -78,7 +80,33 @@ done
 cmp -s "$dist/Orbelo" "$target/Orbelo" || fail "the installed viewer differs from the shipped one"
 entry="$XDG_DATA_HOME/applications/Orbelo/Orbelo.desktop"
 [ -f "$entry" ] || fail "no menu entry $entry"
-grep -qxF "Exec=\"$target/Orbelo\"" "$entry" || fail "the menu entry does not start the installed viewer: $(cat "$entry")"
+grep -qF " \"${target//%/%%}/Orbelo\" %f" "$entry" ||
+    fail "the menu entry does not start the installed viewer: $(cat "$entry")"
+grep -qxF "Path=$target/" "$entry" || fail "the menu entry does not start in the target: $(cat "$entry")"
+grep -qxF "Categories=Graphics;3DGraphics;Viewer;" "$entry" || fail "the menu entry has no categories"
+grep -qxF "Icon=$target/orbelo.svg" "$entry" || fail "the menu entry has no icon: $(cat "$entry")"
+grep -qxF "MimeType=application/x-orbelo-3dl;" "$entry" || fail "the viewer takes no models: $(cat "$entry")"
+if command -v desktop-file-validate >/dev/null; then
+    for e in "$XDG_DATA_HOME"/applications/Orbelo/*.desktop "$XDG_DATA_HOME"/desktop-directories/Orbelo.directory; do
+        desktop-file-validate "$e" >"$work/validate" 2>&1 || fail "$e: $(cat "$work/validate")"
+    done
+else
+    [ -z "${CI:-}" ] || fail "desktop-file-validate is not installed"
+fi
+grep -qF "<Filename>Orbelo-Orbelo.desktop</Filename>" "$XDG_CONFIG_HOME/menus/applications-merged/Orbelo.menu" ||
+    fail "the group is no folder of the menu"
+[ -f "$XDG_DATA_HOME/mime/packages/orbelo-3dl-mime.xml" ] || fail "the model file type is not registered"
 grep -qxF "Name=Orbelo slide show" "$XDG_DATA_HOME/applications/Orbelo/Orbelo_slide_show.desktop" ||
     fail "no English menu entry for the slide show"
+if command -v gio >/dev/null; then
+    step "starting the viewer from its menu entry"
+    gio launch "$entry" >"$work/gio.log" 2>&1 &
+    wait_for "the viewer started from the menu" sh -c "xdotool search --onlyvisible --name '^Orbelo\$' | grep -q ."
+    [ -f "$target/3d_ini.dat" ] || sleep 0.5
+    viewer=$(xdotool search --onlyvisible --name '^Orbelo$' | head -n 1)
+    wmctrl -i -c "$(printf '0x%x' "$viewer")"
+    wait_for "the viewer to end" sh -c "[ -f '$target/3d_ini.dat' ]"
+else
+    [ -z "${CI:-}" ] || fail "gio is not installed"
+fi
 step "passed"

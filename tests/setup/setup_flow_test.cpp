@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/file_services.h"
+#include "setup/setup_dialogs.h"
 #include "setup/setup_flow.h"
 #include "tests/setup/setup_fixture.h"
 
@@ -298,6 +300,56 @@ TEST_F(Flow, CloseBoxOfTheMainWindowAsksToAbort)
     ASSERT_EQ(hl::message_boxes().size(), 2u);
     EXPECT_EQ(hl::message_boxes()[0].text, "Abort setup?");
     expect_final("Setup ready.");
+}
+
+TEST_F(Flow, ClosingTheMainWindowWhileInstallingAsksToAbort)
+{
+    // Before, the program group was skipped without a word and setup said
+    // "Setup ready.".
+    struct Case {
+        const char* name;
+        MessageAnswer answer;
+        std::size_t groups_made;
+    };
+    const Case cases[] = {
+        {"No: setup goes on and makes the group", MessageAnswer::No, 1},
+        {"Yes: setup ends", MessageAnswer::Yes, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        const fs::path target = root / "target";
+        fs::remove_all(target);
+        fs::create_directories(target);
+        write(source / "viewer", "program");
+        write(source / "install.inf", "viewer\r\n");
+        write(source / "pm_ini.inf", "[CreateGroup(Orbelo)]\r\n");
+        choose_item(0);
+        hl::answer_input_box(target.string());
+        hl::close_box(setup::main_window_number);
+        hl::answer_message_box(c.answer);
+        setup::run_setup();
+        EXPECT_EQ(hl::program_manager().executed.size(), c.groups_made);
+        const std::vector<std::string> shown = texts();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "Abort setup?"), 1)
+            << ::testing::PrintToString(shown);
+        expect_final("Setup ready.");
+    }
+}
+
+TEST_F(Flow, TheFilesComeFromTheCurrentDirectoryOrElseTheProgramsOwn)
+{
+    // Started as build/dist/setup from the top of the tree, setup found no
+    // install.inf and left an empty target behind.
+    fs::current_path(root);
+    EXPECT_EQ(setup::source_directory(), root.string()) << "no list anywhere: the current directory";
+    fs::current_path(source);
+    write(source / "install.inf", "x\r\n");
+    EXPECT_EQ(setup::source_directory(), source.string());
+    fs::current_path(root);
+    write(fs::path(platform::program_directory()) / "install.inf", "x\r\n");
+    EXPECT_EQ(setup::source_directory(), platform::program_directory()) << "beside the program";
+    fs::remove(fs::path(platform::program_directory()) / "install.inf");
 }
 
 TEST_F(Flow, TypedPathIsLimitedTo249Characters)

@@ -186,3 +186,42 @@ TEST_F(Launcher, DirectoryOfThatNameCountsAsMissing)
 
 }  // namespace
 }  // namespace slideshow
+
+namespace slideshow {
+namespace {
+
+namespace hl = platform::headless;
+
+class MissingHelpViewer : public Launcher {};
+
+TEST_F(MissingHelpViewer, IsReportedInTheLanguageAndEndsWithStatusOne)
+{
+    // Before, the launcher ended with status 0 and showed nothing.
+    struct Case {
+        const char* name;
+        const char* settings;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"English", "10\r\n",
+         "The help viewer orbelo-help is missing beside this program; the slide show cannot be shown.",
+         "Error"},
+        {"German", "26\r\n",
+         "Das Hilfeprogramm orbelo-help fehlt neben diesem Programm; die Diaschau kann nicht gezeigt werden.",
+         "Fehler"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        write("3d_ini.dat", c.settings);
+        hl::answer_help_viewer_start(false);
+        EXPECT_EQ(run_slideshow(), 1);
+        ASSERT_EQ(hl::message_boxes().size(), 1u);
+        EXPECT_EQ(hl::message_boxes()[0].text, c.text);
+        EXPECT_EQ(hl::message_boxes()[0].title, c.title);
+    }
+}
+
+}  // namespace
+}  // namespace slideshow

@@ -806,8 +806,22 @@ void load_model_file(Program& program, const std::string& file_name)
         fail_load(program, file_too_long(program.current_file_name));
     else if (read.status != common::ReadStatus::Ok)
         fail_load(program, file_unreadable(program.current_file_name));
-    else
+    else {
+        // Saved again as it was read: UTF-8 stays UTF-8.
+        program.model_encoding = read.encoding;
         load_text(program, std::move(read.text));
+    }
+}
+
+void load_named_model_file(Program& program, const std::string& file_name)
+{
+    if (!common::file_exists(file_name)) {
+        clear_counts(program);
+        program.current_file_name = file_name;
+        fail_load(program, file_unreadable(file_name));
+        return;
+    }
+    load_model_file(program, file_name);
 }
 
 void load_model_bytes(Program& program, std::string_view file_bytes)

@@ -21,6 +21,11 @@ namespace viewer {
 // search_keyword, saved_views and the messages shown.
 void load_model_file(Program& program, const std::string& file_name);
 
+// The load of a file named from outside the program (the command line, a
+// drop): as load_model_file, but a missing file is reported as one that
+// cannot be read.
+void load_named_model_file(Program& program, const std::string& file_name);
+
 // The same load for file content already in memory (Windows-1252 bytes, as on
 // disk): the byte limit, the checks, the OPTIONS block, the pre-pass and the
 // object loop. current_file_name is left as it is.

@@ -102,7 +102,8 @@ void save_model_file(Program& program)
     const std::string previous_name = program.current_file_name;
     program.current_file_name = platform::choose_file({program.current_output_window,
                                                        german_ui ? "Objekte speichern" : "Save object(s)",
-                                                       german_ui ? "*.3D;*.3DL" : "*.3DL", "NONAME.3DL"});
+                                                       german_ui ? "*.3D;*.3DL" : "*.3DL", "NONAME.3DL",
+                                                       /*for_saving=*/true});
     const std::string& name = program.current_file_name;
     if (name.empty()) {
         report(program, "Saving stopped. No object saved.", "Info",
@@ -112,10 +113,11 @@ void save_model_file(Program& program)
 
     const std::string text = model_file_text(program);
     // The limit counts file bytes, and labels may hold characters of two or more UTF-8 bytes.
-    const bool too_long = common::utf8_to_cp1252(text).size() > common::max_text_bytes;
+    const bool too_long =
+        common::encode_file_text(text, program.model_encoding).size() > common::max_text_bytes;
     // The user's file is replaced only once the new content is complete.
     const common::WriteResult written =
-        too_long ? common::WriteResult{} : common::write_text_file(name, text);
+        too_long ? common::WriteResult{} : common::write_text_file(name, text, program.model_encoding);
     if (too_long || !written.ok()) {
         const std::string chosen = name;
         // Nothing changes: the model file stays the one it was.

@@ -156,7 +156,7 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
     }
 
     const std::string text = with_entry(read.text, view_entry(program, keyword, cursor_x, cursor_y));
-    if (common::utf8_to_cp1252(text).size() > common::max_text_bytes) {
+    if (common::encode_file_text(text, read.encoding).size() > common::max_text_bytes) {
         report_failure(program,
                        "With the view the model file " + quoted(name) +
                            " would be longer than 32760 bytes. The view was not saved.",
@@ -165,7 +165,8 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
         return;
     }
     // The user's file is replaced only once the new content is complete.
-    if (const common::WriteResult written = common::write_text_file(name, text); !written.ok()) {
+    if (const common::WriteResult written = common::write_text_file(name, text, read.encoding);
+        !written.ok()) {
         report_failure(program,
                        "The view could not be written to the model file " + quoted(name) +
                            ". The file is unchanged.\r\n" + written.reason(),

@@ -171,10 +171,14 @@ const std::vector<Row>& tune_rows()
     return rows;
 }
 
-// The version line is the program's; the other two lines are the Info dialog's own.
+// The version line is the program's; the other two lines are the Info
+// dialog's own, in the interface language.
 constexpr const char* copyright_line = "Copyright (c) 1996, 2026 the Orbelo authors";
+constexpr const char* copyright_line_german = "Copyright (c) 1996, 2026 die Autoren von Orbelo";
 constexpr const char* contact_line =
     "Orbelo: stereoscopic wire-frame models for red/green and red/blue glasses";
+constexpr const char* contact_line_german =
+    "Orbelo: stereoskopische Drahtmodelle für Rot/Grün- und Rot/Blau-Brillen";
 
 std::vector<Row> info_rows(const Program& program)
 {
@@ -182,8 +186,8 @@ std::vector<Row> info_rows(const Program& program)
     return {
         {info::frame, frame, {5, 5, 570, 155}, "", ""},
         {info::version, ControlKind::TextCentred, {15, 10, 550, 25}, version, version},
-        {info::copyright, ControlKind::TextCentred, {10, 35, 555, 20}, copyright_line, copyright_line},
-        {info::contact, ControlKind::TextCentred, {10, 55, 555, 20}, contact_line, contact_line},
+        {info::copyright, ControlKind::TextCentred, {10, 35, 555, 20}, copyright_line_german, copyright_line},
+        {info::contact, ControlKind::TextCentred, {10, 55, 555, 20}, contact_line_german, contact_line},
         {info::text, ControlKind::InfoEdit, {5, 165, 570, 150}, "Text", "Text"},
         {info::print, push, {72, 360, 125, 30}, "&Drucken", "&Print"},
         {info::exit, push, {392, 360, 125, 30}, "&Schließen", "&Exit"},

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "viewer/report.h"
-#include "viewer/scene/model_reader.h"
 
 namespace viewer {
 
@@ -24,7 +23,7 @@ private:
 
 }  // namespace
 
-void load_model_with_capped_messages(Program& program, const std::string& file_name)
+void load_model_with_capped_messages(Program& program, const std::string& file_name, ModelLoad load)
 {
     int reported = 0;
     {
@@ -34,7 +33,7 @@ void load_model_with_capped_messages(Program& program, const std::string& file_n
             if (++reported <= shown_load_messages && shown)
                 shown(owner, message);
         };
-        load_model_file(program, file_name);
+        load(program, file_name);
     }
     if (reported <= shown_load_messages)
         return;

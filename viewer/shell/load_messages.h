@@ -6,13 +6,19 @@
 #include <string>
 
 #include "viewer/program.h"
+#include "viewer/scene/model_reader.h"
 
 namespace viewer {
 
 // The messages of one load shown one by one; the rest are counted.
 inline constexpr int shown_load_messages = 20;
 
-// load_model_file with the program's messages capped for this one load.
-void load_model_with_capped_messages(Program& program, const std::string& file_name);
+// One of the reader's loads: load_model_file, or load_named_model_file for a
+// name from outside.
+using ModelLoad = void (*)(Program& program, const std::string& file_name);
+
+// A load with the program's messages capped for this one load.
+void load_model_with_capped_messages(Program& program, const std::string& file_name,
+                                     ModelLoad load = load_model_file);
 
 }  // namespace viewer

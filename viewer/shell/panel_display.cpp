@@ -71,6 +71,9 @@ void refresh_panel(Program& program)
 
     const std::string name = trim_blanks(first_characters(program.current_file_name, 42));
     set_text(program, panel::current_file, (de ? "Aktuelle Datei: " : "Current file: ") + name);
+    // The label holds only the start of a long path; the whole one is its hint.
+    platform::set_tooltip(dialog_control(program, DialogKind::ControlPanel, panel::current_file),
+                          program.current_file_name);
     set_text(program, panel::object_count,
              (de ? "Objekte: " : "Object(s) #") + common::format_integer(scene.object_count));
     set_text(program, panel::point_count,

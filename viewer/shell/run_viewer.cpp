@@ -2,7 +2,13 @@
 
 #include "viewer/shell/run_viewer.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "common/file_exists.h"
+#include "platform/file_drop.h"
+#include "platform/interface_language.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/session_end.h"
@@ -41,6 +47,23 @@ void load_command(Program& program)
 {
     disable_panel(program);
     load_model_with_capped_messages(program, "");
+    enable_panel_as_output(program);
+    refresh_panel(program);
+}
+
+// A name from outside made absolute, so that the settings file names the
+// same file whatever directory the program starts in.
+std::string absolute_name(const std::string& name)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    return error ? name : absolute.lexically_normal().string();
+}
+
+void drop_command(Program& program, const std::string& file_name)
+{
+    disable_panel(program);
+    load_model_with_capped_messages(program, file_name, load_named_model_file);
     enable_panel_as_output(program);
     refresh_panel(program);
 }
@@ -131,10 +154,18 @@ void initialise_program(Program& program)
         use_message_boxes(program);
     load_settings(program);
     set_language_texts(program);
-    if (common::file_exists(program.current_file_name))
+    platform::set_interface_language(is_german(program) ? platform::InterfaceLanguage::German
+                                                        : platform::InterfaceLanguage::English);
+    if (!program.start_file.empty()) {
+        // Only the first start reads it; a language switch reads the settings' file.
+        const std::string named = absolute_name(program.start_file);
+        program.start_file.clear();
+        load_model_with_capped_messages(program, named, load_named_model_file);
+    } else if (common::file_exists(program.current_file_name)) {
         load_model_with_capped_messages(program, program.current_file_name);
-    else
+    } else {
         load_builtin_logo(program);
+    }
 }
 
 void run_viewer(Program& program)
@@ -162,6 +193,8 @@ void main_loop(Program& program)
             dispatch_panel_command(program, event.control_id);
         else if (event.kind == platform::EventKind::CloseRequest)
             program.quit_requested = true;
+        else if (event.kind == platform::EventKind::FileDrop)
+            drop_command(program, platform::dropped_file());
     } while (!program.quit_requested);
 }
 

@@ -32,6 +32,7 @@ std::string choose_export_path(Program& program, const char* german_title, const
     request.title = is_german(program) ? german_title : english_title;
     request.filter = pattern;
     request.proposed_name = proposed_name;
+    request.for_saving = true;
     return platform::choose_file(request);
 }
 

@@ -15,6 +15,12 @@
 namespace setup_test {
 namespace {
 
+// Goes back to the directory the test started in.
+struct SavedDirectory {
+    fs::path directory = fs::current_path();
+    ~SavedDirectory() { fs::current_path(directory); }
+};
+
 class StandIn : public ::testing::Test {
 protected:
     void SetUp() override
@@ -24,6 +30,7 @@ protected:
         root = pattern;
         data = root / "data";
         ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     }
     void TearDown() override
     {
@@ -43,6 +50,7 @@ protected:
 
 private:
     SavedVariable saved_data_{"XDG_DATA_HOME"};
+    SavedVariable saved_config_{"XDG_CONFIG_HOME"};
 };
 
 TEST_F(StandIn, ItemsBecomeDesktopEntries)
@@ -55,23 +63,104 @@ TEST_F(StandIn, ItemsBecomeDesktopEntries)
     EXPECT_EQ(
         read(applications() / "Orbelo" / "Orbelo.desktop"),
         "[Desktop "
-        "Entry]\nType=Application\nName=Orbelo\nExec=\"/opt/3d/Orbelo\"\nPath=/opt/3d/\nTerminal=false\n");
+        "Entry]\nType=Application\nName=Orbelo\nExec=\"/opt/3d/Orbelo\"\nPath=/opt/3d/\nTerminal=false\n"
+        "Categories=Graphics;3DGraphics;Viewer;\n");
     EXPECT_EQ(read(applications() / "Orbelo" / "Orbelo_slide_show.desktop"),
               "[Desktop Entry]\nType=Application\nName=Orbelo slide show\nExec=\"/opt/3d/slideshow\"\n"
-              "Path=/opt/3d\nTerminal=false\n")
+              "Path=/opt/3d\nTerminal=false\nCategories=Graphics;3DGraphics;Viewer;\n")
         << "without a directory the program's own is taken";
+}
+
+TEST_F(StandIn, TargetDirectoriesWithBlanksCommasAndPercentSigns)
+{
+    // The command line was split at its first blank and a relative directory
+    // was written as it was, so such entries started nothing.
+    struct Case {
+        const char* name;
+        std::string directory;  // below the test's root
+        std::string exec;       // with <dir> for the directory's full path
+    };
+    const Case cases[] = {
+        {"a blank", "my 3d", "Exec=\"<dir>/Orbelo\" %f\n"},
+        {"a comma", "a,b", "Exec=\"<dir>/Orbelo\" %f\n"},
+        {"a percent sign: through env, since GLib looks the program up before it undoes %%", "50%",
+         "\" \"<dir>/Orbelo\" %f\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = root / c.directory;
+        fs::create_directories(dir);
+        std::ofstream(dir / "Orbelo") << "";
+        std::string exec = c.exec;
+        std::string escaped = dir.string();
+        std::string doubled;
+        for (const char ch : escaped)
+            doubled += ch == '%' ? std::string("%%") : std::string(1, ch);
+        exec.replace(exec.find("<dir>"), 5, doubled);
+        ASSERT_TRUE(platform::program_manager_initiate());
+        platform::program_manager_execute("[CreateGroup(G)][AddItem(\"" + dir.string() +
+                                          "/Orbelo %f\",V,,0,-1,-1,\"" + dir.string() + "/\")]");
+        platform::program_manager_terminate();
+        const std::string entry = read(applications() / "G" / "V.desktop");
+        EXPECT_NE(entry.find(exec), std::string::npos) << entry;
+        EXPECT_NE(entry.find("\nPath=" + dir.string() + "/\n"), std::string::npos) << entry;
+    }
+}
+
+TEST_F(StandIn, ARelativeProgramBecomesAbsoluteAndItsArgumentStaysApart)
+{
+    const fs::path dir = root / "my dir";
+    fs::create_directories(dir);
+    std::ofstream(dir / "viewer") << "";
+    const SavedDirectory back;
+    fs::current_path(root);
+    ASSERT_TRUE(platform::program_manager_initiate());
+    platform::program_manager_execute("[CreateGroup(G)][AddItem(my dir/viewer model one.3DL,V)]");
+    platform::program_manager_terminate();
+    const std::string entry = read(applications() / "G" / "V.desktop");
+    EXPECT_NE(entry.find("\nExec=\"" + dir.string() + "/viewer\" \"model one.3DL\"\n"), std::string::npos)
+        << entry;
+    EXPECT_NE(entry.find("\nPath=" + dir.string() + "\n"), std::string::npos) << entry;
+}
+
+TEST_F(StandIn, TheGroupIsOneFolderAndAnotherInstallReplacesIt)
+{
+    ASSERT_TRUE(platform::program_manager_initiate());
+    platform::program_manager_execute("[CreateGroup(Orbelo)][AddItem(/bin/true,Orbelo)]"
+                                      "[AddItem(/bin/true,Orbelo slide show)]");
+    platform::program_manager_terminate();
+    ASSERT_TRUE(platform::program_manager_initiate());
+    platform::program_manager_execute("[CreateGroup(Orbelo)][AddItem(/bin/true,Orbelo)]"
+                                      "[AddItem(/bin/true,Orbelo Diaschau)][ShowGroup(Orbelo,1)]");
+    platform::program_manager_terminate();
+    EXPECT_FALSE(fs::exists(applications() / "Orbelo" / "Orbelo_slide_show.desktop"))
+        << "the other language's entry goes";
+    EXPECT_TRUE(fs::exists(applications() / "Orbelo" / "Orbelo_Diaschau.desktop"));
+    EXPECT_EQ(read(data / "desktop-directories" / "Orbelo.directory"),
+              "[Desktop Entry]\nType=Directory\nName=Orbelo\n");
+    const std::string menu = read(root / "config" / "menus" / "applications-merged" / "Orbelo.menu");
+    EXPECT_NE(menu.find("<Directory>Orbelo.directory</Directory>"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("<Filename>Orbelo-Orbelo.desktop</Filename>\n"
+                        "      <Filename>Orbelo-Orbelo_Diaschau.desktop</Filename>\n    </Include>"),
+              std::string::npos)
+        << menu;
 }
 
 TEST_F(StandIn, CommandLineStaysInsideTheExecKey)
 {
+    const SavedVariable path("PATH");
+    ::setenv("PATH", "/usr/bin:/bin", 1);
     ASSERT_TRUE(platform::program_manager_initiate());
     platform::program_manager_execute(
         "[CreateGroup(G)][AddItem(/a$b/p`q 50% \\x,Name)][AddItem(\"/c,d/e\",N2)]");
     EXPECT_EQ(read(applications() / "G" / "Name.desktop"),
               "[Desktop Entry]\nType=Application\nName=Name\n"
-              "Exec=\"/a\\\\$b/p\\\\`q\" \"50%% \\\\\\\\x\"\nPath=/a$b\nTerminal=false\n");
+              "Exec=\"/usr/bin/env\" \"/a\\\\$b/p\\\\`q 50%% \\\\\\\\x\"\nPath=/a$b\nTerminal=false\n"
+              "Categories=Graphics;3DGraphics;Viewer;\n")
+        << "no such program: the whole line is its name";
     EXPECT_EQ(read(applications() / "G" / "N2.desktop"),
-              "[Desktop Entry]\nType=Application\nName=N2\nExec=\"/c,d/e\"\nPath=/c,d\nTerminal=false\n")
+              "[Desktop Entry]\nType=Application\nName=N2\nExec=\"/c,d/e\"\nPath=/c,d\nTerminal=false\n"
+              "Categories=Graphics;3DGraphics;Viewer;\n")
         << "a quoted argument keeps its comma";
 }
 
@@ -81,9 +170,10 @@ TEST_F(StandIn, NamesCannotLeaveTheMenuDirectory)
     platform::program_manager_execute("[CreateGroup(../../evil)][AddItem(/bin/true,../../../x)]");
     EXPECT_TRUE(fs::exists(applications() / "______evil" / "_________x.desktop"));
     std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(data))
+    for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(applications()))
         ++entries;
-    EXPECT_EQ(entries, 3u) << "applications, the group and the item";
+    EXPECT_EQ(entries, 2u) << "the group and the item";
+    EXPECT_TRUE(fs::exists(data / "desktop-directories" / "______evil.directory"));
 }
 
 TEST_F(StandIn, DeleteGroupRemovesItsEntries)

@@ -10,9 +10,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QHelpEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QTest>
+#include <QToolTip>
+#include <QUrl>
+#include <QWindow>
 
+#include "platform/file_drop.h"
 #include "platform/message_queue.h"
 #include "platform/qt/backend.h"
 #include "platform/window.h"
@@ -124,6 +131,106 @@ TEST_F(QtBackend, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
     drain(dialog_number);
     QTest::keyClick(widget(control(8)), Qt::Key_Return);
     EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 8}})) << "a focused button: that one";
+}
+
+TEST_F(QtBackend, EscapeAsksWhatTheCloseBoxAsks)
+{
+    struct Case {
+        const char* name;
+        bool enabled;
+        std::vector<Seen> events;
+    };
+    const Case cases[] = {
+        {"an enabled dialog: a close request", true, {{EventKind::CloseRequest, 0}}},
+        {"a disabled dialog asks nothing", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enable_window(dialog_, c.enabled);
+        QTest::keyClick(widget(dialog_), Qt::Key_Escape);
+        close_box(dialog_);
+        std::vector<Seen> twice = c.events;
+        twice.insert(twice.end(), c.events.begin(), c.events.end());
+        EXPECT_EQ(drain(dialog_number), twice) << "Escape, then the close box";
+        enable_window(dialog_, true);
+    }
+}
+
+TEST_F(QtBackend, ADialogBelongsToTheWindowItIsOpenedFrom)
+{
+    // Before this, a dialog over the view was a window of its own, which
+    // the window manager put below the view when the view was activated.
+    const WindowHandle over = create_window(8, WindowStyle::Dialog, "Over", {40, 40, 200, 100});
+    show_and_activate(over);
+    QWindow* owner = widget(dialog_)->windowHandle();
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(widget(over)->windowHandle()->transientParent(), owner);
+    EXPECT_EQ(widget(dialog_)->windowHandle()->transientParent(), nullptr) << "the first window is nobody's";
+    EXPECT_EQ(widget(over)->windowType(), Qt::Dialog);
+
+    enable_window(dialog_, false);
+    EXPECT_TRUE(is_window_enabled(over)) << "disabling the owner leaves what it owns alone";
+    enable_window(dialog_, true);
+    destroy_window(over);
+    QApplication::processEvents();
+    qt::backend().pending.clear();
+}
+
+TEST_F(QtBackend, ADroppedLocalFileIsOneEventWithItsPath)
+{
+    struct Case {
+        const char* name;
+        QList<QUrl> urls;
+        bool enabled;
+        std::vector<Seen> events;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"one local file",
+         {QUrl::fromLocalFile(QStringLiteral("/tmp/Größe.3DL"))},
+         true,
+         {{EventKind::FileDrop, 0}},
+         "/tmp/Größe.3DL"},
+        {"two files: none taken",
+         {QUrl::fromLocalFile(QStringLiteral("/tmp/a.3DL")),
+          QUrl::fromLocalFile(QStringLiteral("/tmp/b.3DL"))},
+         true,
+         {},
+         ""},
+        {"a web address: none taken", {QUrl(QStringLiteral("https://example.org/a.3DL"))}, true, {}, ""},
+        {"a disabled window takes nothing",
+         {QUrl::fromLocalFile(QStringLiteral("/tmp/a.3DL"))},
+         false,
+         {},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qt::backend().dropped_file.clear();
+        enable_window(dialog_, c.enabled);
+        QMimeData data;
+        data.setUrls(c.urls);
+        QWidget* target = widget(dialog_);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        EXPECT_EQ(drain(dialog_number), c.events);
+        EXPECT_EQ(dropped_file(), c.path);
+        enable_window(dialog_, true);
+    }
+}
+
+TEST_F(QtBackend, AStaticShowsItsHintThoughTheMousePassesThroughIt)
+{
+    set_tooltip(control(1), "/a/long/path/model.3DL");
+    QWidget* window = widget(dialog_);
+    const QPoint on_label(10, 10);
+    QHelpEvent help(QEvent::ToolTip, on_label, window->mapToGlobal(on_label));
+    QApplication::sendEvent(window, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("/a/long/path/model.3DL"));
+    QToolTip::hideText();
 }
 
 TEST_F(QtBackend, OwnerDrawnButtonIsARaisedBevelThatSinksWhilePressed)

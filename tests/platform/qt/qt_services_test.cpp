@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,10 +30,12 @@
 #include "platform/file_chooser.h"
 #include "platform/help_viewer.h"
 #include "platform/input_box.h"
+#include "platform/interface_language.h"
 #include "platform/message_box.h"
 #include "platform/mouse.h"
 #include "platform/present_frame.h"
 #include "platform/program_start.h"
+#include "platform/qt/default_application.h"
 #include "tests/platform/qt/qt_user.h"
 
 namespace platform {
@@ -40,6 +43,35 @@ namespace {
 
 using namespace qt_test;
 namespace fs = std::filesystem;
+
+// Puts environment variables back as they were when it goes.
+class SavedEnvironment {
+public:
+    SavedEnvironment(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            saved_.push_back({name, value != nullptr, value ? value : ""});
+        }
+    }
+    ~SavedEnvironment()
+    {
+        for (const Saved& s : saved_) {
+            if (s.was_set)
+                setenv(s.name.c_str(), s.value.c_str(), 1);
+            else
+                unsetenv(s.name.c_str());
+        }
+    }
+
+private:
+    struct Saved {
+        std::string name;
+        bool was_set;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
+};
 
 // Runs `answer` on the modal dialog as soon as it is open.
 void when_modal_opens(std::function<void(QWidget*)> answer)
@@ -331,42 +363,96 @@ TEST_F(QtServices, ColourChooserReportsItsCurrentColourToThePreviewBesideIt)
 TEST_F(QtServices, ProgramsStartWithOneArgumentAndNoShell)
 {
     const fs::path bin = directory_ / "bin";
+    const fs::path data = directory_ / "data";
     fs::create_directories(bin);
-    const std::string saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const SavedEnvironment saved{
+        "PATH", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "VISUAL", "EDITOR"};
     setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+    // Only this test's associations count.
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    // The system's file types, without the system's applications.
+    const fs::path shared = directory_ / "share";
+    fs::create_directories(shared);
+    fs::create_directory_symlink("/usr/share/mime", shared / "mime");
+    setenv("XDG_DATA_DIRS", shared.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (directory_ / "config").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", (directory_ / "none").c_str(), 1);
+    const std::string bitmap = (fs::current_path() / "NONAME.BMP").string();
 
     struct Case {
         const char* name;
-        const char* installed;  // the program the command line ends up at, or none
+        const char* installed;   // the program the command line ends up at, or none
+        const char* associated;  // a desktop entry for bitmaps that runs `installed`
+        const char* editor;      // $EDITOR
         std::string command_line;
         int result;
         std::string arguments;  // as the program received them, one a line
     };
     const Case cases[] = {
-        {"a program on the path, the rest of the line as one argument", "viewer-tool",
+        {"a program on the path, the rest of the line as one argument", "viewer-tool", nullptr, nullptr,
          "viewer-tool my file;rm -rf x.3dl", 33, "my file;rm -rf x.3dl\n"},
-        {"the editor stands in for notepad.exe", "gedit", "notepad.exe 3DLOGO.3DL", 33, "3DLOGO.3DL\n"},
-        {"a name that looks like an option stays a name", "gedit", "notepad.exe -x.3dl", 33, "./-x.3dl\n"},
-        {"xdg-open stands in for a missing paint program", "xdg-open", "pbrush.exe NONAME.BMP", 33,
-         "NONAME.BMP\n"},
-        {"nothing to start", nullptr, "orbelo-no-such-program file", 2, ""},
-        {"no stand-in without a file", nullptr, "pbrush.exe", 2, ""},
-        {"an empty line", nullptr, "", 2, ""},
+        {"the editor stands in for notepad.exe", "gedit", nullptr, nullptr, "notepad.exe 3DLOGO.3DL", 33,
+         "3DLOGO.3DL\n"},
+        {"a name that looks like an option stays a name", "gedit", nullptr, nullptr, "notepad.exe -x.3dl", 33,
+         "./-x.3dl\n"},
+        {"the desktop's application for bitmaps stands in for pbrush.exe", "bitmap-tool",
+         "Exec=bitmap-tool --open %f", nullptr, "pbrush.exe NONAME.BMP", 33, "--open\n" + bitmap + "\n"},
+        {"an xdg-open that would find nothing is no start", "xdg-open", nullptr, nullptr,
+         "pbrush.exe NONAME.BMP", 2, ""},
+        {"$EDITOR in a terminal when no editor is installed", "x-terminal-emulator", nullptr, "vi",
+         "notepad.exe info.txt", 33, "-e\nvi\n" + (fs::current_path() / "info.txt").string() + "\n"},
+        {"nothing to start", nullptr, nullptr, nullptr, "orbelo-no-such-program file", 2, ""},
+        {"no stand-in without a file", nullptr, nullptr, nullptr, "pbrush.exe", 2, ""},
+        {"an empty line", nullptr, nullptr, nullptr, "", 2, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& entry : fs::directory_iterator(bin))
             fs::remove(entry.path());
+        fs::remove_all(data);
         const fs::path record = directory_ / "arguments";
         fs::remove(record);
         if (c.installed)
             write_recorder(bin / c.installed, record);
+        if (c.associated) {
+            fs::create_directories(data / "applications");
+            write_file(data / "applications" / "bitmaps.desktop",
+                       std::string("[Desktop Entry]\nType=Application\nName=B\nMimeType=image/bmp;\n") +
+                           c.associated + "\n");
+        }
+        if (c.editor)
+            setenv("EDITOR", c.editor, 1);
+        else
+            unsetenv("EDITOR");
+        unsetenv("VISUAL");
+        if (c.editor)
+            write_recorder(bin / c.editor, directory_ / "editor-record");
         EXPECT_EQ(start_program(c.command_line), c.result);
-        if (c.installed) {
+        if (c.installed && c.result == 33) {
             EXPECT_EQ(wait_for(record), c.arguments);
         }
     }
-    setenv("PATH", saved_path.c_str(), 1);
+}
+
+TEST(DefaultApplication, ExecValuesAreSplitAsTheFormatSays)
+{
+    struct Case {
+        const char* name;
+        const char* exec;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"the file for %f", "paint %f", {"paint", "/m y.bmp"}},
+        {"quoted program with blanks, %% and escapes",
+         "\"/opt/my app/run\" --x=50%% \"a\\\\\"b\" %U",
+         {"/opt/my app/run", "--x=50%", "a\"b", "/m y.bmp"}},
+        {"other field codes stand for nothing", "viewer %i %c %k %f", {"viewer", "/m y.bmp"}},
+        {"an unclosed quote is refused", "\"viewer %f", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(qt::expand_exec(c.exec, "/m y.bmp"), c.arguments);
+    }
 }
 
 TEST_F(QtServices, TheHelpViewerBesideTheProgramGetsFileAndPlace)
@@ -436,6 +522,58 @@ TEST_F(QtServices, PointerPositionIsInClientPixelsAndTheShapeFollowsTheProgram)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "one arrow undoes any number of busy calls";
     drain(1);
     destroy_window(view);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+using namespace qt_test;
+
+// The texts of the chooser's accept and reject buttons.
+QStringList chooser_buttons(const FileChooserRequest& request)
+{
+    QStringList texts;
+    when_modal_opens([&](QWidget* modal) {
+        auto* box = modal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (box)
+            for (QAbstractButton* button : box->buttons())
+                texts << button->text().remove(QLatin1Char('&'));
+        modal->close();
+    });
+    choose_file(request);
+    return texts;
+}
+
+TEST(QtLanguage, ChoosersAndMessageBoxesSpeakTheInterfaceLanguage)
+{
+    struct Case {
+        const char* name;
+        InterfaceLanguage language;
+        bool for_saving;
+        QStringList buttons;
+    };
+    const Case cases[] = {
+        {"German, loading", InterfaceLanguage::German, false, {"Öffnen", "Abbrechen"}},
+        {"German, saving", InterfaceLanguage::German, true, {"Speichern", "Abbrechen"}},
+        {"back to English, saving", InterfaceLanguage::English, true, {"Save", "Cancel"}},
+        {"English, loading", InterfaceLanguage::English, false, {"Open", "Cancel"}},
+    };
+    const WindowHandle owner = create_window(0, WindowStyle::Dialog, "Owner", {40, 40, 308, 227});
+    show_and_activate(owner);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_interface_language(c.language);
+        FileChooserRequest request{owner, "Title", "*.3DL", "", c.for_saving};
+        EXPECT_EQ(chooser_buttons(request), c.buttons);
+    }
+    set_interface_language(InterfaceLanguage::German);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"))
+        << "message box buttons";
+    set_interface_language(InterfaceLanguage::English);
+    destroy_window(owner);
 }
 
 }  // namespace

@@ -666,6 +666,7 @@ TEST(ModelReader, NoFileMeansTheLogo)
             EXPECT_EQ(hl::file_choosers()[0].title, c.chooser_title);
             EXPECT_EQ(hl::file_choosers()[0].filter, "*.3DL");
             EXPECT_EQ(hl::file_choosers()[0].proposed_name, "");
+            EXPECT_FALSE(hl::file_choosers()[0].for_saving) << "its button reads Open";
         }
     }
 }

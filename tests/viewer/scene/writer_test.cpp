@@ -146,6 +146,41 @@ TEST_F(Writer, LogoSavedAndReloadedKeepsItsPointsAndPolylines)
     }
 }
 
+TEST_F(Writer, AModelIsSavedInTheEncodingItWasReadIn)
+{
+    // A UTF-8 model showed "GrÃ¶ÃŸe" for "Größe" and was saved in Windows-1252.
+    const auto model = [](const std::string& label) {
+        return "BEGINOBJECT,A\r\nBEGINPLOT\r\n" + label +
+               ",0,0,0\r\np,1,1,1\r\nENDPLOT\r\nBEGINLINE\r\nl,2,1,2\r\nENDLINE\r\nENDOBJECT";
+    };
+    const std::string utf8 = "Gr\xC3\xB6\xC3\x9F"
+                             "e";
+    const std::string cp1252 = "Gr\xF6\xDF"
+                               "e";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string saved_label;  // the label's bytes in the saved file
+    };
+    const Case cases[] = {
+        {"Windows-1252", model(cp1252), cp1252},
+        {"UTF-8", model(utf8), utf8},
+        {"UTF-8 after a byte-order mark", "\xEF\xBB\xBF" + model(utf8), utf8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        write_bytes("model.3DL", c.file);
+        load_model_file(program, path("model.3DL"));
+        EXPECT_TRUE(hl::message_boxes().empty());
+        ASSERT_EQ(program.scene.point_count, 2);
+        EXPECT_EQ(program.scene.points[1].label, utf8);
+        save_as("saved.3DL");
+        const std::string saved = read_bytes("saved.3DL");
+        EXPECT_NE(saved.find("\r\n" + c.saved_label + ",0,0,0\r\n"), std::string::npos) << saved;
+    }
+}
+
 TEST_F(Writer, AnObjectNamedDragonSavesAndLoadsAgain)
 {
     // Before, every "DRAG" of the saved labels doubled the reader's estimate,
@@ -215,6 +250,7 @@ TEST_F(Writer, CancelledChooserSavesNothingAndForgetsTheFileName)
         EXPECT_EQ(hl::file_choosers()[0].title, c.title);
         EXPECT_EQ(hl::file_choosers()[0].filter, c.filter);
         EXPECT_EQ(hl::file_choosers()[0].proposed_name, "NONAME.3DL");
+        EXPECT_TRUE(hl::file_choosers()[0].for_saving) << "its button reads Save";
         EXPECT_EQ(shown_messages(), std::vector<Shown>{c.message});
         EXPECT_EQ(program.current_file_name, "");
         EXPECT_EQ(program.scene.points[1].label, "");

@@ -142,6 +142,29 @@ TEST(DialogLayout, TheEnglishRectanglesThatDiffer)
     }
 }
 
+TEST(DialogLayout, InfoCopyrightAndContactLinesInBothLanguages)
+{
+    // These two lines were English in the German dialog as well.
+    struct Case {
+        const char* name;
+        bool german;
+        const char* copyright;
+        const char* contact;
+    };
+    const Case cases[] = {
+        {"English", false, "Copyright (c) 1996, 2026 the Orbelo authors",
+         "Orbelo: stereoscopic wire-frame models for red/green and red/blue glasses"},
+        {"German", true, "Copyright (c) 1996, 2026 die Autoren von Orbelo",
+         "Orbelo: stereoskopische Drahtmodelle für Rot/Grün- und Rot/Blau-Brillen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<platform::ControlSpec> specs = controls_of(DialogKind::InfoDialog, c.german);
+        EXPECT_EQ(spec_of(specs, info::copyright).caption, c.copyright);
+        EXPECT_EQ(spec_of(specs, info::contact).caption, c.contact);
+    }
+}
+
 TEST(DialogLayout, TheFirstTabStopTakesTheFocusWhenShown)
 {
     struct Case {

@@ -392,3 +392,67 @@ TEST_F(MainLoop, MouseMessagesWithAButtonHeldBecomeButtonEventsForTheOutputWindo
 
 }  // namespace
 }  // namespace viewer
+
+namespace viewer {
+namespace {
+
+namespace hl = platform::headless;
+
+class FilesFromOutside : public InFreshDirectory {};
+
+constexpr const char* two_point_model = "BEGINOBJECT,A\r\nBEGINPLOT\r\np,0,0,0\r\np,1,1,"
+                                        "1\r\nENDPLOT\r\nBEGINLINE\r\nl,2,1,2\r\nENDLINE\r\nENDOBJECT";
+
+TEST_F(FilesFromOutside, ANamedOrDroppedFileLoadsAsLoadDoes)
+{
+    const std::string here = std::filesystem::current_path().string();
+    struct Case {
+        const char* name;
+        const char* start_file;    // on the command line; "" for none
+        const char* dropped_file;  // on the panel; "" for none
+        std::string file_name;     // current_file_name at the end
+        const char* points;
+        std::vector<std::string> messages;
+    };
+    const std::string unreadable =
+        "The file \"" + here + "/missing.3DL\" could not be read. Loading aborted.";
+    const Case cases[] = {
+        {"the command line's file instead of the settings' one",
+         "model.3DL",
+         "",
+         here + "/model.3DL",
+         "Points #2",
+         {}},
+        {"a missing one: the reader's message, then the logo",
+         "missing.3DL",
+         "",
+         here + "/missing.3DL",
+         "Points #53",
+         {unreadable}},
+        {"a file dropped on the panel", "", "model.3DL", here + "/model.3DL", "Points #2", {}},
+        {"a missing file dropped", "", "missing.3DL", here + "/missing.3DL", "Points #53", {unreadable}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        std::ofstream("model.3DL", std::ios::binary) << two_point_model;
+        Program program;
+        program.start_file = c.start_file;
+        if (*c.dropped_file)
+            hl::drop_file(window_id::panel, here + "/" + c.dropped_file);
+        hl::run_step([&] {
+            EXPECT_EQ(hl::control(window_id::panel, panel::point_count)->text, c.points);
+            EXPECT_TRUE(hl::window(window_id::panel)->enabled);
+        });
+        hl::click(window_id::panel, panel::quit);
+        run_viewer(program);
+        EXPECT_EQ(program.current_file_name, c.file_name);
+        std::vector<std::string> shown;
+        for (const hl::MessageBoxRecord& box : hl::message_boxes())
+            shown.push_back(box.text);
+        EXPECT_EQ(shown, c.messages);
+    }
+}
+
+}  // namespace
+}  // namespace viewer

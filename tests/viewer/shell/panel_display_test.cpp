@@ -58,6 +58,8 @@ TEST(RefreshPanel, LabelsInBothLanguages)
         build_dialog(program, DialogKind::ControlPanel, "");
         refresh_panel(program);
         EXPECT_EQ(text_of(panel::current_file), c.file_label);
+        EXPECT_EQ(hl::control(window_id::panel, panel::current_file)->tooltip, c.file)
+            << "the label's hint is the whole name";
         EXPECT_EQ(text_of(panel::object_count), c.objects);
         EXPECT_EQ(text_of(panel::point_count), c.points);
         EXPECT_EQ(text_of(panel::line_count), c.lines);

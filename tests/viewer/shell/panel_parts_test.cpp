@@ -176,12 +176,13 @@ TEST_F(PanelParts, LanguageSwitchRebuildsBothDialogsAndWritesTheSettings)
         const char* load_caption;
         const char* exit_caption;
         std::string info_text;
+        platform::InterfaceLanguage platform_texts;  // the choosers' and message boxes' own
     };
     const Case cases[] = {
-        {"to German", info::german, 26, "Aktuelle Datei: model.3DL", "&Laden", "&Schließen",
-         german_info_text},
+        {"to German", info::german, 26, "Aktuelle Datei: model.3DL", "&Laden", "&Schließen", german_info_text,
+         platform::InterfaceLanguage::German},
         {"the language in use", info::english, 10, "Current file: model.3DL", "&Load", "&Exit",
-         english_info_bytes},
+         english_info_bytes, platform::InterfaceLanguage::English},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +223,7 @@ TEST_F(PanelParts, LanguageSwitchRebuildsBothDialogsAndWritesTheSettings)
             EXPECT_EQ(text_of(window_id::info, info::text), c.info_text);
             EXPECT_TRUE(checked(window_id::info, c.radio));
             EXPECT_EQ(program.scene.object_count, 1) << "the model is read again";
+            EXPECT_EQ(hl::interface_language(), c.platform_texts);
             const std::string settings = read_file("3d_ini.dat");
             EXPECT_EQ(settings.substr(0, settings.find("\r\n")), std::to_string(c.option_word));
         });

@@ -178,6 +178,55 @@ TEST_F(SettingsFile, ForgivingReading)
     }
 }
 
+TEST_F(SettingsFile, NamesOutsideWindows1252AndByteOrderMarks)
+{
+    // A Japanese file name was written as "/??.3DL" and never found again.
+    const std::string forty_four_lines = [] {
+        std::string lines = "10\r\n";
+        for (int i = 2; i <= 44; ++i)
+            lines += "0\r\n";
+        return lines;
+    }();
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* keyword;
+        const char* current_file;
+        int option_word;
+    };
+    const Case cases[] = {
+        {"a byte-order mark is skipped",
+         "\xEF\xBB\xBF"
+         "26\r\n",
+         "", "3DLOGO.3DL", 26},
+        {"a UTF-8 line is read as UTF-8, a Windows-1252 line as Windows-1252",
+         forty_four_lines.substr(0, forty_four_lines.size() - 3) + "Gr\xF6\xDF"
+                                                                   "e\r\n/\xE6\x97\xA5.3DL\r\n",
+         "", "/\xE6\x97\xA5.3DL", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes("3d_ini.dat", c.file);
+        Program program;
+        load_settings(program);
+        EXPECT_EQ(program.option_flags.value, c.option_word);
+        EXPECT_EQ(program.current_file_name, c.current_file);
+    }
+
+    Program program;
+    program.current_file_name = "/home/u/\xE6\x97\xA5\xE6\x9C\xAC.3DL";
+    program.search_keyword = "Gr\xC3\xB6\xC3\x9F"
+                             "e";
+    ASSERT_TRUE(write_settings_file(program));
+    const std::string bytes = read_bytes("3d_ini.dat");
+    EXPECT_NE(bytes.find("\r\n/home/u/\xE6\x97\xA5\xE6\x9C\xAC.3DL\r\n"), std::string::npos)
+        << "line 45 keeps the name in UTF-8";
+    Program again;
+    load_settings(again);
+    EXPECT_EQ(again.current_file_name, program.current_file_name);
+    EXPECT_EQ(again.search_keyword, program.search_keyword);
+}
+
 TEST_F(SettingsFile, AMissingOrHiddenFileMeansDefaults)
 {
     fs::create_directory("3d_ini.dat");  // a directory of that name counts as missing

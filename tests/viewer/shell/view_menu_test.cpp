@@ -196,6 +196,7 @@ TEST_F(ViewMenuTest, TheFileChoosersOfBothExports)
         EXPECT_EQ(chooser.title, c.title);
         EXPECT_EQ(chooser.filter, c.filter);
         EXPECT_EQ(chooser.proposed_name, c.proposed);
+        EXPECT_TRUE(chooser.for_saving) << "its button reads Save";
         EXPECT_EQ(chooser.owner, program_.view_window);
         EXPECT_TRUE(contains(chooser.disabled_windows, window_id::view));
     }
