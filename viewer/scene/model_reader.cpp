@@ -154,16 +154,16 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
     return out;
 }
 
-// Field `index` of the numbers that follow the comma after a keyword ending at
-// `after`, within the keyword's line; 0 when the line has no such comma.
+// Field `index` of the numbers that follow the first comma after a keyword
+// ending at `after`, wherever in the object that comma lies: an object named
+// "ROTATE" takes its numbers from the header below its name. 0 when no comma
+// follows.
 double number_after_keyword(std::string_view text, std::size_t after, int index)
 {
-    const std::size_t line_end = std::min(text.find(crlf, after), text.size());
-    const std::string_view line = text.substr(after, line_end - after);
-    const std::size_t comma = line.find(',');
+    const std::size_t comma = text.find(',', after);
     if (comma == npos)
         return 0;
-    return field_number(line.substr(comma + 1), index);
+    return field_number(text.substr(comma + 1), index);
 }
 
 // The estimate only sizes the tables, which grow on demand: one above the

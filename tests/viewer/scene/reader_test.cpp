@@ -914,6 +914,13 @@ TEST(PrepareModelText, HeadersTakeTheCountedLinesAndTheEstimateFollowsTheGenerat
          "BEGINOBJECT,o\r\nBEGINPLOT,1,STANDARD\r\np\r\nENDPLOT\r\nBEGINCOPYBEGINLINE,2,x\r\nl\r\nm\r\n"
          "ENDLINE",
          3, 6},
+        // The numbers follow the first comma after the keyword, on its line or below it.
+        {"an object named ROTATE reads the header below its name",
+         "BEGINOBJECT,ROTATE\r\nBEGINPLOT\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE\r\nl,2,1,1\r\nENDLINE",
+         "BEGINOBJECT,ROTATE\r\nBEGINPLOT,1,STANDARD\r\np,1,2,3\r\nENDPLOT\r\nBEGINLINE,1\r\nl,2,1,1\r\n"
+         "ENDLINE",
+         0, 1},
+        {"a BEGINCOPY without a comma on its line", square + "BEGINCOPY\r\nx,2,1,1\r\nENDCOPY", "", 12, 3},
         // An estimate above 32767 only caps the first table size; the tables grow.
         {"exactly at the limit: 4 points and 8,190 copies", square + "=ALPHA ROTATE,0,8190,1", "", 32764,
          8195},
