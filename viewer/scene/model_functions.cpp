@@ -43,6 +43,25 @@ void copy_polyline_vertices(const Polyline& source, Polyline& target, long long 
 
 // Angles t = start + step, start + 2 step, ... accumulated in double precision
 // while t has not passed `end`.
+// Points 1 to p of the object again `offset` numbers further on, moved by
+// `move`; each copy is labelled `label`, or like its source when there is none.
+LoadResult copy_points_moved(Program& program, ModelReader& reader, long long offset, PointXyz move,
+                             const std::string* label)
+{
+    for (int g = 1; g <= reader.object_points; ++g) {
+        const ScenePoint& source = point_at(program, reader.point_base + g);
+        ScenePoint& target = point_at(program, reader.point_base + g + offset);
+        std::string copy_label = label ? *label : source.label;
+        target = ScenePoint{};
+        target.x = source.x + move.x;
+        target.y = source.y + move.y;
+        target.z = source.z + move.z;
+        if (auto failure = store_label(reader, target.label, std::move(copy_label)))
+            return failure;
+    }
+    return {};
+}
+
 bool angle_within(double t, double end, double step) { return step < 0 ? t >= end : t <= end; }
 
 // The number of rotated copies, counted no further than one past the table limit.
@@ -141,17 +160,8 @@ LoadResult run_drag(Program& program, ModelReader& reader, double a, double b, d
         return failure;
     if (auto failure = reserve_polylines(program, reader.polyline_base + 2LL * lc + p))
         return failure;
-    for (int g = 1; g <= p; ++g) {
-        const ScenePoint& source = point_at(program, reader.point_base + g);
-        ScenePoint& target = point_at(program, reader.point_base + g + p);
-        std::string label = source.label;
-        target = ScenePoint{};
-        target.x = source.x + a;
-        target.y = source.y + b;
-        target.z = source.z + c;
-        if (auto failure = store_label(reader, target.label, std::move(label)))
-            return failure;
-    }
+    if (auto failure = copy_points_moved(program, reader, p, {a, b, c}, nullptr))
+        return failure;
     for (int h = 1; h <= lc; ++h) {
         const Polyline& source = polyline_at(program, reader.polyline_base + h);
         Polyline& target = polyline_at(program, reader.polyline_base + h + lc);
@@ -255,20 +265,12 @@ LoadResult run_copy_block(Program& program, ModelReader& reader, std::string_vie
         if (p == 0 && lc == 0 && reader.model_text.empty())
             break;
         const std::string line = take_line(reader);
-        const std::string_view label = line_field(line, 1);
+        const std::string label(line_field(line, 1));
         const double dx = field_number(line, 2);
         const double dy = field_number(line, 3);
         const double dz = field_number(line, 4);
-        for (int g = 1; g <= p; ++g) {
-            const ScenePoint& source = point_at(program, reader.point_base + g);
-            ScenePoint& target = point_at(program, reader.point_base + g + k * p);
-            target = ScenePoint{};
-            target.x = source.x + dx;
-            target.y = source.y + dy;
-            target.z = source.z + dz;
-            if (auto failure = store_label(reader, target.label, std::string(label)))
-                return failure;
-        }
+        if (auto failure = copy_points_moved(program, reader, k * p, {dx, dy, dz}, &label))
+            return failure;
         for (int h = 1; h <= lc; ++h) {
             const Polyline& source = polyline_at(program, reader.polyline_base + h);
             Polyline& target = polyline_at(program, reader.polyline_base + h + k * lc);
@@ -287,11 +289,7 @@ LoadResult run_copy_block(Program& program, ModelReader& reader, std::string_vie
         reader.object_polylines = static_cast<int>(lc * (copies + 1));
     }
 
-    expect_block_end(program, reader, "ENDCOPY",
-                     "Missing ENDCOPY in object " + quoted(reader.object_name) +
-                         " . Load sequence will be continued.",
-                     "In Objekt " + quoted(reader.object_name) +
-                         " ENDCOPY nicht gefunden. Laden wird dennoch fortgesetzt.");
+    expect_block_end(program, reader, "ENDCOPY");
     return {};
 }
 

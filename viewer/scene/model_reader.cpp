@@ -432,11 +432,7 @@ LoadResult run_line_block(Program& program, ModelReader& reader, std::string_vie
     }
     reader.object_polylines = static_cast<int>(std::max(0LL, reader.object_polylines + count));
 
-    expect_block_end(program, reader, "ENDLINE",
-                     "Missing ENDLINE in object " + quoted(reader.object_name) +
-                         " . Load sequence will be continued.",
-                     "In Objekt " + quoted(reader.object_name) +
-                         " ENDLINE nicht gefunden. Laden wird dennoch fortgesetzt.");
+    expect_block_end(program, reader, "ENDLINE");
     return {};
 }
 
@@ -718,6 +714,15 @@ void expect_block_end(Program& program, ModelReader& reader, std::string_view ke
         take_line(reader);
     else
         report_error(program, english_text, german_text);
+}
+
+void expect_block_end(Program& program, ModelReader& reader, std::string_view keyword)
+{
+    const std::string name = quoted(reader.object_name);
+    const std::string end(keyword);
+    expect_block_end(program, reader, keyword,
+                     "Missing " + end + " in object " + name + " . Load sequence will be continued.",
+                     "In Objekt " + name + " " + end + " nicht gefunden. Laden wird dennoch fortgesetzt.");
 }
 
 // ---------------------------------------------------------------------------

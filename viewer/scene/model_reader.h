@@ -106,6 +106,8 @@ void report_error(Program& program, std::string_view english_text, std::string_v
 // begins with it, otherwise reported missing and left for the object loop.
 void expect_block_end(Program& program, ModelReader& reader, std::string_view keyword,
                       std::string_view english_text, std::string_view german_text);
+// The same with the message that ENDLINE and ENDCOPY share.
+void expect_block_end(Program& program, ModelReader& reader, std::string_view keyword);
 
 // --- Steps of the load, exposed for the tests. ---
 
