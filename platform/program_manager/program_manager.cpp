@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -262,11 +263,27 @@ struct CommandLine {
     std::string field_code;
 };
 
+// A relative name of a file counts from the first of `bases` in which it
+// exists, else from the last. Setup names the program with the target as the
+// user typed it, so "3d/Orbelo" started in "3d" is the current directory's
+// "3d/Orbelo", not "3d/3d/Orbelo".
+fs::path absolute_in_first(const fs::path& name, std::initializer_list<fs::path> bases)
+{
+    fs::path found;
+    for (const fs::path& base : bases) {
+        found = absolute_in(name, base);
+        if (fs::exists(found))
+            break;
+    }
+    return found;
+}
+
 // The program is the longest run of words from the start that names an
-// existing file (relative names count from `directory`) or a program on
-// PATH; the rest is its one argument. When nothing is found, the whole line
-// is the program: directory names may hold blanks.
-CommandLine split_command_line(std::string line, const fs::path& directory)
+// existing file (relative names count from the current directory, then from
+// `directory`) or a program on PATH; the rest is its one argument. When
+// nothing is found, the whole line is the program: directory names may hold
+// blanks.
+CommandLine split_command_line(std::string line, const fs::path& current, const fs::path& directory)
 {
     CommandLine split;
     for (const char* code : {" %f", " %F", " %u", " %U"}) {
@@ -281,8 +298,9 @@ CommandLine split_command_line(std::string line, const fs::path& directory)
         const std::string word = trim(std::string_view(line).substr(0, end));
         if (word.empty())
             break;
-        const fs::path named =
-            word.find('/') == std::string::npos ? on_path(word) : absolute_in(word, directory);
+        const fs::path named = word.find('/') == std::string::npos
+                                   ? on_path(word)
+                                   : absolute_in_first(word, {current, directory});
         if (!named.empty() && is_plain_file(named)) {
             split.program = named;
             split.argument = trim(std::string_view(line).substr(end));
@@ -404,7 +422,7 @@ void add_item(Conversation& c, const Command& command)
     const fs::path current = fs::current_path(error);
     const std::string given_directory = argument(command, 6);
     const fs::path start_in = given_directory.empty() ? current : absolute_in(given_directory, current);
-    const CommandLine split = split_command_line(line, start_in);
+    const CommandLine split = split_command_line(line, current, start_in);
     std::string name = argument(command, 1);
     if (name.empty())
         name = split.program.filename().string();
@@ -427,7 +445,7 @@ void add_item(Conversation& c, const Command& command)
                         "\nPath=" + entry_value(directory.string()) + "\n";
     const std::string icon = argument(command, 2);
     if (!icon.empty()) {
-        c.group_icon = icon_value(absolute_in(icon, start_in));
+        c.group_icon = icon_value(absolute_in_first(icon, {current, start_in}));
         entry += "Icon=" + c.group_icon + "\n";
     }
     entry += "Terminal=false\nCategories=Graphics;3DGraphics;Viewer;\n";

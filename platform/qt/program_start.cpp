@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QMimeType>
@@ -74,9 +75,13 @@ bool start(const std::vector<std::string>& command)
     return start(find_program(QString::fromStdString(command.front())), arguments);
 }
 
-// The file's MIME types, the most specific first (image/bmp, ...).
+// The file's MIME types, the most specific first (image/bmp, ...). The
+// editor's files are plain text whatever their name says: the handler of the
+// model type is a viewer (this one, once installed), not an editor.
 std::vector<std::string> mime_types_of(const QString& file, bool text)
 {
+    if (text)
+        return {"text/plain"};
     const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
     std::vector<std::string> types;
     if (type.isValid() && !type.isDefault()) {
@@ -84,10 +89,20 @@ std::vector<std::string> mime_types_of(const QString& file, bool text)
         for (const QString& parent : type.allAncestors())
             types.push_back(parent.toStdString());
     }
-    // The editor's files are text whatever their name says.
-    if (text && std::find(types.begin(), types.end(), "text/plain") == types.end())
-        types.push_back("text/plain");
     return types;
+}
+
+// A command that would start this very program, perhaps through env: the
+// desktop may name it as the handler of a type, and it edits nothing.
+bool starts_this_program(const std::vector<std::string>& command)
+{
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    for (const std::string& word : command) {
+        const QString found = QFileInfo(QString::fromStdString(word)).canonicalFilePath();
+        if (!found.isEmpty() && found == self)
+            return true;
+    }
+    return false;
 }
 
 // A terminal editor ($VISUAL, else $EDITOR, with its own arguments) in the
@@ -127,7 +142,7 @@ bool start_stand_in(bool text, const QString& file)
     const QString absolute = QFileInfo(file).absoluteFilePath();
     for (const std::vector<std::string>& command :
          qt::default_applications(mime_types_of(absolute, text), absolute.toStdString()))
-        if (start(command))
+        if (!starts_this_program(command) && start(command))
             return true;
     if (start(text ? first_installed(text_editors) : first_installed(paint_programs), QStringList{file}))
         return true;

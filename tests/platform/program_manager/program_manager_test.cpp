@@ -123,6 +123,26 @@ TEST_F(StandIn, ARelativeProgramBecomesAbsoluteAndItsArgumentStaysApart)
     EXPECT_NE(entry.find("\nPath=" + dir.string() + "\n"), std::string::npos) << entry;
 }
 
+TEST_F(StandIn, ARelativeTargetIsNotTakenTwice)
+{
+    // Setup names program, icon and directory with the target as typed; the
+    // program and the icon were looked up inside the directory once more.
+    const fs::path dir = root / "rel 3d";
+    fs::create_directories(dir);
+    std::ofstream(dir / "Orbelo") << "";
+    std::ofstream(dir / "orbelo.svg") << "<svg/>";
+    const SavedDirectory back;
+    fs::current_path(root);
+    ASSERT_TRUE(platform::program_manager_initiate());
+    platform::program_manager_execute(
+        "[CreateGroup(G)][AddItem(\"rel 3d/Orbelo %f\",V,\"rel 3d/orbelo.svg\",0,-1,-1,\"rel 3d/\")]");
+    platform::program_manager_terminate();
+    const std::string entry = read(applications() / "G" / "V.desktop");
+    EXPECT_NE(entry.find("\nExec=\"" + dir.string() + "/Orbelo\" %f\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nPath=" + dir.string() + "/\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nIcon=" + dir.string() + "/orbelo.svg\n"), std::string::npos) << entry;
+}
+
 TEST_F(StandIn, TheGroupIsOneFolderAndAnotherInstallReplacesIt)
 {
     ASSERT_TRUE(platform::program_manager_initiate());

@@ -382,28 +382,33 @@ TEST_F(QtServices, ProgramsStartWithOneArgumentAndNoShell)
     struct Case {
         const char* name;
         const char* installed;   // the program the command line ends up at, or none
-        const char* associated;  // a desktop entry for bitmaps that runs `installed`
+        std::string associated;  // the MimeType and Exec lines of a desktop entry, or none
         const char* editor;      // $EDITOR
         std::string command_line;
         int result;
         std::string arguments;  // as the program received them, one a line
     };
     const Case cases[] = {
-        {"a program on the path, the rest of the line as one argument", "viewer-tool", nullptr, nullptr,
+        {"a program on the path, the rest of the line as one argument", "viewer-tool", "", nullptr,
          "viewer-tool my file;rm -rf x.3dl", 33, "my file;rm -rf x.3dl\n"},
-        {"the editor stands in for notepad.exe", "gedit", nullptr, nullptr, "notepad.exe 3DLOGO.3DL", 33,
+        {"the editor stands in for notepad.exe", "gedit", "", nullptr, "notepad.exe 3DLOGO.3DL", 33,
          "3DLOGO.3DL\n"},
-        {"a name that looks like an option stays a name", "gedit", nullptr, nullptr, "notepad.exe -x.3dl", 33,
+        {"a name that looks like an option stays a name", "gedit", "", nullptr, "notepad.exe -x.3dl", 33,
          "./-x.3dl\n"},
         {"the desktop's application for bitmaps stands in for pbrush.exe", "bitmap-tool",
-         "Exec=bitmap-tool --open %f", nullptr, "pbrush.exe NONAME.BMP", 33, "--open\n" + bitmap + "\n"},
-        {"an xdg-open that would find nothing is no start", "xdg-open", nullptr, nullptr,
-         "pbrush.exe NONAME.BMP", 2, ""},
-        {"$EDITOR in a terminal when no editor is installed", "x-terminal-emulator", nullptr, "vi",
+         "MimeType=image/bmp;\nExec=bitmap-tool --open %f", nullptr, "pbrush.exe NONAME.BMP", 33,
+         "--open\n" + bitmap + "\n"},
+        // Once installed, the viewer is the handler of its models: Edit started a second viewer.
+        {"this program never stands in for notepad.exe", "gedit",
+         "MimeType=text/plain;\nExec=\"" + QCoreApplication::applicationFilePath().toStdString() + "\" %f",
+         nullptr, "notepad.exe 3DLOGO.3DL", 33, "3DLOGO.3DL\n"},
+        {"an xdg-open that would find nothing is no start", "xdg-open", "", nullptr, "pbrush.exe NONAME.BMP",
+         2, ""},
+        {"$EDITOR in a terminal when no editor is installed", "x-terminal-emulator", "", "vi",
          "notepad.exe info.txt", 33, "-e\nvi\n" + (fs::current_path() / "info.txt").string() + "\n"},
-        {"nothing to start", nullptr, nullptr, nullptr, "orbelo-no-such-program file", 2, ""},
-        {"no stand-in without a file", nullptr, nullptr, nullptr, "pbrush.exe", 2, ""},
-        {"an empty line", nullptr, nullptr, nullptr, "", 2, ""},
+        {"nothing to start", nullptr, "", nullptr, "orbelo-no-such-program file", 2, ""},
+        {"no stand-in without a file", nullptr, "", nullptr, "pbrush.exe", 2, ""},
+        {"an empty line", nullptr, "", nullptr, "", 2, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,11 +419,10 @@ TEST_F(QtServices, ProgramsStartWithOneArgumentAndNoShell)
         fs::remove(record);
         if (c.installed)
             write_recorder(bin / c.installed, record);
-        if (c.associated) {
+        if (!c.associated.empty()) {
             fs::create_directories(data / "applications");
-            write_file(data / "applications" / "bitmaps.desktop",
-                       std::string("[Desktop Entry]\nType=Application\nName=B\nMimeType=image/bmp;\n") +
-                           c.associated + "\n");
+            write_file(data / "applications" / "associated.desktop",
+                       "[Desktop Entry]\nType=Application\nName=B\n" + c.associated + "\n");
         }
         if (c.editor)
             setenv("EDITOR", c.editor, 1);
