@@ -359,6 +359,53 @@ void write_whole_file(const fs::path& path, const std::string& text)
         fs::remove(part, error);
 }
 
+// Makes the entry `desktop_id` the default application of `types` in the
+// user's mimeapps.list where no default is set, so that a file manager opens
+// a model in the viewer; a default the user chose stays, and so does every
+// other line of the file.
+void offer_as_default(const std::vector<std::string>& types, const std::string& desktop_id)
+{
+    const fs::path list = config_directory() / "mimeapps.list";
+    std::string text;
+    if (std::ifstream in{list, std::ios::binary})
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    const std::string section = "[Default Applications]";
+    auto header = std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& line) { return trim(line) == section; });
+    if (header == lines.end()) {
+        lines.push_back(section);
+        header = lines.end() - 1;
+    }
+    auto section_end = std::find_if(header + 1, lines.end(), [](const std::string& line) {
+        return !trim(line).empty() && trim(line).front() == '[';
+    });
+    // New lines go after the section's last line, before the blank ones.
+    while (section_end - 1 != header && trim(*(section_end - 1)).empty())
+        --section_end;
+    std::vector<std::string> added;
+    for (const std::string& type : types) {
+        const bool chosen = std::any_of(header + 1, section_end, [&](const std::string& line) {
+            const std::size_t equals = line.find('=');
+            return equals != std::string::npos && trim(std::string_view(line).substr(0, equals)) == type;
+        });
+        if (!chosen)
+            added.push_back(type + "=" + desktop_id);
+    }
+    if (added.empty())
+        return;
+    lines.insert(section_end, added.begin(), added.end());
+    std::string written;
+    for (const std::string& line : lines)
+        written += line + "\n";
+    write_whole_file(list, written);
+}
+
 // The group as one folder of the menu: a directory entry for its name and a
 // merged menu that lists its items.
 void write_group_menu(const Conversation& c, std::string_view group)
@@ -449,15 +496,23 @@ void add_item(Conversation& c, const Command& command)
         entry += "Icon=" + c.group_icon + "\n";
     }
     entry += "Terminal=false\nCategories=Graphics;3DGraphics;Viewer;\n";
-    if (!split.field_code.empty()) {
-        std::string types;
-        for (const std::string& type : register_file_types(split.program.parent_path()))
-            types += entry_value(type) + ";";
-        if (!types.empty())
-            entry += "MimeType=" + types + "\n";
+    std::vector<std::string> types;
+    if (!split.field_code.empty())
+        types = register_file_types(split.program.parent_path());
+    if (!types.empty()) {
+        entry += "MimeType=";
+        for (const std::string& type : types)
+            entry += entry_value(type) + ";";
+        entry += "\n";
     }
-    write_whole_file(group_directory(c, c.group) / (file_name_for(name) + ".desktop"), entry);
+    const fs::path written = group_directory(c, c.group) / (file_name_for(name) + ".desktop");
+    write_whole_file(written, entry);
     write_group_menu(c, c.group);
+    if (!types.empty()) {
+        offer_as_default(types, desktop_file_id(c.group, written));
+        // The cache of which entry handles which type, as file managers read it.
+        run_quietly({"update-desktop-database", c.applications.string()});
+    }
 }
 
 // The entries of a group the stand-in made, all of them.

@@ -143,6 +143,53 @@ TEST_F(StandIn, ARelativeTargetIsNotTakenTwice)
     EXPECT_NE(entry.find("\nIcon=" + dir.string() + "/orbelo.svg\n"), std::string::npos) << entry;
 }
 
+TEST_F(StandIn, TheViewerOpensItsFileTypeUnlessTheUserChoseAnother)
+{
+    // A file manager opened the models in a text editor: no entry was the
+    // type's default, and the desktop's cache of handlers was not renewed.
+    const fs::path dir = root / "3d";
+    fs::create_directories(dir);
+    std::ofstream(dir / "Orbelo") << "";
+    std::ofstream(dir / "model-mime.xml")
+        << "<mime-info><mime-type type=\"application/x-model\"><glob pattern=\"*.mdl\"/></mime-type>"
+           "<mime-type type=\"application/x-other\"/></mime-info>";
+    const fs::path list = root / "config" / "mimeapps.list";
+    struct Case {
+        const char* name;
+        std::string before;  // the user's mimeapps.list, empty for none
+        std::string after;
+    };
+    const Case cases[] = {
+        {"no list yet", "",
+         "[Default Applications]\napplication/x-model=G-V.desktop\napplication/x-other=G-V.desktop\n"},
+        {"the user's other lines and choice stay",
+         "[Added Associations]\ntext/plain=vim.desktop;\n\n[Default Applications]\n"
+         "application/x-other = mine.desktop\nimage/png=eog.desktop\n\n[Removed Associations]\n",
+         "[Added Associations]\ntext/plain=vim.desktop;\n\n[Default Applications]\n"
+         "application/x-other = mine.desktop\nimage/png=eog.desktop\napplication/x-model=G-V.desktop\n\n"
+         "[Removed Associations]\n"},
+        {"installed again, nothing is added twice",
+         "[Default Applications]\napplication/x-model=G-V.desktop\napplication/x-other=G-V.desktop\n",
+         "[Default Applications]\napplication/x-model=G-V.desktop\napplication/x-other=G-V.desktop\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(list);
+        if (!c.before.empty()) {
+            fs::create_directories(list.parent_path());
+            std::ofstream(list, std::ios::binary) << c.before;
+        }
+        ASSERT_TRUE(platform::program_manager_initiate());
+        platform::program_manager_execute("[CreateGroup(G)][AddItem(\"" + dir.string() + "/Orbelo %f\",V)]");
+        platform::program_manager_terminate();
+        const std::string entry = read(applications() / "G" / "V.desktop");
+        EXPECT_NE(entry.find("\nMimeType=application/x-model;application/x-other;\n"), std::string::npos)
+            << entry;
+        EXPECT_TRUE(fs::exists(data / "mime" / "packages" / "model-mime.xml"));
+        EXPECT_EQ(read(list), c.after);
+    }
+}
+
 TEST_F(StandIn, TheGroupIsOneFolderAndAnotherInstallReplacesIt)
 {
     ASSERT_TRUE(platform::program_manager_initiate());
