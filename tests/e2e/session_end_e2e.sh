@@ -2,7 +2,8 @@
 # The end of the session in a real X server: Orbelo starts in a directory
 # whose 3d_ini.dat it has to rewrite (lines ended by LF alone, a search word);
 # then the session ends for it by SIGTERM, by SIGHUP (also while a modal
-# file chooser is open), or by the X server going away. Each time the program must save its settings as Quit does (45
+# file chooser or the start-up load's message is open), or by the X server
+# going away. Each time the program must save its settings as Quit does (45
 # lines ended by CR LF, the search word kept) and end with exit status 0.
 #
 #   session_end_e2e.sh PATH/TO/Orbelo
@@ -72,6 +73,16 @@ wait_for "the file chooser" chooser_shown
 kill -s TERM "$orbelo_pid"
 expect_saved_end "SIGTERM with the file chooser open"
 step "SIGTERM with the file chooser open: saved, exit status 0"
+
+# The start-up load's message box comes before the panel, in its own loop.
+prepare_settings
+step "SIGTERM during the start-up message: starting Orbelo with a missing model"
+start_orbelo missing.3DL
+message_shown() { xdotool search --onlyvisible --name '^Error$' | grep -q .; }
+wait_for "the reader's message" message_shown
+kill -s TERM "$orbelo_pid"
+expect_saved_end "SIGTERM during the start-up message"
+step "SIGTERM during the start-up message: saved, exit status 0"
 
 prepare_settings
 step "X server going away: starting Orbelo"

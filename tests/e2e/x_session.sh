@@ -89,7 +89,7 @@ wait_for_quietly() {
 # Starts the program from an empty directory ($work/run); no settings, no model.
 start_orbelo() {
     mkdir -p "$work/run"
-    (cd "$work/run" && exec "$program") >"$work/orbelo.log" 2>&1 &
+    (cd "$work/run" && exec "$program" "$@") >"$work/orbelo.log" 2>&1 &
     orbelo_pid=$!
 }
 

@@ -153,6 +153,9 @@ void initialise_program(Program& program)
     if (!program.message_sink)
         use_message_boxes(program);
     load_settings(program);
+    // SIGTERM, SIGHUP or the display going away save the settings as Quit
+    // does, from here on: the start-up load may already show a message.
+    platform::on_session_end([&program] { write_settings_file(program); });
     set_language_texts(program);
     platform::set_interface_language(is_german(program) ? platform::InterfaceLanguage::German
                                                         : platform::InterfaceLanguage::English);
@@ -173,8 +176,6 @@ void run_viewer(Program& program)
     program.option_flags.value = 10;
     platform::set_pointer_shape(platform::PointerShape::Arrow);
     initialise_program(program);
-    // SIGTERM, SIGHUP or the display going away save the settings as Quit does.
-    platform::on_session_end([&program] { write_settings_file(program); });
     build_dialog(program, DialogKind::ControlPanel, "");
     refresh_panel(program);
     show_dialog(program, DialogKind::ControlPanel);
