@@ -182,7 +182,12 @@ int sync_and_close(int fd)
 
 }  // namespace
 
-std::string error_reason(int error) { return error == 0 ? std::string() : std::strerror(error); }
+std::string error_reason(int error)
+{
+    if (error == not_a_regular_file)
+        return "Not a regular file";
+    return error == 0 ? std::string() : std::strerror(error);
+}
 
 std::string WriteResult::reason() const { return error_reason(error); }
 
@@ -208,7 +213,7 @@ WriteResult ReplacingFile::open(const std::string& path, std::optional<unsigned>
         return {EISDIR};
     // A named pipe or a device is never opened: it could block or be endless.
     if (replacing && !S_ISREG(old_file.st_mode))
-        return {EINVAL};
+        return {not_a_regular_file};
     // A read-only file stays as it is.
     if (replacing && ::access(target_.c_str(), W_OK) != 0)
         return {errno};
@@ -252,7 +257,7 @@ WriteResult ReplacingFile::open(const std::string& path, std::optional<unsigned>
         if (::fstat(fd_, &opened) != 0)
             error = errno;
         else if (!S_ISREG(opened.st_mode))
-            error = EINVAL;
+            error = not_a_regular_file;
         else if (!read_whole(fd_, old_content_))
             error = errno;
         if (error != 0) {

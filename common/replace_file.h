@@ -25,7 +25,12 @@ struct WriteResult {
     std::string reason() const;
 };
 
-// The system's text for an error number; empty for 0.
+// Not one of the system's error numbers: the file is a pipe, a device or a
+// socket, which is never opened since it could block or never end.
+inline constexpr int not_a_regular_file = -1;
+
+// The system's text for an error number ("Not a regular file" for the one
+// above); empty for 0.
 std::string error_reason(int error);
 
 // The letters between a target's name and the random part of its temporary file.

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "common/cp1252.h"
+#include "common/replace_file.h"
 
 namespace common {
 namespace {
@@ -41,7 +42,7 @@ TextReadResult read_text_file(const std::string& path, std::size_t limit)
     if (::fstat(file.fd, &info) != 0)
         return {ReadStatus::ReadError, {}, errno};
     if (!S_ISREG(info.st_mode))
-        return {ReadStatus::ReadError, {}, S_ISDIR(info.st_mode) ? EISDIR : EINVAL};
+        return {ReadStatus::ReadError, {}, S_ISDIR(info.st_mode) ? EISDIR : not_a_regular_file};
     if (static_cast<std::size_t>(info.st_size) > limit)
         return {ReadStatus::TooLong, {}, EFBIG};
 

@@ -239,7 +239,7 @@ TEST_F(ReplaceFile, WhatIsNeverWritten)
         {"a directory", path("folder"), EISDIR},
         {"a name ending in a slash", path("folder") + "/", EISDIR},
         // Opening a pipe without a reader would block the program.
-        {"a named pipe", path("pipe"), EINVAL},
+        {"a named pipe", path("pipe"), common::not_a_regular_file},
         {"a missing directory", path("nowhere/file"), ENOENT},
         {"no name", "", ENOENT},
     };
@@ -248,6 +248,8 @@ TEST_F(ReplaceFile, WhatIsNeverWritten)
         EXPECT_EQ(common::replace_file(c.path, "x").error, c.error);
     }
     EXPECT_EQ(names_in_dir(), (std::vector<std::string>{"folder", "pipe"}));
+    // The message says so, not "Invalid argument".
+    EXPECT_EQ(common::replace_file(path("pipe"), "x").reason(), "Not a regular file");
 }
 
 TEST_F(ReplaceFile, AReadOnlyFileIsNotReplaced)
