@@ -99,6 +99,10 @@ grep -qF "<Filename>Orbelo-Orbelo.desktop</Filename>" "$XDG_CONFIG_HOME/menus/ap
 grep -qxF "Name=Orbelo slide show" "$XDG_DATA_HOME/applications/Orbelo/Orbelo_slide_show.desktop" ||
     fail "no English menu entry for the slide show"
 if command -v gio >/dev/null; then
+    step "the viewer opens the model file type"
+    gio mime application/x-orbelo-3dl >"$work/handler" 2>&1 || true
+    grep -q "Default application.*: Orbelo-Orbelo.desktop" "$work/handler" ||
+        fail "the model file type's application: $(cat "$work/handler")"
     step "starting the viewer from its menu entry"
     gio launch "$entry" >"$work/gio.log" 2>&1 &
     wait_for "the viewer started from the menu" sh -c "xdotool search --onlyvisible --name '^Orbelo\$' | grep -q ."
