@@ -1,7 +1,12 @@
 // Modal message boxes without icon.
 
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "platform/message_box.h"
 #include "platform/qt/backend.h"
@@ -9,6 +14,26 @@
 namespace platform {
 
 using namespace qt;
+
+namespace {
+
+// A box as narrow as a short text ("Setup ready.") left the window manager
+// room for two dots of its title; the box is made wide enough for the title
+// beside the frame's buttons. QMessageBox keeps its own size, so the width
+// goes in as a spacer of its layout.
+void keep_title_readable(QMessageBox& box)
+{
+    QFont title_font = box.font();
+    title_font.setBold(true);
+    constexpr int frame_buttons = 140;  // icon and three buttons of a usual title bar
+    const int wanted =
+        std::min(QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + frame_buttons, 600);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 MessageAnswer message_box(WindowHandle owner, std::string_view text, std::string_view title,
                           MessageButtons buttons)
@@ -22,6 +47,7 @@ MessageAnswer message_box(WindowHandle owner, std::string_view text, std::string
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box.setText(message);
     box.setWindowModality(Qt::ApplicationModal);
+    keep_title_readable(box);
 
     // The first button is the default one; Escape and the close box answer
     // Cancel or No, and OK where it is the only button.
