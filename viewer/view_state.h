@@ -24,6 +24,8 @@ struct ViewState {
     // The drawing surface size in pixels: the client area of the current output window.
     int surface_width = 0;
     int surface_height = 0;
+
+    friend bool operator==(const ViewState&, const ViewState&) = default;
 };
 
 // 0.5 degree in radians, rounded to eleven decimal places.

@@ -232,6 +232,17 @@ Event next_event(Wait wait)
                     const FrameInsets f = frame_insets(w->style);
                     s.pointer = {w->outer.x + f.left + step.hold.position.x,
                                  w->outer.y + f.top + step.hold.position.y};
+                    // A loop asleep until the next event wakes at the change
+                    // of buttons and pointer, as the window system tells it.
+                    if (wait == Wait::UntilEvent && accepts_input(w, nullptr)) {
+                        Event e;
+                        e.kind = EventKind::MouseEvent;
+                        e.dialog = w->number;
+                        e.window = w->handle;
+                        e.button_held =
+                            step.hold.buttons.left || step.hold.buttons.right || step.hold.buttons.middle;
+                        return e;
+                    }
                 }
             }
             continue;

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -260,19 +261,28 @@ void navigate(Program& program)
     ButtonRepeat left;
     ButtonRepeat right;
     FrameStatistics statistics;
+    // The view as the last frame showed it. While no button is held and the
+    // pointer rests, the next frame would be the same picture again: the loop
+    // then sleeps until the next event (a pointer move, a button, a close)
+    // instead of drawing it over and over.
+    std::optional<ViewState> drawn;
+    bool idle = false;
     for (;;) {
-        const platform::Event event = next_event(program, platform::Wait::No);
+        const platform::Event event =
+            next_event(program, idle ? platform::Wait::UntilEvent : platform::Wait::No);
         const Press press = classify(platform::mouse_buttons());
         const std::int64_t now = platform::monotonic_microseconds();
 
         const NavigationMode mode = valid_mode(navigation.navigation_mode);
         const std::size_t index = mode_number(mode);
+        bool stepped = false;
         if (press == Press::LeftAlone) {
             navigation.direction_flags[index + 1] = true;
             if (repeat_due(left, true, now, left_step_interval_microseconds)) {
                 const Direction direction =
                     navigation.direction_flags[index] ? Direction::Second : Direction::First;
                 apply_left_step(program, mode, direction);
+                stepped = true;
                 // The view menu took its time; a button still held afterwards
                 // repeats one interval after the menu has closed.
                 if (mode == NavigationMode::view_menu)
@@ -290,11 +300,18 @@ void navigate(Program& program)
         if (repeat_due(right, press == Press::RightAlone, now, right_repeat_delay_microseconds)) {
             navigation.navigation_mode = next_mode(navigation.navigation_mode);
             set_title(program, mode_hint(program, navigation.navigation_mode));
+            stepped = true;
         }
 
         follow_pointer(program);
-        draw_frame(program);
-        statistics.count_frame();
+        // A held button keeps the loop drawing, and so paced by the display.
+        idle = !stepped && press == Press::None && event.kind == platform::EventKind::None && drawn &&
+               *drawn == view;
+        if (!idle) {
+            draw_frame(program);
+            drawn = view;
+            statistics.count_frame();
+        }
 
         // A close request is honoured only once its frame has been drawn.
         if (event.kind == platform::EventKind::CloseRequest)

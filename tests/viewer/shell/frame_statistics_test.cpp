@@ -15,8 +15,9 @@ namespace {
 
 namespace hl = platform::headless;
 
-// Runs a view of `frames` quiet frames plus the frame of the close request,
-// 20 ms apart on the scripted clock; answers what it wrote to stderr.
+// Runs a view of `frames` frames with the left button held (a view at rest
+// is drawn only once) plus the frame of the close request, 20 ms apart on
+// the scripted clock; answers what it wrote to stderr.
 std::string view_output(const char* switch_value, int frames)
 {
     if (switch_value != nullptr)
@@ -27,7 +28,9 @@ std::string view_output(const char* switch_value, int frames)
     hl::set_screen_size({642, 501});
     hl::set_frame_interval_microseconds(20'000);
     Program program;
-    hl::hold_mouse(1, {320, 240}, {}, frames);
+    platform::MouseButtons left;
+    left.left = true;
+    hl::hold_mouse(1, {320, 240}, left, frames);
     hl::close_box(1);
     testing::internal::CaptureStderr();
     run_view(program);

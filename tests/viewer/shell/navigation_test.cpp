@@ -95,8 +95,10 @@ TEST_F(Navigation, OpensTheViewWindowOverTheScreenWithTheMouseButtonHint)
         EXPECT_EQ(program_.view_bitmap->width(), 640);
         EXPECT_EQ(program_.view_bitmap->height(), 480);
         EXPECT_EQ(program_.current_surface, program_.view_bitmap.get());
-        // Three quiet frames and the frame of the close request.
-        EXPECT_EQ(hl::frames_presented(), 4);
+        // The still pointer's picture once (the loop then sleeps until the
+        // next event, instead of drawing the same frame again) and the frame
+        // of the close request.
+        EXPECT_EQ(hl::frames_presented(), 2);
         ASSERT_NE(hl::last_frame(), nullptr);
         EXPECT_EQ(hl::last_frame()->width(), 640);
         EXPECT_EQ(hl::last_frame()->height(), 480);
@@ -450,7 +452,20 @@ TEST_F(Navigation, EachFrameIsRenderedIntoTheBitmapAndPresentedWhole)
     // The line spans x = 320 -+ 50 * 1000 / 350 pixels on row 237.
     EXPECT_EQ(frame->pixel(320, 237), 0xFFFF00u);
     EXPECT_GT(ink, 250);
-    EXPECT_EQ(hl::frames_presented(), 3);
+    // Drawn once for the resting pointer, once for the close request.
+    EXPECT_EQ(hl::frames_presented(), 2);
+}
+
+TEST_F(Navigation, AViewAtRestIsDrawnOnceAndAMoveWakesIt)
+{
+    // The open view drew the same picture again and again while nothing
+    // moved: a fifth of a processor for a still screen.
+    hold(no_button, 5, {640, 0});
+    hold(no_button, 5, {320, 240});
+    run();
+    EXPECT_EQ(hl::frames_presented(), 3) << "each resting pointer once, and the close request";
+    EXPECT_DOUBLE_EQ(program_.view.gamma_rad, 2 * std::numbers::pi * (640 - 320) / 640);
+    EXPECT_DOUBLE_EQ(program_.view.alpha_rad, 2 * std::numbers::pi * 240 / 480);
 }
 
 TEST_F(Navigation, CloseRequestEndsTheLoopAfterItsFrame)
