@@ -112,6 +112,28 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
         return;
     }
 
+    // The keyword ends at the view line's first comma, and a line that begins
+    // with "FIND," holds the model's search word: such a view could never be
+    // found again, and picking a part of its keyword read shifted numbers.
+    if (keyword.find(',') != std::string::npos) {
+        report_failure(
+            program,
+            "A keyword must not contain a comma: the view could not be found again by it. The view "
+            "was not saved.",
+            "Ein Suchwort darf kein Komma enthalten: die Ansicht ließe sich damit nicht wiederfinden. "
+            "Die Ansicht wurde nicht gespeichert.");
+        return;
+    }
+    if (keyword == "FIND") {
+        report_failure(
+            program,
+            "The keyword \"FIND\" is kept for the model's search word: the view could not be found "
+            "again by it. The view was not saved.",
+            "Das Suchwort \"FIND\" ist dem Suchwort des Modells vorbehalten: die Ansicht ließe sich "
+            "damit nicht wiederfinden. Die Ansicht wurde nicht gespeichert.");
+        return;
+    }
+
     const std::string& name = program.current_file_name;
     if (name.empty()) {
         report_failure(

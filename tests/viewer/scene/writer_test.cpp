@@ -638,6 +638,18 @@ TEST_F(SavedViews, AViewTheReaderWouldLoseIsRefused)
     const Shown word_de{"Fehler",
                         "Ein Suchwort darf weder \"MIRROR\" noch \"BEGINPLANE\" enthalten: die Modelldatei "
                         "ließe sich nicht mehr laden. Die Ansicht wurde nicht gespeichert."};
+    const Shown comma_en{"Error",
+                         "A keyword must not contain a comma: the view could not be found again by it. The "
+                         "view was not saved."};
+    const Shown comma_de{"Fehler",
+                         "Ein Suchwort darf kein Komma enthalten: die Ansicht ließe sich damit nicht "
+                         "wiederfinden. Die Ansicht wurde nicht gespeichert."};
+    const Shown find_en{"Error",
+                        "The keyword \"FIND\" is kept for the model's search word: the view could not be "
+                        "found again by it. The view was not saved."};
+    const Shown find_de{
+        "Fehler", "Das Suchwort \"FIND\" ist dem Suchwort des Modells vorbehalten: die Ansicht ließe sich "
+                  "damit nicht wiederfinden. Die Ansicht wurde nicht gespeichert."};
     struct Case {
         const char* name;
         bool german;
@@ -655,6 +667,13 @@ TEST_F(SavedViews, AViewTheReaderWouldLoseIsRefused)
         {"MIRROR in the keyword", false, 0, "MIRRORED", word_en},
         {"BEGINPLANE in the keyword, German", true, 0, "xBEGINPLANEx", word_de},
         {"the reader's check is case-sensitive", false, 0, "mirror", std::nullopt},
+        // Before, "side,x" was saved and picking "side" read every number one field late;
+        // "FIND" turned the view into the model's search word.
+        {"a comma in the keyword", false, 0, "side,x", comma_en},
+        {"a comma in the keyword, German", true, 0, ",", comma_de},
+        {"the keyword FIND", false, 0, "FIND", find_en},
+        {"the keyword FIND, German", true, 0, "FIND", find_de},
+        {"FIND within a longer keyword is a keyword", false, 0, "FINDER", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
