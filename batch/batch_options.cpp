@@ -225,7 +225,7 @@ Draws 3DL models as Orbelo's view draws them and writes one picture per model.
 
   -o FILE              the picture of the one model given; its extension picks the format:
                          .png, .bmp (the view's 24-bit bitmap), .wmf (the view's metafile), .svg
-  --out-dir DIR        one PNG per model in DIR, named after the model
+  --out-dir DIR        one PNG per model in DIR (made when missing), named after the model
   --size WxH           picture size in pixels (default 1920x1080); twice as wide for a pair
   --settings FILE      view parameters, colours, 3d-vision, glasses, background and radius
                          option from a 3d_ini.dat file (default: Orbelo's first-run settings

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -122,8 +123,6 @@ int run_batch(const std::vector<std::string>& arguments)
     settings.option_flags.set(viewer::OptionFlag::stereo_on, true);
     if (!options.settings_file.empty() && !viewer::load_settings_file(settings, options.settings_file))
         return usage_error("cannot read the settings file \"" + options.settings_file + "\"");
-    if (!options.output_dir.empty() && !std::filesystem::is_directory(options.output_dir))
-        return usage_error("no directory \"" + options.output_dir + "\"");
 
     std::vector<Job> jobs(options.models.size());
     for (std::size_t i = 0; i < jobs.size(); ++i) {
@@ -133,6 +132,23 @@ int run_batch(const std::vector<std::string>& arguments)
             jobs[i].picture = options.output_file;
         else if (!options.output_dir.empty())
             jobs[i].picture = picture_in_dir(options.output_dir, options.models[i]);
+    }
+    // Models of the same name in different folders would overwrite each other's picture.
+    std::map<std::string, std::string> model_of_picture;
+    for (const Job& job : jobs) {
+        if (job.picture.empty() || !options.output_file.empty())
+            continue;
+        const auto [seen, added] = model_of_picture.emplace(job.picture, job.model);
+        if (!added && seen->second != job.model)
+            return usage_error("\"" + seen->second + "\" and \"" + job.model +
+                               "\" would both be drawn to \"" + job.picture + "\"");
+    }
+    if (!options.output_dir.empty()) {
+        // Made when missing, as the output of a batch usually is a new folder.
+        std::error_code error;
+        std::filesystem::create_directories(options.output_dir, error);
+        if (!std::filesystem::is_directory(options.output_dir, error))
+            return usage_error("cannot make the directory \"" + options.output_dir + "\"");
     }
 
     Reporter reporter(jobs, options);

@@ -304,6 +304,12 @@ TEST_F(Render, BadInputsGiveTheirExitStatusAndMessage)
          2,
          "bad layout \"over-under\""},
         {"-o with two models", {"-o", "x.png", "a.3DL", "b.3DL"}, 2, "use --out-dir for several models"},
+        // Before, the second picture silently replaced the first.
+        {"two models of one name",
+         {"--out-dir", "pictures", "a/x.3DL", "b/x.3DL"},
+         2,
+         "orbelo-render: \"a/x.3DL\" and \"b/x.3DL\" would both be drawn to \"pictures/x.png\" (see "
+         "--help)\n"},
         {"no model", {"-o", "x.png"}, 2, "orbelo-render: no model given (see --help)\n"},
         {"settings file missing",
          {"--settings", "none.dat", "-o", "x.png", "x.3DL"},
@@ -367,11 +373,11 @@ TEST_F(Render, QuietKeepsOnlyTheFailures)
 
 TEST_F(Render, AFailedModelLeavesTheOthersRendered)
 {
-    std::filesystem::create_directory(path("pictures"));
-    const Outcome run = render({"--out-dir", path("pictures"), "-j", "2", "absent.3DL", pyramid});
+    // The directory is made when missing (the README's example failed in a fresh folder).
+    const Outcome run = render({"--out-dir", path("pictures/new"), "-j", "2", "absent.3DL", pyramid});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(std::filesystem::exists(path("pictures/pyramid.png")));
-    EXPECT_FALSE(std::filesystem::exists(path("pictures/absent.png")));
+    EXPECT_TRUE(std::filesystem::exists(path("pictures/new/pyramid.png")));
+    EXPECT_FALSE(std::filesystem::exists(path("pictures/new/absent.png")));
 }
 
 TEST_F(Render, DumpsTheSceneAsJson)
