@@ -86,10 +86,14 @@ void show_colour_preview(const RasterSurface& picture, std::string_view text)
         p.picture = new QLabel(p.window);
         p.text = new QLabel(p.window);
         p.text->setAlignment(Qt::AlignCenter);
+        // The line wraps at the picture's width: the German one is wider than
+        // the picture and ran under the chooser.
+        p.text->setWordWrap(true);
         layout->addWidget(p.picture);
         layout->addWidget(p.text);
     }
     p.picture->setPixmap(QPixmap::fromImage(to_image(picture)));
+    p.text->setFixedWidth(picture.width());
     p.text->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     if (!p.window->isVisible()) {
         p.window->adjustSize();
