@@ -39,7 +39,7 @@ std::string digits(unsigned value, std::size_t width)
 // "What went wrong (error N)", N being the system's error number.
 std::string error_description(std::string_view what, const std::string& path, int number)
 {
-    return std::string(what) + " " + path + ": " + std::strerror(number) + " (error " +
+    return std::string(what) + " " + path + ": " + common::error_reason(number) + " (error " +
            std::to_string(number) + ")";
 }
 

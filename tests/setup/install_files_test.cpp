@@ -214,6 +214,21 @@ TEST_F(InstallFiles, DestinationMapping)
     EXPECT_TRUE(hl::message_boxes().empty());
 }
 
+TEST_F(InstallFiles, APipeInPlaceOfAFileIsNamedInTheMessage)
+{
+    // It read "Unknown error -1": the file services' own number went to strerror.
+    write(source / "a.txt", "A");
+    write(source / "install.inf", "a.txt\r\n");
+    fs::create_directories(target);
+    ASSERT_EQ(::mkfifo((target / "a.txt").c_str(), 0600), 0);
+    run();
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    const std::string text = hl::message_boxes()[0].text;
+    EXPECT_NE(text.find(dir_text(target) + "a.txt: Not a regular file (error -1)"), std::string::npos)
+        << text;
+    EXPECT_TRUE(fs::is_fifo(target / "a.txt"));
+}
+
 TEST_F(InstallFiles, LowerCaseWindowsPrefixIsAPathBelowTheTarget)
 {
     write(source / "a.txt", "A");
