@@ -2,6 +2,7 @@
 
 #include "platform/qt/backend.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -228,8 +229,28 @@ QWidget* owner_window(WindowHandle asked_for, const QWidget* opening)
 {
     if (QWidget* active = possible_owner(QApplication::activeWindow(), opening))
         return active;
-    if (QWidget* asked = possible_owner(widget_of(asked_for), opening))
-        return asked;
+    if (QWidget* asked = possible_owner(widget_of(asked_for), opening)) {
+        // Between two boxes no window is active. A window of the program's
+        // own shown above the one asked for, and owned by it (the View menu
+        // over the view), is where the user was: the box belongs there, and
+        // the keys go back there when it closes.
+        QWidget* above = asked;
+        unsigned long long above_shown = 0;
+        for (const auto& [handle, entry] : backend().entries) {
+            if (entry.top_level && entry.widget == asked)
+                above_shown = std::max(above_shown, entry.shown);
+        }
+        for (const auto& [handle, entry] : backend().entries) {
+            if (!entry.top_level || entry.shown <= above_shown || entry.widget == asked)
+                continue;
+            QWidget* window = possible_owner(entry.widget, opening);
+            if (window && window->isEnabled() && belongs_to(window, asked)) {
+                above = window;
+                above_shown = entry.shown;
+            }
+        }
+        return above;
+    }
     QWidget* latest = nullptr;
     unsigned long long latest_shown = 0;
     for (const auto& [handle, entry] : backend().entries) {

@@ -114,6 +114,15 @@ key Return
 expect_on_top "$menu" "the View menu after saving a view"
 wait_for "the view saved into the model" grep -q "front" "$work/run/3DLOGO.3DL"
 
+step "a refused keyword: after the message the View menu takes the keys again"
+key alt+s
+expect_dialog_on_top "Save view" "$menu" "the keyword box" 2b-keyword-box
+xdotool type --delay 50 "a,b"
+key Return
+expect_dialog_on_top "Error" "$menu" "the refusal" 2c-refusal
+key Return
+expect_on_top "$menu" "the View menu after the refusal"
+
 step "Escape in the View menu does what its close box does: nothing"
 key Escape
 sleep 0.5
