@@ -49,7 +49,10 @@ void choose_item(int window, int control_id, std::string_view item);  // combo: 
 void select_list_item(int window, int control_id, int index);         // list box: one click on an item
 void press_tab(bool shift = false);  // selects the whole text of an edit or combo it reaches
 void press_mnemonic(char letter);    // Alt + letter on the active dialog
-void close_box(int window);          // the close box of a top-level window
+// A letter without Alt: typed into a focused edit or combo; with the focus on
+// a button, it acts as Alt + letter does, as dialogs of old let it.
+void press_key(char letter);
+void close_box(int window);  // the close box of a top-level window
 // A file dragged from outside and dropped on a top-level window.
 void drop_file(int window, std::string path);
 // One mouse message, for the window unless the point lies on one of its

@@ -358,6 +358,34 @@ void press_tab(bool shift)
     });
 }
 
+namespace {
+
+// What Alt + letter does on a window: the first control whose caption marks
+// the letter acts, a label by giving the focus to the control after it.
+void apply_mnemonic(WindowState& w, char letter)
+{
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    for (std::size_t i = 0; i < w.controls.size(); ++i) {
+        ControlState& c = w.controls[i];
+        const char mnemonic = has_mnemonics(c.definition.kind) ? mnemonic_of(c.text) : 0;
+        if (mnemonic == 0 || lower(mnemonic) != lower(letter) || !c.visible || !c.enabled)
+            continue;
+        if (is_static_control(c.definition.kind)) {
+            // A label's mnemonic moves on to the next control that takes the focus.
+            for (std::size_t j = i + 1; j < w.controls.size(); ++j)
+                if (w.controls[j].definition.tab_stop && can_focus(w.controls[j])) {
+                    focus_by_keyboard(w.controls[j]);
+                    return;
+                }
+            return;
+        }
+        click_control(w, c);
+        return;
+    }
+}
+
+}  // namespace
+
 void press_mnemonic(char letter)
 {
     push([=] {
@@ -365,24 +393,22 @@ void press_mnemonic(char letter)
         WindowState* w = at.window;
         if (!w || !accepts_input(w, nullptr))
             return;
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-        for (std::size_t i = 0; i < w->controls.size(); ++i) {
-            ControlState& c = w->controls[i];
-            const char mnemonic = has_mnemonics(c.definition.kind) ? mnemonic_of(c.text) : 0;
-            if (mnemonic == 0 || lower(mnemonic) != lower(letter) || !c.visible || !c.enabled)
-                continue;
-            if (is_static_control(c.definition.kind)) {
-                // A label's mnemonic moves on to the next control that takes the focus.
-                for (std::size_t j = i + 1; j < w->controls.size(); ++j)
-                    if (w->controls[j].definition.tab_stop && can_focus(w->controls[j])) {
-                        focus_by_keyboard(w->controls[j]);
-                        return;
-                    }
-                return;
-            }
-            click_control(*w, c);
+        apply_mnemonic(*w, letter);
+    });
+}
+
+void press_key(char letter)
+{
+    push([=] {
+        const Location at = locate(state().focus);
+        if (!at.window || !at.control || !accepts_input(at.window, nullptr))
             return;
-        }
+        const ControlKind kind = at.control->definition.kind;
+        if (takes_typing(kind))
+            type_into(*at.window, *at.control, std::string(1, letter));
+        else if (kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
+                 kind == ControlKind::Radio || kind == ControlKind::OwnerDrawnButton)
+            apply_mnemonic(*at.window, letter);
     });
 }
 

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyle>
@@ -80,6 +82,69 @@ void TopLevelWindow::request_close()
         post(EventKind::CloseRequest, handle_of(this));
 }
 
+namespace {
+
+// The letter after a caption's first single "&" ("&&" is a plain "&"), in
+// lower case, or none.
+QChar mnemonic_letter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool TopLevelWindow::press_plain_mnemonic(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event.text();
+    if (text.size() != 1 || !text[0].isLetterOrNumber())
+        return false;
+    const auto* focused = qobject_cast<const QAbstractButton*>(focusWidget());
+    if (!focused || focused->window() != this)
+        return false;
+    const QChar letter = text[0].toLower();
+    // The controls the letter reaches: a button, which it presses, and the
+    // control after a label, which it focuses.
+    struct Reached {
+        QWidget* control;
+        QAbstractButton* pressed;
+    };
+    QList<Reached> reached;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(child);
+            button && mnemonic_letter(button->text()) == letter)
+            reached.append(Reached{button, button});
+        else if (auto* label = qobject_cast<QLabel*>(child);
+                 label && label->buddy() && mnemonic_letter(label->text()) == letter)
+            reached.append(Reached{label->buddy(), nullptr});
+    }
+    if (reached.isEmpty())
+        return false;
+    // As a shortcut does: one control acts, several take the focus in turn.
+    if (reached.size() > 1) {
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < reached.size(); ++i)
+            if (reached[i].control == focusWidget())
+                at = i;
+        reached[(at + 1) % reached.size()].control->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    reached.first().control->setFocus(Qt::ShortcutFocusReason);
+    if (reached.first().pressed)
+        reached.first().pressed->animateClick();
+    return true;
+}
+
 void TopLevelWindow::keyPressEvent(QKeyEvent* event)
 {
     // Escape asks what the close box asks.
@@ -101,6 +166,10 @@ void TopLevelWindow::keyPressEvent(QKeyEvent* event)
             }
         }
     }
+    // Dialogs of old, and Qt's message boxes, take a letter without Alt as
+    // its mnemonic while a button has the focus.
+    if (press_plain_mnemonic(*event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

@@ -36,6 +36,8 @@ protected:
 private:
     // What the close box does: a request to the program, unless disabled.
     void request_close();
+    // A letter typed while a button has the focus acts as Alt + letter does.
+    bool press_plain_mnemonic(const QKeyEvent& event);
 
     WindowStyle style_;
     QImage frame_;

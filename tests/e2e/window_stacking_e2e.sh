@@ -135,6 +135,12 @@ key Escape
 expect_on_top "$menu" "the View menu after the chooser"
 import -window root "$artifacts/4-view-menu-again.png"
 
+step "a letter alone, with a button focused, presses the button it marks"
+key m
+expect_dialog_on_top "Save view as metafile" "$menu" "the metafile chooser by its letter" 4b-metafile-chooser
+key Escape
+expect_on_top "$menu" "the View menu after the chooser"
+
 step "cancelling the View menu: the view is on top"
 key alt+c
 wait_for "the View menu to close" window_gone "$menu"

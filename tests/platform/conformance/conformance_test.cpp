@@ -87,6 +87,16 @@ TEST_F(Backend, UserActionsGiveTheEventsOfARealUser)
              press_mnemonic(t.dialog_, 'n');
          },
          {{note, 2}, {note, 8}, {note, 2}}},
+        {"a letter alone on a focused button acts as its mnemonic",
+         [](const Backend& t) {
+             click(t.control(4));
+             press_key(t.dialog_, 'G');
+             press_key(t.dialog_, 'n');
+         },
+         {{note, 2}, {note, 4}, {note, 8}, {note, 2}}},
+        {"a letter alone in an edit is typed, not taken for a mnemonic",
+         [](const Backend& t) { press_key(t.dialog_, 'g'); },
+         {{note, 2}}},
         {"text set by the program tells nothing",
          [](const Backend& t) {
              set_window_text(t.control(2), "42");

@@ -37,6 +37,7 @@ void click(WindowHandle control);  // the left button on the control
 void type_text(WindowHandle control, const char* text);
 void press_tab(bool shift = false);
 void press_mnemonic(WindowHandle window, char letter);  // Alt + letter
+void press_key(WindowHandle window, char letter);       // the letter alone
 void choose_item(WindowHandle combo, int index);        // drop the list down, click the item
 void close_box(WindowHandle window);
 

@@ -97,6 +97,11 @@ void press_mnemonic(WindowHandle, char letter)
     play([&] { hl::press_mnemonic(letter); });
 }
 
+void press_key(WindowHandle, char letter)
+{
+    play([&] { hl::press_key(letter); });
+}
+
 void choose_item(WindowHandle combo, int index)
 {
     const Place p = place_of(combo);

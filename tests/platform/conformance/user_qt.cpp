@@ -30,6 +30,7 @@ void type_text(WindowHandle control, const char* text)
 
 void press_tab(bool shift) { qt_test::press_tab(shift); }
 void press_mnemonic(WindowHandle window, char letter) { qt_test::press_mnemonic(window, letter); }
+void press_key(WindowHandle window, char letter) { qt_test::press_key(window, letter); }
 void choose_item(WindowHandle combo, int index) { qt_test::choose_item(combo, index); }
 void close_box(WindowHandle window) { qt_test::close_box(window); }
 

@@ -133,6 +133,21 @@ TEST_F(QtBackend, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
     EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 8}})) << "a focused button: that one";
 }
 
+TEST_F(QtBackend, ALetterShownByTwoButtonsFocusesThemInTurnAndPressesNeither)
+{
+    create_control(dialog_, {9, ControlKind::PushButton, {100, 140, 90, 25}, "Ne&xt", true, false});
+    create_control(dialog_, {10, ControlKind::PushButton, {100, 170, 90, 25}, "E&xit", true, false});
+    set_focus(control(8));
+    drain(dialog_number);
+    press_key(dialog_, 'x');
+    EXPECT_EQ(focused_window(), control(9));
+    press_key(dialog_, 'x');
+    EXPECT_EQ(focused_window(), control(10));
+    press_key(dialog_, 'x');
+    EXPECT_EQ(focused_window(), control(9)) << "round again";
+    EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{})) << "no button was pressed";
+}
+
 TEST_F(QtBackend, EscapeAsksWhatTheCloseBoxAsks)
 {
     struct Case {

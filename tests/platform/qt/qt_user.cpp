@@ -96,12 +96,15 @@ void press_tab(bool shift)
     QTest::keyClick(focus, shift ? Qt::Key_Backtab : Qt::Key_Tab, shift ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
-void press_mnemonic(WindowHandle window, char letter)
+namespace {
+
+// A key to the focused control, then the end of any click it started.
+void press_letter(WindowHandle window, char letter, Qt::KeyboardModifiers modifiers)
 {
     QWidget* w = widget(window);
     ASSERT_NE(w, nullptr);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-    QTest::keyClick(target, letter, Qt::AltModifier);
+    QTest::keyClick(target, letter, modifiers);
     // A shortcut clicks its button after a short animation.
     EXPECT_TRUE(QTest::qWaitFor(
         [w] {
@@ -112,6 +115,11 @@ void press_mnemonic(WindowHandle window, char letter)
         },
         2000));
 }
+
+}  // namespace
+
+void press_mnemonic(WindowHandle window, char letter) { press_letter(window, letter, Qt::AltModifier); }
+void press_key(WindowHandle window, char letter) { press_letter(window, letter, Qt::NoModifier); }
 
 void choose_item(WindowHandle combo, int index)
 {

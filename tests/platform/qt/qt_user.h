@@ -31,6 +31,7 @@ void click(WindowHandle control);                        // the left button, whe
 void type_text(WindowHandle control, const char* text);  // into the focused control
 void press_tab(bool shift = false);
 void press_mnemonic(WindowHandle window, char letter);  // Alt + letter
+void press_key(WindowHandle window, char letter);       // the letter alone, to the focused control
 void choose_item(WindowHandle combo, int index);        // drop the list down, click the item
 void close_box(WindowHandle window);                    // what the window manager's close box does
 
