@@ -40,7 +40,7 @@ fs::path home_based(const char* variable, const char* below_home)
 }
 
 // The config directories, then the data directories' "applications", in
-// the order the specification gives for mimeapps.list.
+// the order the freedesktop rules for mimeapps.list give.
 std::vector<fs::path> mimeapps_lists()
 {
     std::vector<fs::path> lists;

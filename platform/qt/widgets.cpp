@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 #include <qdrawutil.h>
 
 #include "platform/qt/backend.h"
@@ -147,9 +148,14 @@ bool TopLevelWindow::press_plain_mnemonic(const QKeyEvent& event)
 
 void TopLevelWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Escape asks what the close box asks.
+    // Escape asks what the close box asks, in the view and in a dialog opened
+    // from another window. A window of its own (the program's panel) ignores
+    // it, as dialogs of old did: the program would end at a slip of the key
+    // while a field is being edited.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        request_close();
+        const bool owned = windowHandle() && windowHandle()->transientParent();
+        if (style_ == WindowStyle::ViewWindow || owned)
+            request_close();
         return;
     }
     // Enter presses the focused push button, else the default button.

@@ -178,6 +178,12 @@ key Escape
 wait_for "Tune to close" window_gone "$tune"
 expect_on_top "$panel" "the panel after Tune"
 
+step "Escape on the panel, a window of its own, ends nothing"
+key Escape
+sleep 1
+kill -0 "$orbelo_pid" 2>/dev/null || fail "Escape on the panel ended the program"
+expect_on_top "$panel" "the panel after Escape"
+
 step "quitting"
 click_control "$panel" 470 353 105 40
 for _ in $(seq $((timeout_seconds * 10))); do

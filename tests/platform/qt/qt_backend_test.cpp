@@ -148,27 +148,42 @@ TEST_F(QtBackend, ALetterShownByTwoButtonsFocusesThemInTurnAndPressesNeither)
     EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{})) << "no button was pressed";
 }
 
-TEST_F(QtBackend, EscapeAsksWhatTheCloseBoxAsks)
+TEST_F(QtBackend, EscapeAsksWhatTheCloseBoxAsksInADialogOfAnotherWindow)
 {
+    constexpr int owned_number = 8;
+    const WindowHandle owned = create_window(owned_number, WindowStyle::Dialog, "Owned", {40, 40, 200, 100});
+    show_and_activate(owned);
+    drain(dialog_number);  // the edit that lost the focus
     struct Case {
         const char* name;
+        WindowHandle window;
+        int number;
         bool enabled;
-        std::vector<Seen> events;
+        std::vector<Seen> escape;
     };
     const Case cases[] = {
-        {"an enabled dialog: a close request", true, {{EventKind::CloseRequest, 0}}},
-        {"a disabled dialog asks nothing", false, {}},
+        {"a dialog opened from another: a close request",
+         owned,
+         owned_number,
+         true,
+         {{EventKind::CloseRequest, 0}}},
+        {"a disabled dialog asks nothing", owned, owned_number, false, {}},
+        {"a window of its own, as the panel is, ignores Escape", dialog_, dialog_number, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        enable_window(dialog_, c.enabled);
-        QTest::keyClick(widget(dialog_), Qt::Key_Escape);
-        close_box(dialog_);
-        std::vector<Seen> twice = c.events;
-        twice.insert(twice.end(), c.events.begin(), c.events.end());
-        EXPECT_EQ(drain(dialog_number), twice) << "Escape, then the close box";
-        enable_window(dialog_, true);
+        enable_window(c.window, c.enabled);
+        QTest::keyClick(widget(c.window), Qt::Key_Escape);
+        EXPECT_EQ(drain(c.number), c.escape) << "Escape";
+        close_box(c.window);
+        const std::vector<Seen> close_box_asks =
+            c.enabled ? std::vector<Seen>{{EventKind::CloseRequest, 0}} : std::vector<Seen>{};
+        EXPECT_EQ(drain(c.number), close_box_asks) << "the close box";
+        enable_window(c.window, true);
     }
+    destroy_window(owned);
+    QApplication::processEvents();
+    qt::backend().pending.clear();
 }
 
 TEST_F(QtBackend, ADialogBelongsToTheWindowItIsOpenedFrom)
