@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStringList>
 
 #include "platform/file_chooser.h"
@@ -26,6 +29,42 @@ QString name_filter(const std::string& patterns)
     return joined + QStringLiteral(" (") + joined + QLatin1Char(')');
 }
 
+// Enter on a directory's name opens the directory and empties the field, so
+// that the name typed next does not run on from it: where any name may be
+// chosen, the chooser itself would keep the directory's name there.
+class TypedDirectory final : public QObject {
+public:
+    TypedDirectory(QFileDialog& chooser, QLineEdit& name) : QObject(&name), chooser_(chooser), name_(name) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        const QString typed = name_.text().trimmed();
+        if (typed.isEmpty())
+            return false;
+        const QString path = QDir::isAbsolutePath(typed) ? typed : chooser_.directory().filePath(typed);
+        if (!QFileInfo(path).isDir())
+            return false;
+        chooser_.setDirectory(QDir::cleanPath(path));
+        name_.clear();
+        return true;
+    }
+
+private:
+    QFileDialog& chooser_;
+    QLineEdit& name_;
+};
+
+void forget_typed_directory(QFileDialog& chooser)
+{
+    if (auto* name = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->installEventFilter(new TypedDirectory(chooser, *name));
+}
+
 }  // namespace
 
 std::string choose_file(const FileChooserRequest& request)
@@ -43,6 +82,7 @@ std::string choose_file(const FileChooserRequest& request)
     chooser.setDirectory(QDir::currentPath());
     if (!request.proposed_name.empty())
         chooser.selectFile(to_qt(request.proposed_name));
+    forget_typed_directory(chooser);
     if (chooser.exec() != QDialog::Accepted)
         return {};
     const QStringList chosen = chooser.selectedFiles();

@@ -277,6 +277,45 @@ TEST_F(QtServices, FileChooserMatchesPatternsWithoutCaseAndTakesNamesThatDoNotEx
     fs::current_path(previous);
 }
 
+TEST_F(QtServices, FileChooserOpensATypedDirectoryAndForgetsItsNameThere)
+{
+    fs::create_directory(directory_ / "sub");
+    const fs::path previous = fs::current_path();
+    fs::current_path(directory_);
+    QString left_in_field = QStringLiteral("unread");
+    when_modal_opens([&](QWidget* modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(chooser, nullptr);
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        // The user types into the field, which has the focus.
+        name->setFocus();
+        if (!QTest::qWaitFor([name] { return name->hasFocus(); }, 5000)) {
+            ADD_FAILURE() << "the name field never had the focus";
+            chooser->reject();
+            return;
+        }
+        name->setText(QStringLiteral("sub"));
+        QTest::keyClick(name, Qt::Key_Return);
+        left_in_field = name->text();
+        QTest::keyClicks(name, "CUBES.3DL");
+        // The chooser reads the opened directory in the background; until it
+        // has, it takes no name.
+        auto* box = chooser->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        if (!QTest::qWaitFor([box] { return box->button(QDialogButtonBox::Open)->isEnabled(); }, 5000)) {
+            ADD_FAILURE() << "the chooser takes no name in the opened directory";
+            chooser->reject();
+            return;
+        }
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const std::string chosen = choose_file({owner_, "Load objects", "*.3DL", ""});
+    EXPECT_EQ(left_in_field, QString()) << "the directory's name is not kept to be typed after";
+    EXPECT_EQ(fs::path(chosen), fs::canonical(directory_) / "sub" / "CUBES.3DL");
+    fs::current_path(previous);
+}
+
 TEST_F(QtServices, ColourChooserStartsAtTheColourWithTheProgramsCustomColours)
 {
     std::array<ColourValue, 16> custom{};
