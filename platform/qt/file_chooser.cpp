@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -29,48 +28,35 @@ QString name_filter(const std::string& patterns)
     return joined + QStringLiteral(" (") + joined + QLatin1Char(')');
 }
 
-// Enter on a directory's name opens the directory and empties the field, so
-// that the name typed next does not run on from it: where any name may be
-// chosen, the chooser itself would keep the directory's name there.
-class TypedDirectory final : public QObject {
+// Qt's chooser, except that a directory's name typed into the name field and
+// taken opens the directory with the field emptied. Where any name may be
+// chosen, Qt keeps the name there, and the name typed next would run on from
+// it. Every way of taking a name (Enter, the button, the completion list)
+// comes through accept().
+class FileChooser final : public QFileDialog {
 public:
-    TypedDirectory(QFileDialog& chooser, QLineEdit& name) : QObject(&name), chooser_(chooser), name_(name) {}
+    using QFileDialog::QFileDialog;
 
-    bool eventFilter(QObject*, QEvent* event) override
+    void accept() override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<const QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        const QString typed = name_.text().trimmed();
-        if (typed.isEmpty())
-            return false;
-        const QString path = QDir::isAbsolutePath(typed) ? typed : chooser_.directory().filePath(typed);
-        if (!QFileInfo(path).isDir())
-            return false;
-        chooser_.setDirectory(QDir::cleanPath(path));
-        name_.clear();
-        return true;
+        const QDir shown = directory();
+        QLineEdit* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = name ? name->text().trimmed() : QString();
+        QFileDialog::accept();
+        if (!name || !isVisible() || typed.isEmpty() || directory() == shown)
+            return;
+        const QFileInfo named(QDir::isAbsolutePath(typed) ? typed : shown.filePath(typed));
+        if (named.isDir() && QDir(named.absoluteFilePath()) == directory())
+            name->clear();
     }
-
-private:
-    QFileDialog& chooser_;
-    QLineEdit& name_;
 };
-
-void forget_typed_directory(QFileDialog& chooser)
-{
-    if (auto* name = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->installEventFilter(new TypedDirectory(chooser, *name));
-}
 
 }  // namespace
 
 std::string choose_file(const FileChooserRequest& request)
 {
     application();
-    QFileDialog chooser(owner_window(request.owner), to_qt(request.title));
+    FileChooser chooser(owner_window(request.owner), to_qt(request.title));
     chooser.setWindowModality(Qt::ApplicationModal);
     // The file need not exist, and an existing one is replaced without asking.
     chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
@@ -82,7 +68,6 @@ std::string choose_file(const FileChooserRequest& request)
     chooser.setDirectory(QDir::currentPath());
     if (!request.proposed_name.empty())
         chooser.selectFile(to_qt(request.proposed_name));
-    forget_typed_directory(chooser);
     if (chooser.exec() != QDialog::Accepted)
         return {};
     const QStringList chosen = chooser.selectedFiles();
