@@ -146,13 +146,14 @@ char mnemonic_of(const std::string& caption)
     return 0;
 }
 
-// Only captions have mnemonics; what the user typed into a field has none.
-bool has_mnemonics(ControlKind kind)
+bool is_button(ControlKind kind)
 {
-    return is_static_control(kind) || kind == ControlKind::PushButton ||
-           kind == ControlKind::DefaultPushButton || kind == ControlKind::Radio ||
-           kind == ControlKind::OwnerDrawnButton;
+    return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
+           kind == ControlKind::Radio || kind == ControlKind::OwnerDrawnButton;
 }
+
+// Only captions have mnemonics; what the user typed into a field has none.
+bool has_mnemonics(ControlKind kind) { return is_static_control(kind) || is_button(kind); }
 
 // Where the focus lands by the keyboard (Tab, a label's mnemonic), the whole
 // text of an edit or combo is selected.
@@ -406,8 +407,7 @@ void press_key(char letter)
         const ControlKind kind = at.control->definition.kind;
         if (takes_typing(kind))
             type_into(*at.window, *at.control, std::string(1, letter));
-        else if (kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
-                 kind == ControlKind::Radio || kind == ControlKind::OwnerDrawnButton)
+        else if (is_button(kind))
             apply_mnemonic(*at.window, letter);
     });
 }

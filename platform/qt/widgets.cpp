@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -85,18 +86,11 @@ void TopLevelWindow::request_close()
 
 namespace {
 
-// The letter after a caption's first single "&" ("&&" is a plain "&"), in
-// lower case, or none.
-QChar mnemonic_letter(const QString& caption)
+// Whether the caption's mnemonic is the key pressed, as Qt reads mnemonics.
+bool marks(const QString& caption, const QKeyEvent& event)
 {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] != u'&')
-            return caption[i + 1].toLower();
-        ++i;
-    }
-    return {};
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    return !mnemonic.isEmpty() && mnemonic[0].key() == event.key();
 }
 
 }  // namespace
@@ -111,7 +105,6 @@ bool TopLevelWindow::press_plain_mnemonic(const QKeyEvent& event)
     const auto* focused = qobject_cast<const QAbstractButton*>(focusWidget());
     if (!focused || focused->window() != this)
         return false;
-    const QChar letter = text[0].toLower();
     // The controls the letter reaches: a button, which it presses, and the
     // control after a label, which it focuses.
     struct Reached {
@@ -122,22 +115,20 @@ bool TopLevelWindow::press_plain_mnemonic(const QKeyEvent& event)
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisible() || !child->isEnabled())
             continue;
-        if (auto* button = qobject_cast<QAbstractButton*>(child);
-            button && mnemonic_letter(button->text()) == letter)
+        if (auto* button = qobject_cast<QAbstractButton*>(child); button && marks(button->text(), event))
             reached.append(Reached{button, button});
         else if (auto* label = qobject_cast<QLabel*>(child);
-                 label && label->buddy() && mnemonic_letter(label->text()) == letter)
+                 label && label->buddy() && marks(label->text(), event))
             reached.append(Reached{label->buddy(), nullptr});
     }
     if (reached.isEmpty())
         return false;
     // As a shortcut does: one control acts, several take the focus in turn.
     if (reached.size() > 1) {
-        qsizetype at = -1;
-        for (qsizetype i = 0; i < reached.size(); ++i)
-            if (reached[i].control == focusWidget())
-                at = i;
-        reached[(at + 1) % reached.size()].control->setFocus(Qt::ShortcutFocusReason);
+        const auto at = std::find_if(reached.begin(), reached.end(),
+                                     [this](const Reached& r) { return r.control == focusWidget(); });
+        const auto next = at == reached.end() || at + 1 == reached.end() ? reached.begin() : at + 1;
+        next->control->setFocus(Qt::ShortcutFocusReason);
         return true;
     }
     reached.first().control->setFocus(Qt::ShortcutFocusReason);

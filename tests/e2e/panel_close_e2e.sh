@@ -33,13 +33,5 @@ wait_for "the panel" panel_shown
 
 step "closing it through the window manager"
 wmctrl -c Orbelo
-for _ in $(seq $((timeout_seconds * 10))); do
-    kill -0 "$orbelo_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$orbelo_pid" 2>/dev/null && fail "the program is still running after its panel was closed"
-status=0
-wait "$orbelo_pid" || status=$?
-orbelo_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_clean_exit "the program is still running after its panel was closed" "the program"
 step "passed"

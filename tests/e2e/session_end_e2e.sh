@@ -29,15 +29,7 @@ panel_shown() { xdotool search --onlyvisible --name '^Orbelo$' | grep -q .; }
 # The program's end: waits for it, then checks the exit status and the file.
 expect_saved_end() {
     local how=$1
-    for _ in $(seq $((timeout_seconds * 10))); do
-        kill -0 "$orbelo_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$orbelo_pid" 2>/dev/null && fail "$how: the program is still running"
-    local status=0
-    wait "$orbelo_pid" || status=$?
-    orbelo_pid=
-    [ "$status" -eq 0 ] || fail "$how: the program ended with status $status"
+    expect_clean_exit "$how: the program is still running" "$how: the program"
     local lines
     lines=$(grep -c $'\r$' "$work/run/3d_ini.dat" || true)
     [ "$lines" -eq 45 ] || fail "$how: 3d_ini.dat has $lines lines ended by CR LF, not 45"

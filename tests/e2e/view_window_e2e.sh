@@ -108,15 +108,7 @@ wait_for "the view window to close again" window_gone "$view"
 step "quitting"
 sleep 0.3
 click_panel 470 353 105 40    # "&Quit" (104)
-status=0
-for _ in $(seq $((timeout_seconds * 10))); do
-    kill -0 "$orbelo_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$orbelo_pid" 2>/dev/null && fail "the program did not end after Quit"
-wait "$orbelo_pid" || status=$?
-orbelo_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_clean_exit "the program did not end after Quit" "the program"
 [ -f "$work/run/3d_ini.dat" ] || fail "no settings file was written on quitting"
 
 step "passed"

@@ -186,13 +186,5 @@ expect_on_top "$panel" "the panel after Escape"
 
 step "quitting"
 click_control "$panel" 470 353 105 40
-for _ in $(seq $((timeout_seconds * 10))); do
-    kill -0 "$orbelo_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$orbelo_pid" 2>/dev/null && fail "the program did not end after Quit"
-status=0
-wait "$orbelo_pid" || status=$?
-orbelo_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_clean_exit "the program did not end after Quit" "the program"
 step "passed"

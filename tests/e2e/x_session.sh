@@ -86,6 +86,22 @@ wait_for_quietly() {
     done
 }
 
+# expect_clean_exit STILL_RUNNING WHO: waits at most timeout_seconds for the
+# started program to end and fails unless it ended with status 0; the
+# messages are STILL_RUNNING and "WHO ended with status N".
+expect_clean_exit() {
+    local still_running=$1 who=$2
+    for _ in $(seq $((timeout_seconds * 10))); do
+        kill -0 "$orbelo_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$orbelo_pid" 2>/dev/null && fail "$still_running"
+    local status=0
+    wait "$orbelo_pid" || status=$?
+    orbelo_pid=
+    [ "$status" -eq 0 ] || fail "$who ended with status $status"
+}
+
 # Starts the program from an empty directory ($work/run); no settings, no model.
 start_orbelo() {
     mkdir -p "$work/run"

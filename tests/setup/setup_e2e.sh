@@ -62,15 +62,7 @@ step "waiting for the final message"
 wait_for "the final message" shown 'Orbelo'
 sleep 0.3
 xdotool key Return
-for _ in $(seq $((timeout_seconds * 10))); do
-    kill -0 "$orbelo_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$orbelo_pid" 2>/dev/null && fail "setup is still running after its final message"
-status=0
-wait "$orbelo_pid" || status=$?
-orbelo_pid=
-[ "$status" -eq 0 ] || fail "setup ended with status $status"
+expect_clean_exit "setup is still running after its final message" "setup"
 
 step "checking the installed copy"
 for file in Orbelo slideshow orbelo-help 3DLOGO.3DL infoengl.txt infodeut.txt VODUVUD.ERU VUVIDIV.AVU; do

@@ -184,14 +184,6 @@ TEST_F(Launcher, DirectoryOfThatNameCountsAsMissing)
     expect_help("VODUVUD.ERU");
 }
 
-}  // namespace
-}  // namespace slideshow
-
-namespace slideshow {
-namespace {
-
-namespace hl = platform::headless;
-
 class MissingHelpViewer : public Launcher {};
 
 TEST_F(MissingHelpViewer, IsReportedInTheLanguageAndEndsWithStatusOne)
