@@ -193,10 +193,11 @@ std::string WriteResult::reason() const { return error_reason(error); }
 
 ReplacingFile::~ReplacingFile() { discard(); }
 
-WriteResult ReplacingFile::open(const std::string& path, std::optional<unsigned> mode)
+WriteResult ReplacingFile::open(const std::string& path, std::optional<unsigned> mode, Placement placement)
 {
     discard();
     error_ = 0;
+    last_write_time_.reset();
     written_ = 0;
     created_target_ = false;
     old_content_.clear();
@@ -222,12 +223,16 @@ WriteResult ReplacingFile::open(const std::string& path, std::optional<unsigned>
         mode_ = static_cast<unsigned>(old_file.st_mode & 07777);
 
     remove_stale_temporaries(target_);
-    bool in_place = replacing && old_file.st_nlink > 1;
+    const bool rename_only = placement == Placement::RenameOnly;
+    bool in_place = replacing && old_file.st_nlink > 1 && !rename_only;
     if (!in_place) {
         fd_ = create_temporary(target_, temporary_);
+        if (fd_ < 0 && rename_only && replacing)
+            return {errno};
         // A file of another owner or group keeps them; where the new file
-        // cannot take them, the old one is written in place.
-        if (fd_ >= 0 && replacing) {
+        // cannot take them, the old one is written in place (a replacement
+        // by rename only takes the user's own).
+        if (fd_ >= 0 && replacing && !rename_only) {
             struct stat made {};
             if (::fstat(fd_, &made) != 0 ||
                 ((made.st_uid != old_file.st_uid || made.st_gid != old_file.st_gid) &&
@@ -293,6 +298,12 @@ WriteResult ReplacingFile::commit()
         error = errno;
     if (error == 0 && mode_ && ::fchmod(fd_, *mode_) != 0)
         error = errno;
+    if (error == 0 && last_write_time_) {
+        const struct timespec times[2] = {
+            {0, UTIME_OMIT}, {static_cast<time_t>(last_write_time_->seconds), last_write_time_->nanoseconds}};
+        if (::futimens(fd_, times) != 0)
+            error = errno;
+    }
     if (error != 0) {
         discard();
         return {error};
@@ -356,10 +367,11 @@ void ReplacingFile::discard()
     written_ = 0;
 }
 
-WriteResult replace_file(const std::string& path, std::string_view bytes, std::optional<unsigned> mode)
+WriteResult replace_file(const std::string& path, std::string_view bytes, std::optional<unsigned> mode,
+                         Placement placement)
 {
     ReplacingFile file;
-    WriteResult result = file.open(path, mode);
+    WriteResult result = file.open(path, mode, placement);
     if (result.ok())
         result = file.write(bytes);
     if (result.ok())

@@ -10,6 +10,10 @@
 // where the target has more than one link (a rename would break the link), the
 // target is written in place instead: its old content is kept in memory and
 // written back when the new one cannot be written completely.
+//
+// An installer never writes in place: it replaces by rename also where that
+// breaks a hard link (the other names keep the old file, as a package
+// manager leaves them) and fails where no file can be made beside the target.
 
 #include <cstddef>
 #include <optional>
@@ -36,6 +40,15 @@ std::string error_reason(int error);
 // The letters between a target's name and the random part of its temporary file.
 inline constexpr std::string_view temporary_marker = ".orbelo-";
 
+enum class Placement { RenameOrInPlace, RenameOnly };
+
+// A last-write time, as the system keeps it: seconds since 1970 and the
+// nanoseconds within that second.
+struct LastWriteTime {
+    long long seconds = 0;
+    long nanoseconds = 0;
+};
+
 class ReplacingFile {
 public:
     ReplacingFile() = default;
@@ -50,12 +63,17 @@ public:
     // A directory, a device, a named pipe or a file the user may not write is
     // refused. Temporary files of the same target left by a save that was
     // killed are removed here.
-    WriteResult open(const std::string& path, std::optional<unsigned> mode = std::nullopt);
+    WriteResult open(const std::string& path, std::optional<unsigned> mode = std::nullopt,
+                     Placement placement = Placement::RenameOrInPlace);
     bool is_open() const { return fd_ >= 0; }
 
     // Appends bytes to the new content. A failure is kept and also returned
     // by commit.
     WriteResult write(std::string_view bytes);
+
+    // The new file's last-write time, set before it takes the target's
+    // place (a copy that keeps its source's time, as "cp -p" does).
+    void set_last_write_time(LastWriteTime time) { last_write_time_ = time; }
 
     // Makes the new content durable and puts it in place. On any failure the
     // target is as it was before open (or absent, when it did not exist).
@@ -72,6 +90,7 @@ private:
     std::string target_;
     std::string temporary_;  // empty when writing in place
     std::optional<unsigned> mode_;
+    std::optional<LastWriteTime> last_write_time_;
     bool created_target_ = false;  // in place on a file that open created
     std::string old_content_;      // in place: what to write back on failure
     std::size_t written_ = 0;
@@ -79,7 +98,8 @@ private:
 
 // open, write and commit in one step.
 WriteResult replace_file(const std::string& path, std::string_view bytes,
-                         std::optional<unsigned> mode = std::nullopt);
+                         std::optional<unsigned> mode = std::nullopt,
+                         Placement placement = Placement::RenameOrInPlace);
 
 // For tests: a disk with `bytes` free. Every file written by ReplacingFile
 // may grow that far beyond its size at open; a write past it fails with

@@ -3,10 +3,13 @@
 
 #include "setup/install_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -28,6 +31,11 @@ constexpr const char* install_list_name = "install.inf";
 // 36 clock ticks of 55 ms.
 constexpr std::int64_t closing_pause_microseconds = 36 * 55'000;
 
+struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+};
+
 std::string digits(unsigned value, std::size_t width)
 {
     std::string text = std::to_string(value);
@@ -46,7 +54,8 @@ std::string error_description(std::string_view what, const std::string& path, in
 // Writes `bytes` as the whole new content of `path`; the error description on failure.
 std::optional<std::string> write_file(const std::string& path, std::string_view bytes)
 {
-    const common::WriteResult written = common::replace_file(path, bytes);
+    const common::WriteResult written =
+        common::replace_file(path, bytes, std::nullopt, common::Placement::RenameOnly);
     if (!written.ok())
         return error_description("Cannot write", path, written.error);
     return std::nullopt;
@@ -54,7 +63,10 @@ std::optional<std::string> write_file(const std::string& path, std::string_view 
 
 // The copy is written beside the destination and renamed over it once it is
 // complete, so that a failure (a full disk) leaves the old file as it was and
-// no half-written program behind.
+// no half-written program behind; a destination with a second hard link is
+// replaced all the same, the other names keeping the old file. The copy keeps
+// the source's last-write time, as "cp -p" does, so that installing the same
+// release again finds the same stamps.
 std::optional<std::string> copy_file(const std::string& source, const std::string& destination)
 {
     namespace fs = std::filesystem;
@@ -64,29 +76,37 @@ std::optional<std::string> copy_file(const std::string& source, const std::strin
     if (fs::equivalent(source, destination, same_error))
         return std::nullopt;
 
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
+    const int in = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
         return error_description("Cannot open", source, errno);
+    const FileCloser closer{in};
+    struct stat info {};
+    if (::fstat(in, &info) != 0)
+        return error_description("Cannot read", source, errno);
+    if (!S_ISREG(info.st_mode))
+        return error_description("Cannot read", source, common::not_a_regular_file);
     // The programs must stay programs: the copy keeps the source's permission
     // bits, and stays writable by its owner so a later setup can replace it.
-    std::error_code ignored;
-    const fs::perms perms = fs::status(source, ignored).permissions();
-    std::optional<unsigned> mode;
-    if (perms != fs::perms::unknown)
-        mode = static_cast<unsigned>(perms | fs::perms::owner_read | fs::perms::owner_write) & 07777;
+    const unsigned mode = (static_cast<unsigned>(info.st_mode) | S_IRUSR | S_IWUSR) & 07777;
 
     common::ReplacingFile out;
-    if (const common::WriteResult opened = out.open(destination, mode); !opened.ok())
+    if (const common::WriteResult opened = out.open(destination, mode, common::Placement::RenameOnly);
+        !opened.ok())
         return error_description("Cannot create", destination, opened.error);
+    out.set_last_write_time({static_cast<long long>(info.st_mtim.tv_sec), info.st_mtim.tv_nsec});
     char buffer[16384];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (const common::WriteResult written = out.write({buffer, got}); !written.ok())
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return error_description("Cannot read", source, errno);
+        if (got == 0)
+            break;
+        if (const common::WriteResult written = out.write({buffer, static_cast<std::size_t>(got)});
+            !written.ok())
             return error_description("Cannot write", destination, written.error);
     }
-    if (in.bad())
-        return error_description("Cannot read", source, EIO);
     if (const common::WriteResult committed = out.commit(); !committed.ok())
         return error_description("Cannot write", destination, committed.error);
     return std::nullopt;

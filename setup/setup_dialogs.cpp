@@ -125,6 +125,30 @@ bool holds_install_list(const std::string& directory)
     return attributes && (*attributes & platform::attribute_directory) == 0;
 }
 
+// C0 controls, DEL and the C1 controls (U+0080 to U+009F, C2 80 to C2 9F in UTF-8).
+bool holds_control_character(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+            return true;
+    }
+    return false;
+}
+
+// The whole step runs again with the default path offered anew.
+void report_wrong_pathname(SetupState& state, SetupLanguage language)
+{
+    if (language == SetupLanguage::English)
+        setup_message(state, "Wrong Pathname\r\n" + state.install_dir, "Error");
+    else
+        setup_message(state, "Falscher Pfadname\r\n" + state.install_dir, "Fehler");
+    state.setup_step = previous_step(state.setup_step);
+}
+
 }  // namespace
 
 std::string source_directory()
@@ -158,6 +182,13 @@ void choose_install_path(SetupState& state, SetupLanguage language)
         return;
     }
 
+    // A pasted line end or tab would become part of the directory's name and
+    // of every menu entry that names it.
+    if (holds_control_character(state.install_dir)) {
+        report_wrong_pathname(state, language);
+        return;
+    }
+
     using platform::MessageButtons;
     const std::optional<unsigned> attributes = platform::file_attributes(state.install_dir);
     if (!attributes) {
@@ -168,14 +199,8 @@ void choose_install_path(SetupState& state, SetupLanguage language)
             state.setup_step = previous_step(state.setup_step);
             return;
         }
-        if (!platform::create_directory(state.install_dir)) {
-            // The whole step runs again with the default path offered anew.
-            if (english)
-                setup_message(state, "Wrong Pathname\r\n" + state.install_dir, "Error");
-            else
-                setup_message(state, "Falscher Pfadname\r\n" + state.install_dir, "Fehler");
-            state.setup_step = previous_step(state.setup_step);
-        }
+        if (!platform::create_directory(state.install_dir))
+            report_wrong_pathname(state, language);
         return;
     }
     if (*attributes == platform::attribute_directory)

@@ -182,6 +182,88 @@ TEST_F(InstallFiles, VersionQuestions)
     }
 }
 
+// Installed copies carried the time of the install, so installing the same
+// release again asked "More recent release" for every file, and a newer
+// release was taken for an older one.
+TEST_F(InstallFiles, AnInstalledCopyKeepsItsSourcesStamp)
+{
+    struct Case {
+        const char* name;
+        int second_release_year;  // the source's year when setup runs again
+        const char* question;
+    };
+    const Case cases[] = {
+        {"the same release again", 2001, "Probably identical release of file\r\n"},
+        {"a newer release", 2002, "Former release of file\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        fs::remove_all(target);
+        fs::create_directories(target);
+        write(source / "prog", "first");
+        set_time(source / "prog", 2001, 3, 4, 5, 6, 7);
+        write(source / "install.inf", "prog\r\n");
+        run();
+        ASSERT_TRUE(hl::message_boxes().empty());
+        struct stat installed {};
+        struct stat original {};
+        ASSERT_EQ(::stat((target / "prog").c_str(), &installed), 0);
+        ASSERT_EQ(::stat((source / "prog").c_str(), &original), 0);
+        EXPECT_EQ(installed.st_mtim.tv_sec, original.st_mtim.tv_sec);
+        EXPECT_EQ(installed.st_mtim.tv_nsec, original.st_mtim.tv_nsec);
+
+        write(source / "prog", "second");
+        set_time(source / "prog", c.second_release_year, 3, 4, 5, 6, 7);
+        hl::answer_message_box(MessageAnswer::Yes);
+        run();
+        ASSERT_GE(hl::message_boxes().size(), 1u);
+        EXPECT_TRUE(hl::message_boxes()[0].text.starts_with(c.question)) << hl::message_boxes()[0].text;
+        EXPECT_EQ(read(target / "prog"), "second");
+        EXPECT_EQ(setup::file_stamp((target / "prog").string()),
+                  setup::file_stamp((source / "prog").string()));
+    }
+}
+
+// An installed file with a second hard link was written in place, and a kill
+// during the update left it neither old nor new.
+TEST_F(InstallFiles, AHardLinkedFileIsReplacedByRename)
+{
+    write(source / "prog", "new release");
+    write(source / "install.inf", "prog\r\n\"literal\",note.txt\r\n");
+    write(target / "prog", "old release");
+    write(target / "note.txt", "old note");
+    fs::create_hard_link(target / "prog", root / "prog-link");
+    fs::create_hard_link(target / "note.txt", root / "note-link");
+    hl::answer_message_box(MessageAnswer::Yes);
+    hl::answer_message_box(MessageAnswer::Yes);
+    run();
+    EXPECT_EQ(read(target / "prog"), "new release");
+    EXPECT_EQ(read(target / "note.txt"), "literal\r\n");
+    EXPECT_EQ(read(root / "prog-link"), "old release") << "the other name keeps the old file";
+    EXPECT_EQ(read(root / "note-link"), "old note");
+    EXPECT_EQ(fs::hard_link_count(target / "prog"), 1u);
+    EXPECT_EQ(fs::hard_link_count(target / "note.txt"), 1u);
+}
+
+TEST_F(InstallFiles, NoFileBesideTheDestinationIsAFailureNotAWriteInPlace)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write into a read-only directory";
+    write(source / "prog", "new release");
+    write(source / "install.inf", "prog\r\n");
+    write(target / "prog", "old release");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    hl::answer_message_box(MessageAnswer::Yes);
+    run();
+    fs::permissions(target, fs::perms::owner_all, fs::perm_options::replace);
+    EXPECT_EQ(read(target / "prog"), "old release");
+    ASSERT_EQ(hl::message_boxes().size(), 2u);
+    EXPECT_NE(hl::message_boxes()[1].text.find("Permission denied (error 13)"), std::string::npos)
+        << hl::message_boxes()[1].text;
+    EXPECT_TRUE(state.abort_requested);
+}
+
 TEST_F(InstallFiles, DeclinedReplacementShowsNoProgressForIt)
 {
     write(source / "a.txt", "A");

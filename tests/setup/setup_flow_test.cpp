@@ -227,6 +227,53 @@ TEST_F(Flow, TwoLevelPathCannotBeCreated)
     }
 }
 
+// A pasted line end made a directory with a newline in its name and a menu
+// entry whose Exec line named another program.
+TEST_F(Flow, ControlCharactersInThePathAreRefused)
+{
+    struct Case {
+        const char* name;
+        std::string typed;  // after the test's root and "/"
+    };
+    const Case cases[] = {
+        {"a pasted line end", "a\nExec=evil"},
+        {"a carriage return", "a\rb"},
+        {"a tab", "a\tb"},
+        {"DEL", "a\x7f"},
+        {"a C1 control in UTF-8", "a\xc2\x85"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        const std::string path = (root / c.typed).string();
+        choose_item(0);
+        hl::answer_input_box(path);
+        hl::answer_message_box(MessageAnswer::Ok);
+        hl::answer_input_box("");
+        hl::answer_message_box(MessageAnswer::Yes);
+        setup::run_setup();
+        ASSERT_GE(hl::message_boxes().size(), 1u);
+        EXPECT_EQ(hl::message_boxes()[0].text, "Wrong Pathname\r\n" + path);
+        EXPECT_EQ(hl::message_boxes()[0].title, "Error");
+        EXPECT_EQ(hl::input_boxes().size(), 2u) << "the path is asked for again";
+        std::size_t made = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root))
+            ++made;
+        EXPECT_EQ(made, 3u) << "dist, home and config only: no directory was made";
+    }
+}
+
+TEST_F(Flow, AGermanPathWithUmlautsIsNoControlCharacter)
+{
+    const std::string path = (root / "Gr\xc3\xbc\xc3\x9f \xc3\xa9").string();
+    choose_item(1);
+    hl::answer_input_box(path);
+    hl::answer_message_box(MessageAnswer::Yes);
+    setup::run_setup();
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(hl::message_boxes()[0].text, "Pfad existiert nicht. Einrichten?");
+}
+
 TEST_F(Flow, RepeatedInstallStepKeepsOneSeparator)
 {
     const fs::path target = root / "target";
