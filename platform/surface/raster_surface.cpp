@@ -1,16 +1,32 @@
 #include "platform/surface/raster_surface.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <utility>
 
 #include "platform/surface/raster_combine.h"
 
 namespace platform {
 
+namespace {
+
+// A black buffer from calloc: fresh pages come zeroed from the system, so a
+// large buffer costs no pass over its memory before its first frame.
+std::shared_ptr<Pixel[]> black_pixels(std::size_t count)
+{
+    void* const memory = std::calloc(std::max<std::size_t>(count, 1), sizeof(Pixel));
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    return {static_cast<Pixel*>(memory), [](Pixel* pixels) { std::free(pixels); }};
+}
+
+}  // namespace
+
 RasterSurface::RasterSurface(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixel_count_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
-      pixels_(std::make_shared<Pixel[]>(pixel_count_)), short_lines_(line_offsets(width_, short_line_reach)),
+      pixels_(black_pixels(pixel_count_)), short_lines_(line_offsets(width_, short_line_reach)),
       medium_lines_(line_offsets(width_, medium_line_reach))
 {
     for (unsigned octant = 0; octant < octants_.size(); ++octant) {

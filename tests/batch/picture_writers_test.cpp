@@ -1,41 +1,107 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/surface/raster_surface.h"
 #include "tests/batch/png_reader.h"
+#include "tests/common/temp_dir.h"
 #include "viewer/export/png_file.h"
 #include "viewer/export/svg_export.h"
 
 namespace viewer {
 namespace {
 
-TEST(PngFile, ReadsBackAsThePixelsWritten)
+// A picture of `colours` colours in runs of `run` pixels, row by row.
+std::vector<platform::Pixel> colour_runs(int width, int height, int colours, int run)
 {
-    struct Case {
-        const char* name;
-        int width, height;
-        std::vector<platform::Pixel> pixels;
-    };
-    const Case cases[] = {
-        {"one pixel", 1, 1, {0x123456}},
-        {"a run of one colour, filtered by differences", 4, 1, {0xFFFF00, 0xFFFF00, 0xFFFF00, 0xFFFF00}},
+    std::vector<platform::Pixel> pixels(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<platform::Pixel>((i / run) % colours) * 0x010307u;
+    return pixels;
+}
+
+struct PngCase {
+    const char* name;
+    int width, height;
+    std::vector<platform::Pixel> pixels;
+    std::uint8_t colour_type;  // 3 indexed, 2 RGB
+    std::uint8_t bit_depth;
+};
+
+std::vector<PngCase> png_cases()
+{
+    return {
+        {"one pixel", 1, 1, {0x123456}, 3, 1},
+        {"two colours at 1 bit, the last byte of a row partly used", 11, 2, colour_runs(11, 2, 2, 3), 3, 1},
+        {"three colours at 2 bits", 5, 3, colour_runs(5, 3, 3, 1), 3, 2},
         {"differences that wrap below zero",
          3,
          2,
-         {0x010203, 0x000000, 0xFF00FF, 0x00FF00, 0x0000FF, 0xFFFFFF}},
-        {"rows of mixed filters", 2, 3, {0, 0, 0x402000, 0x004000, 0x406000, 0x406000}},
+         {0x010203, 0x000000, 0xFF00FF, 0x00FF00, 0x0000FF, 0xFFFFFF},
+         3,
+         4},
+        {"sixteen colours at 4 bits", 17, 4, colour_runs(17, 4, 16, 2), 3, 4},
+        {"seventeen colours at 8 bits", 9, 5, colour_runs(9, 5, 17, 1), 3, 8},
+        {"256 colours at 8 bits", 64, 8, colour_runs(64, 8, 256, 2), 3, 8},
+        {"257 colours as RGB, rows of mixed filters", 40, 20, colour_runs(40, 20, 257, 3), 2, 8},
+        {"the unused top byte is not a colour of its own", 2, 1, {0xFF000000u, 0x00000000u}, 3, 1},
     };
-    for (const Case& c : cases) {
+}
+
+// What a reader sees of a picture: the top byte is no part of a colour.
+std::vector<platform::Pixel> colours_of(std::vector<platform::Pixel> pixels)
+{
+    for (platform::Pixel& pixel : pixels)
+        pixel &= 0xFFFFFFu;
+    return pixels;
+}
+
+std::vector<std::uint8_t> encoded(const PngCase& c)
+{
+    platform::RasterSurface picture(c.width, c.height);
+    std::copy(c.pixels.begin(), c.pixels.end(), picture.pixels());
+    return encode_png(picture);
+}
+
+TEST(PngFile, ReadsBackAsThePixelsWrittenAtTheSmallestDepth)
+{
+    for (const PngCase& c : png_cases()) {
         SCOPED_TRACE(c.name);
-        platform::RasterSurface picture(c.width, c.height);
-        std::copy(c.pixels.begin(), c.pixels.end(), picture.pixels());
-        const std::vector<std::uint8_t> file = encode_png(picture);
+        const std::vector<std::uint8_t> file = encoded(c);
+        ASSERT_GT(file.size(), 33u);
+        EXPECT_EQ(file[24], c.bit_depth);  // IHDR: 8 + 8 + width, height
+        EXPECT_EQ(file[25], c.colour_type);
         const batch_test::Picture read = batch_test::read_png(std::string(file.begin(), file.end()));
         EXPECT_EQ(read.width, c.width);
         EXPECT_EQ(read.height, c.height);
-        EXPECT_EQ(read.pixels, c.pixels);
+        EXPECT_EQ(read.pixels, colours_of(c.pixels));
+    }
+}
+
+// ImageMagick, a reader of its own, sees the same pixels.
+class PngFileElsewhere : public common_test::TempDir {};
+
+TEST_F(PngFileElsewhere, ImageMagickReadsThePixelsWritten)
+{
+    if (std::system("command -v convert >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    for (const PngCase& c : png_cases()) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> file = encoded(c);
+        write_bytes("picture.png", std::string(file.begin(), file.end()));
+        const std::string command =
+            "convert '" + path("picture.png") + "' -depth 8 'rgb:" + path("picture.rgb") + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::string rgb = read_bytes("picture.rgb");
+        ASSERT_EQ(rgb.size(), 3 * c.pixels.size());
+        std::vector<platform::Pixel> read(c.pixels.size());
+        for (std::size_t i = 0; i < read.size(); ++i)
+            read[i] = (platform::Pixel{static_cast<std::uint8_t>(rgb[3 * i])} << 16) |
+                      (platform::Pixel{static_cast<std::uint8_t>(rgb[3 * i + 1])} << 8) |
+                      static_cast<std::uint8_t>(rgb[3 * i + 2]);
+        EXPECT_EQ(read, colours_of(c.pixels));
     }
 }
 

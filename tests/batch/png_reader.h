@@ -1,7 +1,7 @@
 #pragma once
-// A small PNG reader for the tests: 8-bit RGB or RGBA, not interlaced, all
-// five row filters. Pixels come back as 0x00RRGGBB (alpha dropped: every
-// picture compared here is opaque).
+// A small PNG reader for the tests: 8-bit RGB or RGBA, or indexed colour at
+// 1, 2, 4 or 8 bits; not interlaced, all five row filters. Pixels come back
+// as 0x00RRGGBB (alpha dropped: every picture compared here is opaque).
 
 #include <zlib.h>
 
@@ -33,6 +33,9 @@ inline Picture read_png(const std::string& file)
     if (file.size() < 8 || file.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
         return picture;
     int channels = 0;
+    int depth = 8;
+    bool indexed = false;
+    std::vector<std::uint32_t> palette;
     std::string packed;
     for (std::size_t at = 8; at + 12 <= file.size();) {
         const std::uint32_t length = big_endian(file, at);
@@ -46,9 +49,17 @@ inline Picture read_png(const std::string& file)
         if (type == "IHDR") {
             picture.width = static_cast<int>(big_endian(data, 0));
             picture.height = static_cast<int>(big_endian(data, 4));
-            if (data[8] != 8 || data[12] != 0)
+            depth = data[8];
+            indexed = data[9] == 3;
+            if (data[12] != 0 ||
+                (indexed ? depth != 1 && depth != 2 && depth != 4 && depth != 8 : depth != 8))
                 return picture;
-            channels = data[9] == 2 ? 3 : data[9] == 6 ? 4 : 0;
+            channels = indexed ? 1 : data[9] == 2 ? 3 : data[9] == 6 ? 4 : 0;
+        } else if (type == "PLTE") {
+            for (std::size_t i = 0; i + 2 < data.size(); i += 3)
+                palette.push_back((std::uint32_t{static_cast<std::uint8_t>(data[i])} << 16) |
+                                  (std::uint32_t{static_cast<std::uint8_t>(data[i + 1])} << 8) |
+                                  static_cast<std::uint8_t>(data[i + 2]));
         } else if (type == "IDAT") {
             packed += data;
         }
@@ -56,7 +67,8 @@ inline Picture read_png(const std::string& file)
     }
     if (channels == 0 || picture.width <= 0 || picture.height <= 0)
         return picture;
-    const std::size_t row = 1 + static_cast<std::size_t>(picture.width) * channels;
+    // Filters work on whole bytes, the pixel before being a byte back below 8 bits.
+    const std::size_t row = 1 + (static_cast<std::size_t>(picture.width) * channels * depth + 7) / 8;
     std::vector<std::uint8_t> raw(row * picture.height);
     uLongf raw_size = raw.size();
     if (uncompress(raw.data(), &raw_size, reinterpret_cast<const Bytef*>(packed.data()), packed.size()) !=
@@ -89,9 +101,19 @@ inline Picture read_png(const std::string& file)
             line[i] = static_cast<std::uint8_t>(in[1 + i] + predictor);
         }
         for (int x = 0; x < picture.width; ++x) {
+            std::uint32_t& pixel = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+            if (indexed) {
+                const std::size_t bit = static_cast<std::size_t>(x) * depth;
+                const unsigned index = (line[bit / 8] >> (8 - depth - bit % 8)) & ((1u << depth) - 1);
+                if (index >= palette.size()) {
+                    picture.pixels.clear();
+                    return picture;
+                }
+                pixel = palette[index];
+                continue;
+            }
             const std::uint8_t* p = line.data() + static_cast<std::size_t>(x) * channels;
-            picture.pixels[static_cast<std::size_t>(y) * picture.width + x] =
-                (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+            pixel = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
         }
         previous = line;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Pictures as PNG files: 8-bit RGB, no interlacing, one zlib stream, the
-// rows of the raster surface exactly.
+// Pictures as PNG files: indexed colour at the smallest bit depth when the
+// picture has at most 256 colours, else 8-bit RGB; no interlacing, one zlib
+// stream, the pixels of the raster surface exactly.
 
 #include <cstdint>
 #include <string>
