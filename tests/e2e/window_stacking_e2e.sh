@@ -52,7 +52,8 @@ click_control() {
     read -r px py _ _ < <(client_geometry "$1")
     click_at $((px + $2 + $4 / 2)) $((py + $3 + $5 / 2)) 1
 }
-key() { sleep 0.2; xdotool key --clearmodifiers "$@"; }
+# Every key goes to a window already seen taking the keys, so no pause is needed.
+key() { xdotool key --clearmodifiers "$@"; }
 
 # The window on top has this title, is a dialog window and belongs to $2.
 expect_dialog_on_top() {
@@ -83,7 +84,7 @@ case "$(window_type "$panel")" in
 _NET_WM_WINDOW_TYPE_DIALOG*) ;;
 *) fail "the panel is a window of type '$(window_type "$panel")'" ;;
 esac
-sleep 0.5
+wait_for "the panel to take the keys" active_is "$panel"
 
 step "opening the view from the panel"
 click_control "$panel" 470 53 105 40
@@ -97,9 +98,10 @@ read -r vx vy vw vh < <(client_geometry "$view")
 # Each click a pixel further: a move to where the pointer already is would
 # wait for a motion that never comes.
 for i in $(seq 12); do
-    [ "$(xdotool getwindowname "$view")" = "$menu_mode_title" ] && break
+    title=$(xdotool getwindowname "$view")
+    [ "$title" = "$menu_mode_title" ] && break
     click_at $((vx + vw / 2 + i)) $((vy + vh / 2)) 3
-    sleep 0.3
+    wait_for_quietly 1 sh -c "[ \"\$(xdotool getwindowname $view)\" != '$title' ]" || true
 done
 [ "$(xdotool getwindowname "$view")" = "$menu_mode_title" ] || fail "no mode '$menu_mode_title'"
 click_at $((vx + vw / 2)) $((vy + vh / 2)) 1
@@ -123,9 +125,10 @@ expect_dialog_on_top "Error" "$menu" "the refusal" 2c-refusal
 key Return
 expect_on_top "$menu" "the View menu after the refusal"
 
+# The next step's chooser, opened from the View menu, shows that the menu
+# outlived the Escape: keys are handled in the order they come.
 step "Escape in the View menu does what its close box does: nothing"
 key Escape
-sleep 0.5
 top_title_is "View" || fail "Escape changed the View menu"
 
 step "cancelling the metafile chooser: the View menu is on top afterwards"
@@ -151,9 +154,15 @@ key Escape
 wait_for "the view to close" window_gone "$view"
 expect_on_top "$panel" "the panel"
 
+# The Info dialog opened next shows that the program outlived the Escape:
+# the click comes after the key.
+step "Escape on the panel, a window of its own, ends nothing"
+key Escape
+
 step "Info: owned by the panel, closed by Escape"
 click_control "$panel" 470 298 105 40
 expect_dialog_on_top "Orbelo" "$panel" "the Info dialog" 5-info
+kill -0 "$orbelo_pid" 2>/dev/null || fail "Escape on the panel ended the program"
 info=$(top_window)
 key Escape
 wait_for "Info to close" window_gone "$info"
@@ -177,12 +186,6 @@ expect_on_top "$tune" "Tune after the colour chooser"
 key Escape
 wait_for "Tune to close" window_gone "$tune"
 expect_on_top "$panel" "the panel after Tune"
-
-step "Escape on the panel, a window of its own, ends nothing"
-key Escape
-sleep 1
-kill -0 "$orbelo_pid" 2>/dev/null || fail "Escape on the panel ended the program"
-expect_on_top "$panel" "the panel after Escape"
 
 step "quitting"
 click_control "$panel" 470 353 105 40

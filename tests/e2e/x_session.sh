@@ -52,7 +52,7 @@ start_x_session() {
     for tool in Xvfb openbox xdotool wmctrl "$@"; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
-    Xvfb -displayfd 3 -screen 0 "${x_screen:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${x_screen:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_for "the X server" test -s "$work/display"
     export DISPLAY=":$(head -n 1 "$work/display")"
