@@ -102,18 +102,11 @@ bool fits_cp1252(std::string_view text)
 std::string decode_file_text(std::string_view bytes)
 {
     bytes = without_byte_order_mark(bytes);
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        const std::string_view line = bytes.substr(0, end == std::string_view::npos ? bytes.size() : end + 1);
-        if (is_utf8_text(line))
-            out += line;
-        else
-            out += cp1252_to_utf8(line);
-        bytes.remove_prefix(line.size());
-    }
-    return out;
+    // The encoding belongs to the whole file: a Windows-1252 line whose bytes
+    // happen to form valid UTF-8 ("Fu\xDF\x96Weg") is still Windows-1252.
+    if (is_valid_utf8(bytes))
+        return std::string(bytes);
+    return cp1252_to_utf8(bytes);
 }
 
 TextEncoding file_text_encoding(std::string_view bytes)

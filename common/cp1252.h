@@ -15,9 +15,9 @@ std::string utf8_to_cp1252(std::string_view text);
 // name in Japanese) or the file was written in UTF-8 elsewhere.
 enum class TextEncoding { Windows1252, Utf8 };
 
-// A file's bytes as text: a leading UTF-8 byte-order mark is skipped; a line
-// that is valid UTF-8 and holds a byte above 0x7F is read as UTF-8, every
-// other line as Windows-1252.
+// A file's bytes as text: a leading UTF-8 byte-order mark is skipped; a file
+// that is valid UTF-8 all through is read as UTF-8, any other file as
+// Windows-1252, every line of it.
 std::string decode_file_text(std::string_view bytes);
 
 // How the file's text is to be written back: Utf8 when all of it (after the

@@ -1,6 +1,6 @@
 #pragma once
-// The end of the desktop session for the program: SIGTERM, SIGHUP, or the
-// display going away. A program that has something to keep (the viewer's
+// The end of the desktop session for the program: SIGTERM, SIGHUP, SIGINT
+// (Ctrl+C in its terminal) or the display going away. A program that has something to keep (the viewer's
 // settings) gets one last chance to save it, and then ends with status 0, as
 // after its own Quit.
 

@@ -33,7 +33,8 @@ void set_handler(void (*handler)(int))
     action.sa_handler = handler;
     ::sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal_number : {SIGTERM, SIGHUP})
+    // Ctrl+C in the terminal ends the program as the session's end does.
+    for (const int signal_number : {SIGTERM, SIGHUP, SIGINT})
         ::sigaction(signal_number, &action, nullptr);
 }
 

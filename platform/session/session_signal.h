@@ -6,7 +6,7 @@
 
 namespace platform::session {
 
-// Installs the handlers of SIGTERM and SIGHUP (once) and keeps `save`; an
+// Installs the handlers of SIGTERM, SIGHUP and SIGINT (once) and keeps `save`; an
 // empty `save` restores the default handlers.
 void install(std::function<void()> save);
 

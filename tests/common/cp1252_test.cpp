@@ -103,9 +103,23 @@ TEST(FileText, Windows1252UnlessOnlyUtf8CanHoldIt)
          "a,1\r\n", TextEncoding::Windows1252, "a,1\r\n"},
         {"a byte-order mark before UTF-8", "\xEF\xBB\xBF\xC3\xA4\r\n", "\xC3\xA4\r\n", TextEncoding::Utf8,
          "\xC3\xA4\r\n"},
-        {"each line by itself: Windows-1252, then a UTF-8 name", "\xE4\r\n/\xE6\x97\xA5\xE6\x9C\xAC.3DL\r\n",
-         "\xC3\xA4\r\n/\xE6\x97\xA5\xE6\x9C\xAC.3DL\r\n", TextEncoding::Windows1252,
-         "\xC3\xA4\r\n/\xE6\x97\xA5\xE6\x9C\xAC.3DL\r\n"},
+        // A line that happens to be valid UTF-8 was read as UTF-8 ("Fu\xDF\x96Weg"
+        // as "Fu\u07D6Weg"), and saving then changed the file.
+        {"one Windows-1252 line makes the whole file Windows-1252",
+         "Gr\xF6\xDF"
+         "e\r\nFu\xDF\x96Weg\r\n",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e\r\nFu\xC3\x9F\xE2\x80\x93Weg\r\n",
+         TextEncoding::Windows1252,
+         "Gr\xF6\xDF"
+         "e\r\nFu\xDF\x96Weg\r\n"},
+        {"C3 BC in a Windows-1252 file is two letters and stays two bytes", "\xFC\r\n\xC3\xBC\r\n",
+         "\xC3\xBC\r\n\xC3\x83\xC2\xBC\r\n", TextEncoding::Windows1252, "\xFC\r\n\xC3\xBC\r\n"},
+        {"a UTF-8 name beside Windows-1252 text is Windows-1252 too", "\xE4\r\n/\xE6\x97\xA5.3DL\r\n",
+         "\xC3\xA4\r\n/\xC3\xA6\xE2\x80\x94\xC2\xA5.3DL\r\n", TextEncoding::Windows1252,
+         "\xE4\r\n/\xE6\x97\xA5.3DL\r\n"},
+        {"the same bytes alone are UTF-8", "Fu\xDF\x96Weg\r\n", "Fu\xDF\x96Weg\r\n", TextEncoding::Utf8,
+         "Fu\xDF\x96Weg\r\n"},
         {"a mark later in the file is text", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF", TextEncoding::Utf8,
          "a\xEF\xBB\xBF"},
     };

@@ -181,12 +181,16 @@ TEST_F(SettingsFile, ForgivingReading)
 TEST_F(SettingsFile, NamesOutsideWindows1252AndByteOrderMarks)
 {
     // A Japanese file name was written as "/??.3DL" and never found again.
-    const std::string forty_four_lines = [] {
-        std::string lines = "10\r\n";
-        for (int i = 2; i <= 44; ++i)
+    const auto settings_with = [](const std::string& first, const std::string& keyword,
+                                  const std::string& name) {
+        std::string lines = first + "\r\n";
+        for (int i = 2; i <= 10; ++i)
             lines += "0\r\n";
-        return lines;
-    }();
+        lines += keyword + "\r\n";
+        for (int i = 12; i <= 44; ++i)
+            lines += "0\r\n";
+        return lines + name + "\r\n";
+    };
     struct Case {
         const char* name;
         std::string file;
@@ -195,14 +199,25 @@ TEST_F(SettingsFile, NamesOutsideWindows1252AndByteOrderMarks)
         int option_word;
     };
     const Case cases[] = {
-        {"a byte-order mark is skipped",
-         "\xEF\xBB\xBF"
-         "26\r\n",
-         "", "3DLOGO.3DL", 26},
-        {"a UTF-8 line is read as UTF-8, a Windows-1252 line as Windows-1252",
-         forty_four_lines.substr(0, forty_four_lines.size() - 3) + "Gr\xF6\xDF"
-                                                                   "e\r\n/\xE6\x97\xA5.3DL\r\n",
-         "", "/\xE6\x97\xA5.3DL", 10},
+        {"a byte-order mark is skipped", "\xEF\xBB\xBF" + settings_with("26", "", "3DLOGO.3DL"), "",
+         "3DLOGO.3DL", 26},
+        {"a file that is UTF-8 all through is read as UTF-8",
+         settings_with("10",
+                       "Gr\xC3\xB6\xC3\x9F"
+                       "e",
+                       "/\xE6\x97\xA5.3DL"),
+         "Gr\xC3\xB6\xC3\x9F"
+         "e",
+         "/\xE6\x97\xA5.3DL", 10},
+        // The encoding belongs to the file, not to each line.
+        {"one Windows-1252 line makes every line Windows-1252",
+         settings_with("10",
+                       "Gr\xF6\xDF"
+                       "e",
+                       "/\xC3\xBC.3DL"),
+         "Gr\xC3\xB6\xC3\x9F"
+         "e",
+         "/\xC3\x83\xC2\xBC.3DL", 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,6 +225,7 @@ TEST_F(SettingsFile, NamesOutsideWindows1252AndByteOrderMarks)
         Program program;
         load_settings(program);
         EXPECT_EQ(program.option_flags.value, c.option_word);
+        EXPECT_EQ(program.search_keyword, c.keyword);
         EXPECT_EQ(program.current_file_name, c.current_file);
     }
 
@@ -343,11 +359,12 @@ TEST_F(SettingsFile, ANamedPipeIsNeverWaitedFor)
     EXPECT_TRUE(fs::is_fifo("3d_ini.dat"));
 }
 
-// SIGTERM and SIGHUP used to end the program without saving anything.
+// SIGTERM and SIGHUP used to end the program without saving anything, and
+// Ctrl+C (SIGINT) ended it with status 130.
 TEST_F(SettingsFile, TheEndOfTheSessionSavesAsQuitDoes)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    for (const int signal_number : {SIGTERM, SIGHUP}) {
+    for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal_number);
         hl::reset();
         fs::remove("3d_ini.dat");
