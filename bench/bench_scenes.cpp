@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "platform/surface/drawing_surface.h"
@@ -187,6 +188,23 @@ private:
 };
 
 }  // namespace
+
+void append_path_offsets(const int* segment, int width, int height, std::vector<std::uint32_t>& offsets)
+{
+    const int dx = segment[2] - segment[0];
+    const int dy = segment[3] - segment[1];
+    const bool x_major = std::abs(dx) >= std::abs(dy);
+    const long long major = std::max(std::abs(dx), std::abs(dy));
+    const long long minor = std::min(std::abs(dx), std::abs(dy));
+    for (long long i = 0; i < major; ++i) {
+        // The nearest minor position, halves towards the end point.
+        const long long across = (2 * i * minor + major) / (2 * major);
+        const long long x = segment[0] + (x_major ? i : across) * (dx < 0 ? -1 : 1);
+        const long long y = segment[1] + (x_major ? across : i) * (dy < 0 ? -1 : 1);
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            offsets.push_back(static_cast<std::uint32_t>(y * width + x));
+    }
+}
 
 RecordedFrame record_frame(viewer::Program& program)
 {

@@ -56,6 +56,11 @@ struct RecordedFrame {
     long long drawn_segments = 0;  // of them, those with a length (not a single point)
 };
 
+// Appends the buffer offsets of the pixels a line from (segment[0],
+// segment[1]) to (segment[2], segment[3]) sets in a width x height frame:
+// its path without the end point, the pixels outside the frame left out.
+void append_path_offsets(const int* segment, int width, int height, std::vector<std::uint32_t>& offsets);
+
 // The segments render_view issues for the program's scene and view.
 RecordedFrame record_frame(viewer::Program& program);
 

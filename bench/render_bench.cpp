@@ -1,17 +1,19 @@
 // The render benchmark: Orbelo's raster renderer against QPainter and against
-// the floor of clearing and copying a frame. Every pair of cases runs in the
-// same process, alternating round by round (the order flipped every other
-// round), and the medians of the rounds give the ratios printed at the end:
+// floors of clearing, copying and touching a frame's pixels. Google Benchmark
+// runs every case in repetitions (9 unless --benchmark_repetitions says
+// otherwise) in random interleaving, and the medians of the repetitions give
+// the ratios printed at the end:
 //
 //   ratio dense-black-vs-qpainter: 6.4
 //
 // A "-vs-qpainter" ratio is QPainter's time divided by Orbelo's (one thread),
 // "sparse-vs-floor" and "logo-vs-floor" Orbelo's time divided by the floor's,
+// "dense-vs-rmw-floor" the dense frame's time (one thread) over the time of
+// filling the frame and one read-modify-write per pixel its lines set,
 // "dense-ns-per-segment" the dense frame's time (one thread) over its segments
 // that have a length, "dense-two-threads-vs-one" the dense frame's time on one
 // thread over its time with the eye images on two. Lines starting "info"
-// are figures without a goal. Options besides Google Benchmark's:
-//   --rounds=N      rounds per case (default 9)
+// are figures without a goal. Besides Google Benchmark's options:
 //   --once=CASE     set up CASE, draw it once outside any measurement and
 //                   once inside measured_frame(), then exit (for callgrind);
 //                   CASE is dense-black-orbelo or dense-black-qpainter
@@ -40,7 +42,7 @@ using bench::Background;
 // One thing that is timed: a frame, or a batch of segments.
 struct Case {
     std::string name;
-    int iterations = 1;  // per round, so that a round takes some tens of milliseconds
+    int iterations = 1;  // per repetition
     std::function<void()> run;
 };
 
@@ -71,6 +73,40 @@ struct DenseCase {
     {
         bench::draw_qpainter_frame(qpainter);
         benchmark::DoNotOptimize(qpainter.image.constBits());
+        benchmark::ClobberMemory();
+    }
+};
+
+// The least a dense frame on black can cost: the background filled, then one
+// read-modify-write (OR) per pixel of the lines' paths, in the order the
+// renderer draws them, from a list of the pixels' offsets made beforehand.
+struct RmwFloorCase {
+    struct Run {
+        platform::Pixel colour;
+        std::vector<std::uint32_t> offsets;
+    };
+    std::vector<Run> runs;
+    platform::RasterSurface surface{bench::frame_width, bench::frame_height};
+    long long pixels = 0;
+
+    explicit RmwFloorCase(const bench::RecordedFrame& frame)
+    {
+        for (const bench::SegmentRun& run : frame.runs) {
+            runs.push_back({platform::pixel_from_colour(run.colour), {}});
+            for (std::size_t i = 0; i + 3 < run.coordinates.size(); i += 4)
+                bench::append_path_offsets(run.coordinates.data() + i, bench::frame_width,
+                                           bench::frame_height, runs.back().offsets);
+            pixels += static_cast<long long>(runs.back().offsets.size());
+        }
+    }
+    void floor()
+    {
+        platform::Pixel* const buffer = surface.pixels();
+        std::fill_n(buffer, static_cast<std::size_t>(bench::frame_width) * bench::frame_height, 0u);
+        for (const Run& run : runs)
+            for (const std::uint32_t offset : run.offsets)
+                buffer[offset] |= run.colour;
+        benchmark::DoNotOptimize(buffer);
         benchmark::ClobberMemory();
     }
 };
@@ -143,32 +179,19 @@ struct SegmentCase {
     }
 };
 
-// Seconds per iteration of each run, by case name.
+// The median milliseconds per iteration of each case, by name.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, std::vector<double>> seconds;
+    std::map<std::string, double> median_ms;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs) {
-            if (run.iterations <= 0)
-                continue;
-            const std::string name = run.benchmark_name();
-            seconds[name.substr(0, name.find("/round:"))].push_back(run.real_accumulated_time /
-                                                                    static_cast<double>(run.iterations));
-        }
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                median_ms[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // Kept out of line, apart (no identical-code folding) and named plainly, so
 // that callgrind can collect exactly one frame (--toggle-collect=measured_frame).
@@ -223,16 +246,17 @@ int run_once(const std::string& name)
 
 int main(int argc, char** argv)
 {
-    int rounds = 9;
-    std::vector<char*> arguments;
-    for (int i = 0; i < argc; ++i) {
+    // Defaults that the command line may override (a later flag wins).
+    std::vector<char*> arguments{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=9";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    arguments.insert(arguments.end(), {repetitions.data(), interleaving.data(), aggregates.data()});
+    for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument.rfind("--rounds=", 0) == 0)
-            rounds = std::max(1, std::atoi(argument.c_str() + 9));
-        else if (argument.rfind("--once=", 0) == 0)
+        if (argument.rfind("--once=", 0) == 0)
             return run_once(argument.substr(7));
-        else
-            arguments.push_back(argv[i]);
+        arguments.push_back(argv[i]);
     }
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
@@ -242,56 +266,66 @@ int main(int argc, char** argv)
     DenseCase black(Background::Black);
     DenseCase white(Background::White);
     DenseCase shuffled(Background::Black, DenseCase::Order::Shuffled);
+    RmwFloorCase rmw_floor(black.recorded);
+    // The floor sets the very pixels of the frame, or it is no floor of it.
+    black.orbelo();
+    rmw_floor.floor();
+    if (!std::equal(black.surface.pixels(), black.surface.pixels() + bench::frame_width * bench::frame_height,
+                    rmw_floor.surface.pixels())) {
+        std::fprintf(stderr, "the read-modify-write floor does not set the dense frame's pixels\n");
+        return 1;
+    }
     SparseCase sparse;
     SegmentCase segments50(1000, 50, 7);
     SegmentCase segments5(1000000, 5, 11);
 
-    const std::vector<std::pair<Case, Case>> pairs = {
-        {{"dense-black-orbelo", 1, [&] { black.orbelo(); }},
-         {"dense-black-qpainter", 1, [&] { black.peer(); }}},
-        {{"dense-white-orbelo", 1, [&] { white.orbelo(); }},
-         {"dense-white-qpainter", 1, [&] { white.peer(); }}},
-        {{"dense-shuffled-orbelo", 1, [&] { shuffled.orbelo(); }},
-         {"dense-shuffled-qpainter", 1, [&] { shuffled.peer(); }}},
-        {{"dense-two-threads", 1, [&] { black.orbelo(viewer::EyeThreads::Two); }},
-         {"dense-one-thread", 1, [&] { black.orbelo(viewer::EyeThreads::One); }}},
-        {{"sparse-orbelo", 20, [&] { sparse.orbelo(); }}, {"sparse-floor", 20, [&] { sparse.floor(); }}},
-        {{"logo-orbelo", 20, [&] { sparse.viewer_frame(); }}, {"logo-floor", 20, [&] { sparse.floor(); }}},
-        {{"segments50-orbelo", 2000, [&] { segments50.orbelo(); }},
-         {"segments50-qpainter", 200, [&] { segments50.peer(); }}},
-        {{"segments5-orbelo", 4, [&] { segments5.orbelo(); }},
-         {"segments5-qpainter", 1, [&] { segments5.peer(); }}},
+    // Iterations per repetition, so that one takes some tens of milliseconds.
+    const std::vector<Case> cases = {
+        {"dense-black-orbelo", 1, [&] { black.orbelo(); }},
+        {"dense-black-qpainter", 1, [&] { black.peer(); }},
+        {"dense-white-orbelo", 1, [&] { white.orbelo(); }},
+        {"dense-white-qpainter", 1, [&] { white.peer(); }},
+        {"dense-shuffled-orbelo", 1, [&] { shuffled.orbelo(); }},
+        {"dense-shuffled-qpainter", 1, [&] { shuffled.peer(); }},
+        {"dense-rmw-floor", 1, [&] { rmw_floor.floor(); }},
+        {"dense-two-threads", 1, [&] { black.orbelo(viewer::EyeThreads::Two); }},
+        {"dense-one-thread", 1, [&] { black.orbelo(viewer::EyeThreads::One); }},
+        {"sparse-orbelo", 20, [&] { sparse.orbelo(); }},
+        {"sparse-floor", 20, [&] { sparse.floor(); }},
+        {"logo-orbelo", 20, [&] { sparse.viewer_frame(); }},
+        {"logo-floor", 20, [&] { sparse.floor(); }},
+        {"segments50-orbelo", 2000, [&] { segments50.orbelo(); }},
+        {"segments50-qpainter", 200, [&] { segments50.peer(); }},
+        {"segments5-orbelo", 4, [&] { segments5.orbelo(); }},
+        {"segments5-qpainter", 1, [&] { segments5.peer(); }},
     };
-    for (int round = 0; round < rounds; ++round) {
-        for (const auto& [ours, theirs] : pairs) {
-            const Case* order[2] = {&ours, &theirs};
-            if (round % 2 == 1)
-                std::swap(order[0], order[1]);
-            for (const Case* c : order) {
-                const std::function<void()>* run = &c->run;
-                benchmark::RegisterBenchmark((c->name + "/round:" + std::to_string(round)).c_str(),
-                                             [run](benchmark::State& state) {
-                                                 for (auto _ : state)
-                                                     (*run)();
-                                             })
-                    ->Iterations(c->iterations)
-                    ->UseRealTime()
-                    ->Unit(benchmark::kMillisecond);
-            }
-        }
+    for (const Case& c : cases) {
+        const std::function<void()>* run = &c.run;
+        benchmark::RegisterBenchmark(c.name.c_str(),
+                                     [run](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             (*run)();
+                                     })
+            ->Iterations(c.iterations)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
     }
 
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto ms = [&](const std::string& name) { return median(reporter.seconds[name]) * 1e3; };
-    std::printf("\nmedians of %d alternated rounds (milliseconds per frame or batch):\n", rounds);
-    for (const auto& [ours, theirs] : pairs)
-        std::printf("median %s: %.4f\nmedian %s: %.4f\n", ours.name.c_str(), ms(ours.name),
-                    theirs.name.c_str(), ms(theirs.name));
-    std::printf("dense frame: %lld segments issued, %lld with a length, both eye images\n",
-                black.recorded.segments, black.recorded.drawn_segments);
+    const auto ms = [&](const std::string& name) {
+        const auto found = reporter.median_ms.find(name);
+        return found == reporter.median_ms.end() ? 0.0 : found->second;
+    };
+    std::printf("\nmedians of the repetitions (milliseconds per frame or batch):\n");
+    for (const Case& c : cases)
+        if (ms(c.name) > 0)
+            std::printf("median %s: %.4f\n", c.name.c_str(), ms(c.name));
+    std::printf("dense frame: %lld segments issued, %lld with a length, %lld pixels on their paths, both eye "
+                "images\n",
+                black.recorded.segments, black.recorded.drawn_segments, rmw_floor.pixels);
 
     // One line per figure, the goals last; a figure whose cases were filtered
     // out is left out.
@@ -307,6 +341,7 @@ int main(int argc, char** argv)
     print("info", "dense-shuffled-ns-per-segment", ms("dense-shuffled-orbelo") * 1e6, drawn(shuffled));
     print("ratio", "dense-black-vs-qpainter", ms("dense-black-qpainter"), ms("dense-black-orbelo"));
     print("ratio", "dense-white-vs-qpainter", ms("dense-white-qpainter"), ms("dense-white-orbelo"));
+    print("ratio", "dense-vs-rmw-floor", ms("dense-black-orbelo"), ms("dense-rmw-floor"));
     print("ratio", "sparse-vs-floor", ms("sparse-orbelo"), ms("sparse-floor"));
     print("ratio", "logo-vs-floor", ms("logo-orbelo"), ms("logo-floor"));
     print("ratio", "segments50-vs-qpainter", ms("segments50-qpainter"), ms("segments50-orbelo"));
