@@ -6,26 +6,26 @@
 #include <vector>
 
 #include "batch/batch_options.h"
-#include "viewer/program.h"
+#include "viewer/model.h"
 
 namespace batch {
 
 struct LoadedModel {
-    viewer::Program program;
+    viewer::Model model;
     std::vector<std::string> messages;  // the reader's messages, "title: text", in order
     bool failed = false;                // no file, or the load failed: nothing is drawn
     std::string failure;                // why, when the reader said nothing
 };
 
-// Loads the model and prepares its view at the options' size. Uses the
-// platform layer, which is single-threaded: the caller runs one at a time.
-// `settings` holds the values of --settings (or the defaults).
-void load_for_view(LoadedModel& model, const std::string& path, const viewer::Program& settings,
+// Loads the model and prepares its view at the options' size. Touches only
+// the model's own state, so models load in parallel. `settings` holds the
+// values of --settings (or the defaults).
+void load_for_view(LoadedModel& loaded, const std::string& path, const viewer::Model& settings,
                    const BatchOptions& options);
 
 // Draws the prepared view into `picture_path` in the format its extension
 // names. Touches only the model's own state, so models draw in parallel.
 // False when the file could not be written.
-bool write_picture(LoadedModel& model, const std::string& picture_path, const BatchOptions& options);
+bool write_picture(LoadedModel& loaded, const std::string& picture_path, const BatchOptions& options);
 
 }  // namespace batch

@@ -1,6 +1,6 @@
-// orbelo-render: the models are read one at a time (the platform layer is
-// single-threaded) and drawn and written by up to -j workers at once. Output
-// to stdout and stderr keeps the order of the models.
+// orbelo-render: the models are read, drawn and written by up to -j workers
+// at once, each on a model state of its own. Output to stdout and stderr
+// keeps the order of the models.
 
 #include "batch/run_batch.h"
 
@@ -20,7 +20,7 @@
 #include "batch/render_model.h"
 #include "batch/scene_json.h"
 #include "common/file_exists.h"
-#include "viewer/shell/settings_file.h"
+#include "viewer/settings_file.h"
 
 namespace batch {
 
@@ -79,7 +79,7 @@ private:
                          job.picture.c_str());
         }
         if (options_.dump_scene) {
-            const std::string json = scene_json(job.model, model.program, model.messages, model.failed);
+            const std::string json = scene_json(job.model, model.model, model.messages, model.failed);
             std::fprintf(stdout, "%s\n", json.c_str());
             std::fflush(stdout);
         }
@@ -119,7 +119,7 @@ int run_batch(const std::vector<std::string>& arguments)
 
     // Without a settings file the first-run settings, but with 3d-vision on:
     // an anaglyph is what a picture of a stereo viewer is for.
-    viewer::Program settings;
+    viewer::Model settings;
     settings.option_flags.set(viewer::OptionFlag::stereo_on, true);
     if (!options.settings_file.empty() && !viewer::load_settings_file(settings, options.settings_file))
         return usage_error("cannot read the settings file \"" + options.settings_file + "\"");
@@ -152,20 +152,16 @@ int run_batch(const std::vector<std::string>& arguments)
     }
 
     Reporter reporter(jobs, options);
-    std::mutex platform_mutex;  // the reader and the saved views use the platform layer
     std::atomic<std::size_t> next{0};
     const auto work = [&]() {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             Job& job = jobs[i];
-            {
-                const std::lock_guard lock(platform_mutex);
-                load_for_view(*job.loaded, job.model, settings, options);
-            }
+            load_for_view(*job.loaded, job.model, settings, options);
             if (!job.loaded->failed && !job.picture.empty())
                 job.written = write_picture(*job.loaded, job.picture, options);
             // The scene is no longer needed unless it is dumped.
             if (!options.dump_scene)
-                job.loaded->program.scene = {};
+                job.loaded->model.scene = {};
             reporter.finished(i);
         }
     };

@@ -36,7 +36,7 @@ std::string json_number(double value) { return std::isfinite(value) ? common::fo
 
 }  // namespace
 
-std::string scene_json(const std::string& model, const viewer::Program& program,
+std::string scene_json(const std::string& model, const viewer::Model& program,
                        const std::vector<std::string>& messages, bool failed)
 {
     const viewer::Scene& scene = program.scene;

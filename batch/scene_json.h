@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "viewer/program.h"
+#include "viewer/model.h"
 
 namespace batch {
 
 // Points with labels and radii, polylines with labels and vertices, the
 // counts, the search word, the saved views and the reader's messages.
-std::string scene_json(const std::string& model, const viewer::Program& program,
+std::string scene_json(const std::string& model, const viewer::Model& program,
                        const std::vector<std::string>& messages, bool failed);
 
 // A JSON string literal.

@@ -50,7 +50,7 @@ void load_generated(benchmark::State& state, const std::string& text, int expect
                                        ("orbelo-load-bench-" + std::to_string(expected_points) + ".3DL");
     std::ofstream(path, std::ios::binary) << text;
     platform::headless::reset();
-    viewer::Program program;
+    viewer::Model program;
     program.view.surface_width = 640;
     program.view.surface_height = 480;
     for (auto _ : state) {

@@ -14,9 +14,9 @@
 #include "tests/batch/png_reader.h"
 #include "tests/viewer/shell/fresh_directory.h"
 #include "viewer/dialog_kind.h"
+#include "viewer/settings_file.h"
 #include "viewer/shell/control_ids.h"
 #include "viewer/shell/run_viewer.h"
-#include "viewer/shell/settings_file.h"
 
 namespace viewer {
 namespace {

@@ -10,7 +10,8 @@
 
 #include "platform/headless/headless.h"
 #include "tests/fuzz/fuzz_sandbox.h"
-#include "viewer/shell/settings_file.h"
+#include "viewer/settings_file.h"
+#include "viewer/shell/show_message.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      std::string_view(reinterpret_cast<const char*>(data), size));
     platform::headless::reset();
     viewer::Program first;
+    viewer::use_message_boxes(first);
     viewer::load_settings(first);
     viewer::save_settings(first);
     fuzz::require(platform::headless::message_boxes().empty(), "settings reader", "the save was refused");

@@ -26,5 +26,15 @@ new program folder|batch|#include <QImage>|yes
 standard header|help|#include <queue>|no
 project header starting with q|common|#include "common/quoted.h"|no
 Qt inside platform|platform|#include <QWidget>|no
+chooser in the reader|viewer/scene|#include "platform/file_chooser.h"|yes
+pointer in the renderer|viewer/render|#include "platform/mouse.h"|yes
+message box in an export|viewer/export|#include "platform/message_box.h"|yes
+shell in the batch renderer|batch|#include "viewer/shell/run_viewer.h"|yes
+test backend in the batch renderer|batch|#include "platform/headless/headless.h"|yes
+program record in the core|viewer/scene|#include "viewer/program.h"|yes
+window service in the core record|viewer|#include "platform/window.h"|yes
+drawing surface in an export|viewer/export|#include "platform/surface/raster_surface.h"|no
+platform services in the shell|viewer/shell|#include "platform/mouse.h"|no
+core record in the batch renderer|batch|#include "viewer/model.h"|no
 CASES
 exit $((failures > 0))

@@ -42,7 +42,7 @@ std::string error_line(int number, bool german)
 }
 
 // Records the frame into the file; 0 or the number of the error met.
-int record_metafile(Program& program, const std::string& path)
+int record_metafile(Model& model, const std::string& path)
 {
     const std::unique_ptr<platform::MetafileRecorder> recorder = platform::create_metafile(path);
     if (!recorder)
@@ -50,15 +50,15 @@ int record_metafile(Program& program, const std::string& path)
 
     // The current output window stays the view window, so the picture keeps
     // the view's surface size.
-    platform::DrawingSurface* const frame_surface = program.current_surface;
-    program.current_surface = &recorder->surface;
+    platform::DrawingSurface* const frame_surface = model.current_surface;
+    model.current_surface = &recorder->surface;
     int error = 0;
     try {
-        render_view(program);
+        render_view(model);
     } catch (const std::bad_alloc&) {
         error = metafile_error_out_of_memory;
     }
-    program.current_surface = frame_surface;
+    model.current_surface = frame_surface;
     if (error != 0)
         return error;  // the recorder goes without writing anything
     return platform::close_metafile(*recorder) ? 0 : metafile_error_not_written;
@@ -66,15 +66,15 @@ int record_metafile(Program& program, const std::string& path)
 
 }  // namespace
 
-void export_metafile(Program& program, const std::string& path)
+void export_metafile(Model& model, const std::string& path)
 {
-    const int error = record_metafile(program, path);
+    const int error = record_metafile(model, path);
     if (error == 0) {
-        report(program, "Metafile saved.", "Information", "Metafile abgespeichert. Kein Fehler aufgetreten.",
+        report(model, "Metafile saved.", "Information", "Metafile abgespeichert. Kein Fehler aufgetreten.",
                "Information");
         return;
     }
-    report(program, "Error while saving metafile.\r\n" + error_line(error, false), "Error",
+    report(model, "Error while saving metafile.\r\n" + error_line(error, false), "Error",
            "Fehler beim Abspeichern des Metafiles:\r\n" + error_line(error, true), "Fehler");
 }
 

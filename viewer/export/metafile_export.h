@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "viewer/program.h"
+#include "viewer/model.h"
 
 namespace viewer {
 
@@ -14,6 +14,6 @@ inline constexpr int metafile_error_not_created = 78;
 
 // Records one more rendering of the current view into a metafile at `path`
 // (used as given: no extension is added) and reports the outcome.
-void export_metafile(Program& program, const std::string& path);
+void export_metafile(Model& model, const std::string& path);
 
 }  // namespace viewer

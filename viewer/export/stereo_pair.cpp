@@ -14,24 +14,24 @@ double pair_eye_angle(const ViewState& view)
     return view.stereo_angle != 0 ? view.stereo_angle : stereo_angle_on;
 }
 
-void render_eye_image(Program& program, double eye_angle, platform::DrawingSurface& surface)
+void render_eye_image(Model& model, double eye_angle, platform::DrawingSurface& surface)
 {
-    const ViewState view = program.view;
-    platform::DrawingSurface* const previous = program.current_surface;
-    program.view.stereo_angle = 0;
-    program.view.gamma_rad = view.gamma_rad + eye_angle;
-    program.current_surface = &surface;
-    render_view(program);
-    program.current_surface = previous;
-    program.view = view;
+    const ViewState view = model.view;
+    platform::DrawingSurface* const previous = model.current_surface;
+    model.view.stereo_angle = 0;
+    model.view.gamma_rad = view.gamma_rad + eye_angle;
+    model.current_surface = &surface;
+    render_view(model);
+    model.current_surface = previous;
+    model.view = view;
 }
 
 namespace {
 
-platform::RasterSurface eye_image(Program& program, double eye_angle)
+platform::RasterSurface eye_image(Model& model, double eye_angle)
 {
-    platform::RasterSurface image(program.view.surface_width, program.view.surface_height);
-    render_eye_image(program, eye_angle, image);
+    platform::RasterSurface image(model.view.surface_width, model.view.surface_height);
+    render_eye_image(model, eye_angle, image);
     return image;
 }
 
@@ -51,13 +51,13 @@ void place_picture(platform::RasterSurface& target, const platform::RasterSurfac
     }
 }
 
-platform::RasterSurface render_stereo_pair(Program& program, PairLayout layout)
+platform::RasterSurface render_stereo_pair(Model& model, PairLayout layout)
 {
-    const double angle = pair_eye_angle(program.view);
-    const platform::RasterSurface left = eye_image(program, -angle);
-    const platform::RasterSurface right = eye_image(program, angle);
-    const int width = std::max(program.view.surface_width, 0);
-    platform::RasterSurface pair(2 * width, std::max(program.view.surface_height, 0));
+    const double angle = pair_eye_angle(model.view);
+    const platform::RasterSurface left = eye_image(model, -angle);
+    const platform::RasterSurface right = eye_image(model, angle);
+    const int width = std::max(model.view.surface_width, 0);
+    platform::RasterSurface pair(2 * width, std::max(model.view.surface_height, 0));
     place_picture(pair, layout == PairLayout::Parallel ? left : right, 0);
     place_picture(pair, layout == PairLayout::Parallel ? right : left, width);
     return pair;

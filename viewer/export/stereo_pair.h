@@ -4,7 +4,7 @@
 
 #include "platform/surface/drawing_surface.h"
 #include "platform/surface/raster_surface.h"
-#include "viewer/program.h"
+#include "viewer/model.h"
 
 namespace viewer {
 
@@ -13,11 +13,11 @@ enum class PairLayout {
     Cross,     // for cross-eyed viewing: the left eye's image on the right
 };
 
-// Renders both eye images at program.view's surface size (the eyes turned by
+// Renders both eye images at model.view's surface size (the eyes turned by
 // the stereo angle as in the anaglyph, or by the default half-degree when
 // stereoscopy is off) and lays them out. The view and the active colours
 // are left as they were.
-platform::RasterSurface render_stereo_pair(Program& program, PairLayout layout);
+platform::RasterSurface render_stereo_pair(Model& model, PairLayout layout);
 
 // The eye angle of a pair: the view's stereo angle, or the default
 // half-degree when stereoscopy is off.
@@ -26,7 +26,7 @@ double pair_eye_angle(const ViewState& view);
 // One eye's image on `surface`: the single image of the scene turned by
 // `eye_angle` (negative for the left eye), as the anaglyph turns it for that
 // eye, in the presentation colour. The view is left as it was.
-void render_eye_image(Program& program, double eye_angle, platform::DrawingSurface& surface);
+void render_eye_image(Model& model, double eye_angle, platform::DrawingSurface& surface);
 
 // Copies `image` into `target` with its left edge at column `left`; rows and
 // columns beyond the target are left out.

@@ -204,16 +204,16 @@ int polylines_per_pass(const Scene& scene)
 
 }  // namespace
 
-std::string render_svg_pair(Program& program, PairLayout layout)
+std::string render_svg_pair(Model& model, PairLayout layout)
 {
-    const double angle = pair_eye_angle(program.view);
-    SvgSurface left(polylines_per_pass(program.scene), false);
-    SvgSurface right(polylines_per_pass(program.scene), false);
-    render_eye_image(program, -angle, left);
-    render_eye_image(program, angle, right);
-    const int width = std::max(program.view.surface_width, 0);
+    const double angle = pair_eye_angle(model.view);
+    SvgSurface left(polylines_per_pass(model.scene), false);
+    SvgSurface right(polylines_per_pass(model.scene), false);
+    render_eye_image(model, -angle, left);
+    render_eye_image(model, angle, right);
+    const int width = std::max(model.view.surface_width, 0);
     const bool cross = layout == PairLayout::Cross;
-    const int height = std::max(program.view.surface_height, 0);
+    const int height = std::max(model.view.surface_height, 0);
     std::string out = svg_header(2 * width, height);
     // Each image ends at its own edges, as a picture of the view's size does.
     out += "<defs><clipPath id=\"eye-area\"><rect width=\"" + std::to_string(width) + "\" height=\"" +
@@ -227,24 +227,24 @@ std::string render_svg_pair(Program& program, PairLayout layout)
     return out + "</svg>\n";
 }
 
-std::string render_svg(Program& program)
+std::string render_svg(Model& model)
 {
-    SvgSurface surface(polylines_per_pass(program.scene), program.view.stereo_angle != 0);
-    platform::DrawingSurface* const previous = program.current_surface;
-    program.current_surface = &surface;
-    render_view(program);
-    program.current_surface = previous;
+    SvgSurface surface(polylines_per_pass(model.scene), model.view.stereo_angle != 0);
+    platform::DrawingSurface* const previous = model.current_surface;
+    model.current_surface = &surface;
+    render_view(model);
+    model.current_surface = previous;
     return surface.document();
 }
 
-bool write_svg_file(Program& program, const std::string& path)
+bool write_svg_file(Model& model, const std::string& path)
 {
-    return common::replace_file(path, render_svg(program)).ok();
+    return common::replace_file(path, render_svg(model)).ok();
 }
 
-bool write_svg_pair_file(Program& program, const std::string& path, PairLayout layout)
+bool write_svg_pair_file(Model& model, const std::string& path, PairLayout layout)
 {
-    return common::replace_file(path, render_svg_pair(program, layout)).ok();
+    return common::replace_file(path, render_svg_pair(model, layout)).ok();
 }
 
 }  // namespace viewer

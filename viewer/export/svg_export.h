@@ -13,7 +13,7 @@
 
 #include "platform/surface/drawing_surface.h"
 #include "viewer/export/stereo_pair.h"
-#include "viewer/program.h"
+#include "viewer/model.h"
 
 namespace viewer {
 
@@ -73,15 +73,15 @@ private:
     int path_end_y_ = 0;
 };
 
-// The SVG of the current view at program.view's surface size.
-std::string render_svg(Program& program);
+// The SVG of the current view at model.view's surface size.
+std::string render_svg(Model& model);
 
 // A side-by-side pair: each eye's single image, twice the view's width.
-std::string render_svg_pair(Program& program, PairLayout layout);
+std::string render_svg_pair(Model& model, PairLayout layout);
 
 // Writes render_svg to `path`, replacing an existing file only once the new
 // one is complete. False on any failure.
-bool write_svg_file(Program& program, const std::string& path);
-bool write_svg_pair_file(Program& program, const std::string& path, PairLayout layout);
+bool write_svg_file(Model& model, const std::string& path);
+bool write_svg_pair_file(Model& model, const std::string& path, PairLayout layout);
 
 }  // namespace viewer

@@ -6,10 +6,10 @@
 
 namespace viewer {
 
-void fit_view_to_scene(Program& program)
+void fit_view_to_scene(Model& model)
 {
-    const Scene& scene = program.scene;
-    ViewState& view = program.view;
+    const Scene& scene = model.scene;
+    ViewState& view = model.view;
     view.object_size = 100;
 
     // The box always holds the origin; its edges are truncated toward zero.

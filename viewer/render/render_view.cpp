@@ -65,7 +65,7 @@ public:
     // for an eye image drawn beside the other one on another thread.
     enum class Projections { InScene, Own };
 
-    Renderer(Program& program, DrawingSurface& surface, Projections projections = Projections::InScene)
+    Renderer(Model& program, DrawingSurface& surface, Projections projections = Projections::InScene)
         : program_(program), scene_(program.scene), view_(program.view), surface_(surface),
           raster_(dynamic_cast<platform::RasterSurface*>(&surface)), values_(per_render_values(program.view)),
           width_(program.view.surface_width), height_(program.view.surface_height),
@@ -291,7 +291,7 @@ private:
         }
     }
 
-    Program& program_;
+    Model& program_;
     Scene& scene_;
     const ViewState& view_;
     DrawingSurface& surface_;
@@ -318,7 +318,7 @@ long long vertex_total(const Scene& scene)
     return total;
 }
 
-bool parallel_eyes(const Program& program, EyeThreads threads)
+bool parallel_eyes(const Model& program, EyeThreads threads)
 {
     if (threads != EyeThreads::Automatic)
         return threads == EyeThreads::Two;
@@ -342,7 +342,7 @@ platform::RasterSurface& left_eye_buffer(int width, int height)
 // the frame by the raster operation. OR on black and AND on white are
 // commutative and the background is their neutral value, so the frame is the
 // one-thread frame, pixel for pixel.
-void draw_eyes_in_parallel(Program& program, platform::RasterSurface& frame)
+void draw_eyes_in_parallel(Model& program, platform::RasterSurface& frame)
 {
     const int width = program.view.surface_width;
     const int height = program.view.surface_height;
@@ -413,7 +413,7 @@ std::int32_t screen_coordinate(double value)
     return static_cast<std::int32_t>(value);
 }
 
-void project_point(Program& program, const PerRenderValues& values, const RotationTrig& trig, int p)
+void project_point(Model& program, const PerRenderValues& values, const RotationTrig& trig, int p)
 {
     if (!is_point_in_table(program.scene, p))
         return;
@@ -424,7 +424,7 @@ void project_point(Program& program, const PerRenderValues& values, const Rotati
     point.screen_y = screen_coordinate(projected.screen_y);
 }
 
-void render_view(Program& program, EyeThreads threads)
+void render_view(Model& program, EyeThreads threads)
 {
     if (program.current_surface == nullptr)
         return;

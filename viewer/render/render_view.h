@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "viewer/program.h"
+#include "viewer/model.h"
 
 namespace viewer {
 
@@ -11,11 +11,11 @@ namespace viewer {
 // else one after the other; the picture is the same either way.
 enum class EyeThreads { Automatic, One, Two };
 
-// Draws the whole picture, background included, on program.current_surface
-// (nothing when there is none), at program.view.surface_width x surface_height.
+// Draws the whole picture, background included, on model.current_surface
+// (nothing when there is none), at model.view.surface_width x surface_height.
 // Leaves the projection of the eye image drawn last in the scene's points.
 // Two threads draw only on a raster surface of the picture's size.
-void render_view(Program& program, EyeThreads threads = EyeThreads::Automatic);
+void render_view(Model& model, EyeThreads threads = EyeThreads::Automatic);
 
 // The rotation of one eye image: alpha, beta and gamma + eye_angle.
 struct RotationTrig {
@@ -51,6 +51,6 @@ std::int32_t screen_coordinate(double value);
 
 // Projects point p of the scene; writes its depth, screen_x and screen_y.
 // A number outside the point table changes nothing.
-void project_point(Program& program, const PerRenderValues& values, const RotationTrig& trig, int p);
+void project_point(Model& model, const PerRenderValues& values, const RotationTrig& trig, int p);
 
 }  // namespace viewer

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "viewer/program.h"
+#include "viewer/model.h"
 
 namespace viewer {
 
 // Discards the scene's tables and creates empty ones of these capacities; also
 // recreates the navigation directions and the mode hints in the current
 // language. The counts are left to the caller.
-void allocate_scene(Program& program, int point_capacity, int polyline_capacity);
+void allocate_scene(Model& model, int point_capacity, int polyline_capacity);
 
 }  // namespace viewer

@@ -78,15 +78,15 @@ static_assert(logo_point_count == 53 && logo_polyline_count == 22);
 
 }  // namespace
 
-void load_builtin_logo(Program& program)
+void load_builtin_logo(Model& model)
 {
-    Scene& scene = program.scene;
+    Scene& scene = model.scene;
     if (scene.point_count != 0 && scene.polyline_count != 0)
         return;
     scene.point_count = logo_point_count;
     scene.polyline_count = logo_polyline_count;
     scene.object_count = 1;
-    allocate_scene(program, logo_point_count, logo_polyline_count);
+    allocate_scene(model, logo_point_count, logo_polyline_count);
 
     for (int p = 1; p <= logo_point_count; ++p) {
         ScenePoint& point = scene.points[static_cast<std::size_t>(p)];
@@ -95,7 +95,7 @@ void load_builtin_logo(Program& program)
         point.y = source.y;
         point.z = source.z;
     }
-    fit_view_to_scene(program);
+    fit_view_to_scene(model);
 
     for (int i = 1; i <= logo_polyline_count; ++i) {
         Polyline& line = scene.polylines[static_cast<std::size_t>(i)];

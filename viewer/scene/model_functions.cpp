@@ -22,14 +22,14 @@ namespace {
 
 using common::quoted;
 
-ScenePoint& point_at(Program& program, long long number)
+ScenePoint& point_at(Model& model, long long number)
 {
-    return program.scene.points[static_cast<std::size_t>(number)];
+    return model.scene.points[static_cast<std::size_t>(number)];
 }
 
-Polyline& polyline_at(Program& program, long long number)
+Polyline& polyline_at(Model& model, long long number)
 {
-    return program.scene.polylines[static_cast<std::size_t>(number)];
+    return model.scene.polylines[static_cast<std::size_t>(number)];
 }
 
 // `source` with `offset` added to each vertex it uses.
@@ -45,12 +45,12 @@ void copy_polyline_vertices(const Polyline& source, Polyline& target, long long 
 // while t has not passed `end`.
 // Points 1 to p of the object again `offset` numbers further on, moved by
 // `move`; each copy is labelled `label`, or like its source when there is none.
-LoadResult copy_points_moved(Program& program, ModelReader& reader, long long offset, PointXyz move,
+LoadResult copy_points_moved(Model& model, ModelReader& reader, long long offset, PointXyz move,
                              const std::string* label)
 {
     for (int g = 1; g <= reader.object_points; ++g) {
-        const ScenePoint& source = point_at(program, reader.point_base + g);
-        ScenePoint& target = point_at(program, reader.point_base + g + offset);
+        const ScenePoint& source = point_at(model, reader.point_base + g);
+        ScenePoint& target = point_at(model, reader.point_base + g + offset);
         std::string copy_label = label ? *label : source.label;
         target = ScenePoint{};
         target.x = source.x + move.x;
@@ -86,7 +86,7 @@ double steps_along(double t, double start, double step)
 
 enum class Axis { X, Y, Z };
 
-LoadResult run_rotation(Program& program, ModelReader& reader, Axis axis, double a, double b, double c)
+LoadResult run_rotation(Model& model, ModelReader& reader, Axis axis, double a, double b, double c)
 {
     if (c == 0)
         return division_by_zero_in_rotation(reader.object_name);
@@ -97,9 +97,9 @@ LoadResult run_rotation(Program& program, ModelReader& reader, Axis axis, double
     const long long steps = rotation_steps(a, b, c);
     if (steps > max_scene_count)
         return model_too_large();
-    if (auto failure = reserve_points(program, reader.point_base + p + steps * p))
+    if (auto failure = reserve_points(model, reader.point_base + p + steps * p))
         return failure;
-    if (auto failure = reserve_polylines(program, reader.polyline_base + lc + steps * lc + p))
+    if (auto failure = reserve_polylines(model, reader.polyline_base + lc + steps * lc + p))
         return failure;
 
     int j = 0;
@@ -111,8 +111,8 @@ LoadResult run_rotation(Program& program, ModelReader& reader, Axis axis, double
         const double gamma = axis == Axis::Z ? t : 0;
         for (int g = 1; g <= p; ++g) {
             ++j;
-            const ScenePoint& source = point_at(program, reader.point_base + g);
-            ScenePoint& target = point_at(program, reader.point_base + p + j);
+            const ScenePoint& source = point_at(model, reader.point_base + g);
+            ScenePoint& target = point_at(model, reader.point_base + p + j);
             const PointXyz turned = rotate_point(source.x, source.y, source.z, alpha, beta, gamma);
             std::string label = source.label;
             target = ScenePoint{};
@@ -123,28 +123,27 @@ LoadResult run_rotation(Program& program, ModelReader& reader, Axis axis, double
                 return failure;
         }
         for (int h = 1; h <= lc; ++h) {
-            const Polyline& source = polyline_at(program, reader.polyline_base + h);
-            Polyline& target = polyline_at(program, ++next_polyline);
+            const Polyline& source = polyline_at(model, reader.polyline_base + h);
+            Polyline& target = polyline_at(model, ++next_polyline);
             target = Polyline{};
             copy_polyline_vertices(source, target, j);
-            if (auto failure =
-                    store_label(reader, target.label,
-                                reader.object_name + "/" + point_label(program, source.vertices[1])))
+            if (auto failure = store_label(reader, target.label,
+                                           reader.object_name + "/" + point_label(model, source.vertices[1])))
                 return failure;
         }
     }
     int swept = 0;
-    if (auto failure = add_sweep_polylines(program, reader, p, next_polyline, a, b, c, swept))
+    if (auto failure = add_sweep_polylines(model, reader, p, next_polyline, a, b, c, swept))
         return failure;
     reader.object_points += j;
     reader.object_polylines = next_polyline - reader.polyline_base + swept;
     return {};
 }
 
-void run_turn(Program& program, const ModelReader& reader, double a, double b, double c)
+void run_turn(Model& model, const ModelReader& reader, double a, double b, double c)
 {
     for (int g = 1; g <= reader.object_points; ++g) {
-        ScenePoint& point = point_at(program, reader.point_base + g);
+        ScenePoint& point = point_at(model, reader.point_base + g);
         const PointXyz turned = rotate_point(point.x, point.y, point.z, a, b, c);
         point.x = turned.x;
         point.y = turned.y;
@@ -152,19 +151,19 @@ void run_turn(Program& program, const ModelReader& reader, double a, double b, d
     }
 }
 
-LoadResult run_drag(Program& program, ModelReader& reader, double a, double b, double c)
+LoadResult run_drag(Model& model, ModelReader& reader, double a, double b, double c)
 {
     const int p = reader.object_points;
     const int lc = reader.object_polylines;
-    if (auto failure = reserve_points(program, reader.point_base + 2LL * p))
+    if (auto failure = reserve_points(model, reader.point_base + 2LL * p))
         return failure;
-    if (auto failure = reserve_polylines(program, reader.polyline_base + 2LL * lc + p))
+    if (auto failure = reserve_polylines(model, reader.polyline_base + 2LL * lc + p))
         return failure;
-    if (auto failure = copy_points_moved(program, reader, p, {a, b, c}, nullptr))
+    if (auto failure = copy_points_moved(model, reader, p, {a, b, c}, nullptr))
         return failure;
     for (int h = 1; h <= lc; ++h) {
-        const Polyline& source = polyline_at(program, reader.polyline_base + h);
-        Polyline& target = polyline_at(program, reader.polyline_base + h + lc);
+        const Polyline& source = polyline_at(model, reader.polyline_base + h);
+        Polyline& target = polyline_at(model, reader.polyline_base + h + lc);
         std::string label = source.label;
         target = Polyline{};
         copy_polyline_vertices(source, target, p);
@@ -172,7 +171,7 @@ LoadResult run_drag(Program& program, ModelReader& reader, double a, double b, d
             return failure;
     }
     for (int q = 1; q <= p; ++q) {
-        Polyline& connector = polyline_at(program, reader.polyline_base + 2LL * lc + q);
+        Polyline& connector = polyline_at(model, reader.polyline_base + 2LL * lc + q);
         connector = Polyline{};
         connector.vertex_count = 2;
         connector.vertices[1] = reader.point_base + q;
@@ -183,7 +182,7 @@ LoadResult run_drag(Program& program, ModelReader& reader, double a, double b, d
     return {};
 }
 
-LoadResult run_center(Program& program, const ModelReader& reader)
+LoadResult run_center(Model& model, const ModelReader& reader)
 {
     const int p = reader.object_points;
     if (p == 0)
@@ -195,7 +194,7 @@ LoadResult run_center(Program& program, const ModelReader& reader)
     double sum_y = 0;
     double sum_z = 0;
     for (int g = 1; g <= p; ++g) {
-        const ScenePoint& point = point_at(program, reader.point_base + g);
+        const ScenePoint& point = point_at(model, reader.point_base + g);
         sum_x += point.x;
         sum_y += point.y;
         sum_z += point.z;
@@ -204,7 +203,7 @@ LoadResult run_center(Program& program, const ModelReader& reader)
     const double mean_y = sum_y / p;
     const double mean_z = sum_z / p;
     for (int g = 1; g <= p; ++g) {
-        ScenePoint& point = point_at(program, reader.point_base + g);
+        ScenePoint& point = point_at(model, reader.point_base + g);
         point.x -= mean_x;
         point.y -= mean_y;
         point.z -= mean_z;
@@ -247,7 +246,7 @@ std::string function_name_upper(std::string_view name)
     return upper;
 }
 
-LoadResult run_copy_block(Program& program, ModelReader& reader, std::string_view command_line)
+LoadResult run_copy_block(Model& model, ModelReader& reader, std::string_view command_line)
 {
     const long long m = common::truncate_to_integer(field_number(command_line, 2));
     const int p = reader.object_points;
@@ -255,9 +254,9 @@ LoadResult run_copy_block(Program& program, ModelReader& reader, std::string_vie
     if (m > 0 && (p > 0 || lc > 0)) {
         if (m > max_scene_count)
             return model_too_large();
-        if (auto failure = reserve_points(program, reader.point_base + p * (m + 1)))
+        if (auto failure = reserve_points(model, reader.point_base + p * (m + 1)))
             return failure;
-        if (auto failure = reserve_polylines(program, reader.polyline_base + lc * (m + 1)))
+        if (auto failure = reserve_polylines(model, reader.polyline_base + lc * (m + 1)))
             return failure;
     }
     for (long long k = 1; k <= m; ++k) {
@@ -269,16 +268,15 @@ LoadResult run_copy_block(Program& program, ModelReader& reader, std::string_vie
         const double dx = field_number(line, 2);
         const double dy = field_number(line, 3);
         const double dz = field_number(line, 4);
-        if (auto failure = copy_points_moved(program, reader, k * p, {dx, dy, dz}, &label))
+        if (auto failure = copy_points_moved(model, reader, k * p, {dx, dy, dz}, &label))
             return failure;
         for (int h = 1; h <= lc; ++h) {
-            const Polyline& source = polyline_at(program, reader.polyline_base + h);
-            Polyline& target = polyline_at(program, reader.polyline_base + h + k * lc);
+            const Polyline& source = polyline_at(model, reader.polyline_base + h);
+            Polyline& target = polyline_at(model, reader.polyline_base + h + k * lc);
             target = Polyline{};
             copy_polyline_vertices(source, target, k * p);
-            if (auto failure =
-                    store_label(reader, target.label,
-                                reader.object_name + "/" + point_label(program, target.vertices[1])))
+            if (auto failure = store_label(reader, target.label,
+                                           reader.object_name + "/" + point_label(model, target.vertices[1])))
                 return failure;
         }
     }
@@ -289,11 +287,11 @@ LoadResult run_copy_block(Program& program, ModelReader& reader, std::string_vie
         reader.object_polylines = static_cast<int>(lc * (copies + 1));
     }
 
-    expect_block_end(program, reader, "ENDCOPY");
+    expect_block_end(model, reader, "ENDCOPY");
     return {};
 }
 
-LoadResult run_function_line(Program& program, ModelReader& reader, std::string_view command_line)
+LoadResult run_function_line(Model& model, ModelReader& reader, std::string_view command_line)
 {
     const std::string_view body = command_line.substr(1);  // after "="
     const std::string name = function_name_upper(line_field(body, 1));
@@ -302,30 +300,30 @@ LoadResult run_function_line(Program& program, ModelReader& reader, std::string_
     const double c = field_number(body, 4);
 
     if (name == "ALPHA ROTATE")
-        return run_rotation(program, reader, Axis::X, a, b, c);
+        return run_rotation(model, reader, Axis::X, a, b, c);
     if (name == "BETA ROTATE")
-        return run_rotation(program, reader, Axis::Y, a, b, c);
+        return run_rotation(model, reader, Axis::Y, a, b, c);
     if (name == "GAMMA ROTATE")
-        return run_rotation(program, reader, Axis::Z, a, b, c);
+        return run_rotation(model, reader, Axis::Z, a, b, c);
     if (name == "TURN") {
-        run_turn(program, reader, a, b, c);
+        run_turn(model, reader, a, b, c);
         return {};
     }
     if (name == "DRAG")
-        return run_drag(program, reader, a, b, c);
+        return run_drag(model, reader, a, b, c);
     if (name == "CENTER")
-        return run_center(program, reader);
+        return run_center(model, reader);
     if (name == "MOVE" || name == "SCALE") {
         const bool move = name == "MOVE";
         for (int g = 1; g <= reader.object_points; ++g) {
-            ScenePoint& point = point_at(program, reader.point_base + g);
+            ScenePoint& point = point_at(model, reader.point_base + g);
             point.x = move ? point.x + a : point.x * a;
             point.y = move ? point.y + b : point.y * b;
             point.z = move ? point.z + c : point.z * c;
         }
         return {};
     }
-    report_error(program,
+    report_error(model,
                  "Command " + name + " not known in object " + quoted(reader.object_name) +
                      ". Load sequence will be continued.",
                  "Funktion " + name + " unbekannt in Objekt " + quoted(reader.object_name) +
@@ -333,7 +331,7 @@ LoadResult run_function_line(Program& program, ModelReader& reader, std::string_
     return {};
 }
 
-LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int original_points, int first_polyline,
+LoadResult add_sweep_polylines(Model& model, ModelReader& reader, int original_points, int first_polyline,
                                double a, double b, double c, int& added)
 {
     added = 0;
@@ -341,7 +339,7 @@ LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int origin
         return {};
     if (c == 0)
         return division_by_zero_in_rotation(reader.object_name);
-    if (auto failure = reserve_polylines(program, static_cast<long long>(first_polyline) + original_points))
+    if (auto failure = reserve_polylines(model, static_cast<long long>(first_polyline) + original_points))
         return failure;
     const double p = original_points;
     const double span = (b - a) / c;
@@ -350,7 +348,7 @@ LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int origin
     const auto vertex_count = static_cast<std::int16_t>(std::min<long long>(max_polyline_vertices, counted));
     for (int i = 1; i <= original_points; ++i) {
         const long long g = reader.point_base + i;
-        Polyline& sweep = polyline_at(program, first_polyline + i);
+        Polyline& sweep = polyline_at(model, first_polyline + i);
         sweep = Polyline{};
         sweep.vertex_count = vertex_count;
         long long steps = 0;
@@ -362,7 +360,7 @@ LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int origin
         }
         const long long last_copy = common::truncate_to_integer(g + p * span);
         if (auto failure =
-                store_label(reader, sweep.label, reader.object_name + "/" + point_label(program, last_copy)))
+                store_label(reader, sweep.label, reader.object_name + "/" + point_label(model, last_copy)))
             return failure;
         ++added;
     }

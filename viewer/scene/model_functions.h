@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "viewer/program.h"
+#include "viewer/model.h"
 #include "viewer/scene/model_reader.h"
 
 namespace viewer {
@@ -24,11 +24,11 @@ PointXyz rotate_point(double x, double y, double z, double alpha, double beta, d
 
 // "BEGINCOPY,m" (the trimmed command line): takes m copy lines and adds one
 // translated copy of the object per line, then expects "ENDCOPY".
-LoadResult run_copy_block(Program& program, ModelReader& reader, std::string_view command_line);
+LoadResult run_copy_block(Model& model, ModelReader& reader, std::string_view command_line);
 
 // A trimmed command line beginning with "=": the rotations, TURN, DRAG, MOVE,
 // CENTER and SCALE; any other name is reported and changes nothing.
-LoadResult run_function_line(Program& program, ModelReader& reader, std::string_view command_line);
+LoadResult run_function_line(Model& model, ModelReader& reader, std::string_view command_line);
 
 // Upper case as function names are compared: a..z and the accented letters
 // U+00E0..U+00FE (Windows-1252 0xE0..0xFE).
@@ -37,7 +37,7 @@ std::string function_name_upper(std::string_view name);
 // The polylines that join each original point of the object to its rotated
 // copies: one per point g of the `original_points`, numbered from
 // `first_polyline` on. Returns how many were added through `added`.
-LoadResult add_sweep_polylines(Program& program, ModelReader& reader, int original_points, int first_polyline,
+LoadResult add_sweep_polylines(Model& model, ModelReader& reader, int original_points, int first_polyline,
                                double a, double b, double c, int& added);
 
 }  // namespace viewer

@@ -31,8 +31,6 @@
 #include "common/saturate.h"
 #include "common/text_file.h"
 #include "common/trim.h"
-#include "platform/file_chooser.h"
-#include "platform/mouse.h"
 #include "viewer/render/fit_view.h"
 #include "viewer/report.h"
 #include "viewer/scene/allocate_scene.h"
@@ -282,19 +280,19 @@ void for_each_options_line(std::string_view text, std::size_t start, std::size_t
     }
 }
 
-void read_options_block(Program& program, std::string& text)
+void read_options_block(Model& model, std::string& text)
 {
     const std::size_t start = text.find(options_line);
-    program.saved_views.clear();
+    model.saved_views.clear();
     if (start == npos)
         return;
     // Without its "ENDOPTIONS" line the block runs to the end of the text.
     const std::size_t end = text.find(end_options_line);
     for_each_options_line(text, start, end, [&](std::string_view line) {
         if (starts_with(line, "FIND,"))
-            program.search_keyword = std::string(line.substr(5));
-        else if (program.saved_views.size() < max_saved_views)
-            program.saved_views.emplace_back(line);
+            model.search_keyword = std::string(line.substr(5));
+        else if (model.saved_views.size() < max_saved_views)
+            model.saved_views.emplace_back(line);
     });
     if (end == npos)
         text.erase(start);
@@ -352,7 +350,7 @@ LoadResult read_point(ModelReader& reader, ScenePoint& point, PlotKind kind, std
     return {};
 }
 
-LoadResult run_plot_block(Program& program, ModelReader& reader, std::string_view command)
+LoadResult run_plot_block(Model& model, ModelReader& reader, std::string_view command)
 {
     const long long count = truncated_field(command, 2);
     const std::string_view type = line_field(command, 3);
@@ -363,30 +361,30 @@ LoadResult run_plot_block(Program& program, ModelReader& reader, std::string_vie
     if (count > 0) {
         if (count > max_scene_count)
             return model_too_large();
-        if (auto failure = reserve_points(program, first + count))
+        if (auto failure = reserve_points(model, first + count))
             return failure;
     }
     for (long long i = 1; i <= count; ++i) {
         const std::string line = take_line(reader);
-        ScenePoint& point = program.scene.points[static_cast<std::size_t>(first + i)];
+        ScenePoint& point = model.scene.points[static_cast<std::size_t>(first + i)];
         if (auto failure = read_point(reader, point, kind, line))
             return failure;
     }
     reader.object_points = static_cast<int>(std::max(0LL, reader.object_points + count));
 
-    expect_block_end(program, reader, "ENDPLOT", missing_endplot_en(reader.object_name),
+    expect_block_end(model, reader, "ENDPLOT", missing_endplot_en(reader.object_name),
                      missing_endplot_de(reader.object_name));
     return {};
 }
 
-void read_polyline(Program& program, ModelReader& reader, Polyline& polyline, long long line_number,
+void read_polyline(Model& model, ModelReader& reader, Polyline& polyline, long long line_number,
                    std::string_view line)
 {
     const std::string& name = reader.object_name;
     const std::string line_text = std::to_string(line_number);
     long long n = truncated_field(line, 2);
     if (n > max_polyline_vertices) {
-        report_error(program,
+        report_error(model,
                      "Line counter too high (>38) in object " + quoted(name) + " line " + line_text +
                          " after BEGINLINE. Load sequence will be continued.",
                      "In Objekt " + quoted(name) + " Zeile " + line_text +
@@ -398,9 +396,9 @@ void read_polyline(Program& program, ModelReader& reader, Polyline& polyline, lo
         static_cast<std::int16_t>(std::max<long long>(n, std::numeric_limits<std::int16_t>::min()));
     for (int k = 1; k <= n; ++k) {
         long long number = common::truncate_to_integer(field_number(line, k + 2) + reader.point_base);
-        if (number > program.scene.point_count) {
+        if (number > model.scene.point_count) {
             const std::string p = std::to_string(number);
-            report_error(program,
+            report_error(model,
                          "Unknown point no." + p + " in object " + quoted(name) + " line " + line_text +
                              " after BEGINLINE. Load sequence will be continued.",
                          "In Objekt " + quoted(name) + " Zeile " + line_text + " nach BEGINLINE: Punktnr." +
@@ -411,61 +409,61 @@ void read_polyline(Program& program, ModelReader& reader, Polyline& polyline, lo
     }
 }
 
-LoadResult run_line_block(Program& program, ModelReader& reader, std::string_view command)
+LoadResult run_line_block(Model& model, ModelReader& reader, std::string_view command)
 {
     const long long count = truncated_field(command, 2);
     const int first = reader.polyline_base + reader.object_polylines;
     if (count > 0) {
         if (count > max_scene_count)
             return model_too_large();
-        if (auto failure = reserve_polylines(program, first + count))
+        if (auto failure = reserve_polylines(model, first + count))
             return failure;
     }
     for (long long i = 1; i <= count; ++i) {
         const std::string line = take_line(reader);
-        Polyline& polyline = program.scene.polylines[static_cast<std::size_t>(first + i)];
+        Polyline& polyline = model.scene.polylines[static_cast<std::size_t>(first + i)];
         polyline = Polyline{};
         if (auto failure = store_label(reader, polyline.label,
                                        reader.object_name + "/" + std::string(line_field(line, 1))))
             return failure;
-        read_polyline(program, reader, polyline, i, line);
+        read_polyline(model, reader, polyline, i, line);
     }
     reader.object_polylines = static_cast<int>(std::max(0LL, reader.object_polylines + count));
 
-    expect_block_end(program, reader, "ENDLINE");
+    expect_block_end(model, reader, "ENDLINE");
     return {};
 }
 
 // ---------------------------------------------------------------------------
 // 7. Object loop
 
-LoadResult run_command_line(Program& program, ModelReader& reader, std::string_view command)
+LoadResult run_command_line(Model& model, ModelReader& reader, std::string_view command)
 {
     if (starts_with(command, "BEGINPLOT"))
-        return run_plot_block(program, reader, command);
+        return run_plot_block(model, reader, command);
     if (starts_with(command, "BEGINLINE"))
-        return run_line_block(program, reader, command);
+        return run_line_block(model, reader, command);
     if (starts_with(command, "BEGINCOPY"))
-        return run_copy_block(program, reader, command);
+        return run_copy_block(model, reader, command);
     if (starts_with(command, "="))
-        return run_function_line(program, reader, command);
+        return run_function_line(model, reader, command);
     return {};  // any other line, a stray "BEGINOBJECT" or "ENDOBJECT" among them
 }
 
-LoadResult run_object_loop(Program& program, ModelReader& reader)
+LoadResult run_object_loop(Model& model, ModelReader& reader)
 {
     for (;;) {
         const std::size_t begin = reader.model_text.find("BEGINOBJECT");
         if (begin == npos)
             return {};
         reader.model_text.remove_prefix(begin);
-        ++program.scene.object_count;
+        ++model.scene.object_count;
         // The opening line is no command line: its blanks belong to the name.
         reader.object_name = object_name_of(take_line(reader));
 
         for (;;) {
             const std::string command(trim_blanks(take_line(reader)));
-            if (auto failure = run_command_line(program, reader, command))
+            if (auto failure = run_command_line(model, reader, command))
                 return failure;
             const std::string_view rest = trim_leading_blanks(reader.model_text);
             if (starts_with(rest, "BEGIN") || starts_with(rest, "="))
@@ -479,7 +477,7 @@ LoadResult run_object_loop(Program& program, ModelReader& reader)
             } else {
                 // The object stays open: the next one is appended to it. "fpr"
                 // is kept as written (as the format requires).
-                report_error(program,
+                report_error(model,
                              "Missing ENDOBJECT fpr object " + quoted(reader.object_name) +
                                  ". Load sequence will be continued.",
                              "Für Objekt " + quoted(reader.object_name) +
@@ -503,14 +501,14 @@ bool is_command_label(std::string_view label)
     return keywords.find(" " + std::string(trimmed) + " ") != npos;
 }
 
-void check_labels(Program& program)
+void check_labels(Model& model)
 {
-    const Scene& scene = program.scene;
+    const Scene& scene = model.scene;
     for (int i = 1; i <= scene.point_count; ++i) {
         const bool has_polyline = i <= scene.polyline_count && is_polyline_in_table(scene, i);
-        if (is_command_label(point_label(program, i)) ||
+        if (is_command_label(point_label(model, i)) ||
             (has_polyline && is_command_label(scene.polylines[static_cast<std::size_t>(i)].label))) {
-            report(program, command_labels_en, "Information", command_labels_de, "Information");
+            report(model, command_labels_en, "Information", command_labels_de, "Information");
             return;
         }
     }
@@ -524,7 +522,7 @@ void check_labels(Program& program)
 // block, runs the pre-pass, allocates the estimated tables, reads the objects,
 // sets the final counts, fits the view and checks the labels. A failure stops
 // at once.
-LoadResult read_model_text(Program& program, std::string text)
+LoadResult read_model_text(Model& model, std::string text)
 {
     std::size_t skipped = 0;
     while (skipped < text.size() && static_cast<unsigned char>(text[skipped]) < 0x21)
@@ -532,14 +530,14 @@ LoadResult read_model_text(Program& program, std::string text)
     text = std::string(trim_blanks(std::string_view(text).substr(skipped)));
 
     if (text.find("BEGINPLANE") != npos || text.find("MIRROR") != npos || starts_with(text, "3DL REV")) {
-        report_error(program, future_revision_en, future_revision_de);
+        report_error(model, future_revision_en, future_revision_de);
         return {};
     }
     if (!starts_with(text, "BEGIN") && !starts_with(text, "OPTIO")) {
-        report_error(program, not_3dl_en, not_3dl_de);
+        report_error(model, not_3dl_en, not_3dl_de);
         return {};
     }
-    read_options_block(program, text);
+    read_options_block(model, text);
 
     ModelReader reader;
     reader.text = std::move(text);
@@ -547,57 +545,57 @@ LoadResult read_model_text(Program& program, std::string text)
     if (auto failure = prepare_model_text(reader))
         return failure;
 
-    allocate_scene(program, reader.estimated_points, reader.estimated_polylines);
-    program.scene.point_count = static_cast<std::int16_t>(reader.estimated_points);
-    program.scene.polyline_count = static_cast<std::int16_t>(reader.estimated_polylines);
+    allocate_scene(model, reader.estimated_points, reader.estimated_polylines);
+    model.scene.point_count = static_cast<std::int16_t>(reader.estimated_points);
+    model.scene.polyline_count = static_cast<std::int16_t>(reader.estimated_polylines);
 
-    if (auto failure = run_object_loop(program, reader))
+    if (auto failure = run_object_loop(model, reader))
         return failure;
-    program.scene.point_count = static_cast<std::int16_t>(reader.point_base + reader.object_points);
-    program.scene.polyline_count = static_cast<std::int16_t>(reader.polyline_base + reader.object_polylines);
-    fit_view_to_scene(program);
-    check_labels(program);
+    model.scene.point_count = static_cast<std::int16_t>(reader.point_base + reader.object_points);
+    model.scene.polyline_count = static_cast<std::int16_t>(reader.polyline_base + reader.object_polylines);
+    fit_view_to_scene(model);
+    check_labels(model);
     return {};
 }
 
-void end_load(Program& program)
+void end_load(Model& model)
 {
-    load_builtin_logo(program);
-    platform::set_pointer_shape(platform::PointerShape::Arrow);
+    load_builtin_logo(model);
+    request_pointer_shape(model, PointerShapeRequest::arrow);
 }
 
 // The failure path: the message, then the logo when the scene is empty; no
 // fitting and no label check.
-void fail_load(Program& program, const LoadFailure& failure)
+void fail_load(Model& model, const LoadFailure& failure)
 {
-    report(program, failure.english_text, "Error", failure.german_text, "Fehler");
+    report(model, failure.english_text, "Error", failure.german_text, "Fehler");
     // A negative estimate cannot stand as a count: such a scene is empty.
-    Scene& scene = program.scene;
+    Scene& scene = model.scene;
     scene.point_count = std::max<std::int16_t>(scene.point_count, 0);
     scene.polyline_count = std::max<std::int16_t>(scene.polyline_count, 0);
-    end_load(program);
+    end_load(model);
 }
 
-void load_text(Program& program, std::string text)
+void load_text(Model& model, std::string text)
 {
-    program.model_text = text;
+    model.model_text = text;
     LoadResult failure;
     try {
-        failure = read_model_text(program, std::move(text));
+        failure = read_model_text(model, std::move(text));
     } catch (const std::bad_alloc&) {
         failure = out_of_memory();
     }
     if (failure)
-        fail_load(program, *failure);
+        fail_load(model, *failure);
     else
-        end_load(program);
+        end_load(model);
 }
 
-void clear_counts(Program& program)
+void clear_counts(Model& model)
 {
-    program.scene.point_count = 0;
-    program.scene.polyline_count = 0;
-    program.scene.object_count = 0;
+    model.scene.point_count = 0;
+    model.scene.polyline_count = 0;
+    model.scene.object_count = 0;
 }
 
 }  // namespace
@@ -650,21 +648,21 @@ bool has_more_commas(std::string_view line, int commas)
     return false;
 }
 
-LoadResult reserve_points(Program& program, long long highest)
+LoadResult reserve_points(Model& model, long long highest)
 {
     if (highest > max_scene_count)
         return model_too_large();
-    if (highest > point_capacity(program.scene))
-        program.scene.points.resize(static_cast<std::size_t>(highest) + 1);
+    if (highest > point_capacity(model.scene))
+        model.scene.points.resize(static_cast<std::size_t>(highest) + 1);
     return {};
 }
 
-LoadResult reserve_polylines(Program& program, long long highest)
+LoadResult reserve_polylines(Model& model, long long highest)
 {
     if (highest > max_scene_count)
         return model_too_large();
-    if (highest > polyline_capacity(program.scene))
-        program.scene.polylines.resize(static_cast<std::size_t>(highest) + 1);
+    if (highest > polyline_capacity(model.scene))
+        model.scene.polylines.resize(static_cast<std::size_t>(highest) + 1);
     return {};
 }
 
@@ -677,12 +675,11 @@ LoadResult store_label(ModelReader& reader, std::string& target, std::string lab
     return {};
 }
 
-const std::string& point_label(const Program& program, long long number)
+const std::string& point_label(const Model& model, long long number)
 {
     static const std::string none;
-    return is_point_in_table(program.scene, number)
-               ? program.scene.points[static_cast<std::size_t>(number)].label
-               : none;
+    return is_point_in_table(model.scene, number) ? model.scene.points[static_cast<std::size_t>(number)].label
+                                                  : none;
 }
 
 std::int32_t vertex_number(long long number) { return common::saturate_to_int32(number); }
@@ -701,26 +698,26 @@ LoadFailure division_by_zero_in_rotation(std::string_view object_name)
                 " (Division durch Null). Laden abgebrochen."};
 }
 
-void report_error(Program& program, std::string_view english_text, std::string_view german_text)
+void report_error(Model& model, std::string_view english_text, std::string_view german_text)
 {
-    report(program, english_text, "Error", german_text, "Fehler");
-    platform::set_pointer_shape(platform::PointerShape::Busy);
+    report(model, english_text, "Error", german_text, "Fehler");
+    request_pointer_shape(model, PointerShapeRequest::busy);
 }
 
-void expect_block_end(Program& program, ModelReader& reader, std::string_view keyword,
+void expect_block_end(Model& model, ModelReader& reader, std::string_view keyword,
                       std::string_view english_text, std::string_view german_text)
 {
     if (starts_with(trim_blanks(peek_line(reader)), keyword))
         take_line(reader);
     else
-        report_error(program, english_text, german_text);
+        report_error(model, english_text, german_text);
 }
 
-void expect_block_end(Program& program, ModelReader& reader, std::string_view keyword)
+void expect_block_end(Model& model, ModelReader& reader, std::string_view keyword)
 {
     const std::string name = quoted(reader.object_name);
     const std::string end(keyword);
-    expect_block_end(program, reader, keyword,
+    expect_block_end(model, reader, keyword,
                      "Missing " + end + " in object " + name + " . Load sequence will be continued.",
                      "In Objekt " + name + " " + end + " nicht gefunden. Laden wird dennoch fortgesetzt.");
 }
@@ -791,52 +788,46 @@ std::size_t saved_view_count(std::string_view text)
 // ---------------------------------------------------------------------------
 // Entry points (section 9)
 
-void load_model_file(Program& program, const std::string& file_name)
+void load_model_file(Model& model, const std::string& file_name)
 {
-    clear_counts(program);
-    if (file_name.empty()) {
-        const bool german_ui = is_german(program);
-        program.current_file_name = platform::choose_file(
-            {program.current_output_window, german_ui ? "Objekte laden" : "Load objects", "*.3DL", ""});
-    } else {
-        program.current_file_name = file_name;
-    }
-    if (!common::file_exists(program.current_file_name)) {
-        end_load(program);
+    clear_counts(model);
+    model.current_file_name = file_name;
+    if (!common::file_exists(model.current_file_name)) {
+        end_load(model);
         return;
     }
-    platform::set_pointer_shape(platform::PointerShape::Busy);
-    common::TextReadResult read = common::read_text_file(program.current_file_name);
+    request_pointer_shape(model, PointerShapeRequest::busy);
+    common::TextReadResult read = common::read_text_file(model.current_file_name);
     if (read.status == common::ReadStatus::TooLong)
-        fail_load(program, file_too_long(program.current_file_name));
+        fail_load(model, file_too_long(model.current_file_name));
     else if (read.status != common::ReadStatus::Ok)
-        fail_load(program, file_unreadable(program.current_file_name));
+        fail_load(model, file_unreadable(model.current_file_name));
     else {
         // Saved again as it was read: UTF-8 stays UTF-8.
-        program.model_encoding = read.encoding;
-        load_text(program, std::move(read.text));
+        model.model_encoding = read.encoding;
+        load_text(model, std::move(read.text));
     }
 }
 
-void load_named_model_file(Program& program, const std::string& file_name)
+void load_named_model_file(Model& model, const std::string& file_name)
 {
     if (!common::file_exists(file_name)) {
-        clear_counts(program);
-        program.current_file_name = file_name;
-        fail_load(program, file_unreadable(file_name));
+        clear_counts(model);
+        model.current_file_name = file_name;
+        fail_load(model, file_unreadable(file_name));
         return;
     }
-    load_model_file(program, file_name);
+    load_model_file(model, file_name);
 }
 
-void load_model_bytes(Program& program, std::string_view file_bytes)
+void load_model_bytes(Model& model, std::string_view file_bytes)
 {
-    clear_counts(program);
-    platform::set_pointer_shape(platform::PointerShape::Busy);
+    clear_counts(model);
+    request_pointer_shape(model, PointerShapeRequest::busy);
     if (file_bytes.size() > common::max_text_bytes)
-        fail_load(program, file_too_long(program.current_file_name));
+        fail_load(model, file_too_long(model.current_file_name));
     else
-        load_text(program, common::cp1252_to_utf8(file_bytes));
+        load_text(model, common::cp1252_to_utf8(file_bytes));
 }
 
 }  // namespace viewer

@@ -12,24 +12,25 @@
 #include <string>
 #include <string_view>
 
-#include "viewer/program.h"
+#include "viewer/model.h"
 
 namespace viewer {
 
-// Replaces the scene with the model file's content; an empty name asks the
-// user for a file first. Every outcome shows in the scene, current_file_name,
-// search_keyword, saved_views and the messages shown.
-void load_model_file(Program& program, const std::string& file_name);
+// Replaces the scene with the model file's content. Every outcome shows in
+// the scene, current_file_name, search_keyword, saved_views and the messages
+// reported; an empty name (a cancelled chooser) is a file that is not there:
+// the logo, no message.
+void load_model_file(Model& model, const std::string& file_name);
 
 // The load of a file named from outside the program (the command line, a
 // drop): as load_model_file, but a missing file is reported as one that
 // cannot be read.
-void load_named_model_file(Program& program, const std::string& file_name);
+void load_named_model_file(Model& model, const std::string& file_name);
 
 // The same load for file content already in memory (Windows-1252 bytes, as on
 // disk): the byte limit, the checks, the OPTIONS block, the pre-pass and the
 // object loop. current_file_name is left as it is.
-void load_model_bytes(Program& program, std::string_view file_bytes);
+void load_model_bytes(Model& model, std::string_view file_bytes);
 
 // --- The reader's working state and the pieces the commands share. ---
 
@@ -81,14 +82,14 @@ bool has_more_commas(std::string_view line, int commas);
 // Makes room for point (polyline) numbers up to `highest`, growing the tables
 // when generation passes the pre-pass estimate. A number above 32,767 fails:
 // the model is too large.
-LoadResult reserve_points(Program& program, long long highest);
-LoadResult reserve_polylines(Program& program, long long highest);
+LoadResult reserve_points(Model& model, long long highest);
+LoadResult reserve_polylines(Model& model, long long highest);
 
 // Stores a label, counting it against the label budget.
 LoadResult store_label(ModelReader& reader, std::string& target, std::string label);
 
 // The label of a point by any number; empty for a number outside the table.
-const std::string& point_label(const Program& program, long long number);
+const std::string& point_label(const Model& model, long long number);
 
 // A vertex number as the polyline table keeps it (saturated to 32 bits, so an
 // offset added to a number beyond the table stays beyond it).
@@ -99,15 +100,15 @@ LoadFailure model_too_large();
 LoadFailure division_by_zero_in_rotation(std::string_view object_name);
 
 // A message of a structural error, title "Error" / "Fehler", in the interface
-// language; the busy pointer returns after the box.
-void report_error(Program& program, std::string_view english_text, std::string_view german_text);
+// language; the busy pointer is asked for again after it.
+void report_error(Model& model, std::string_view english_text, std::string_view german_text);
 
 // A block ends with its keyword line: taken when the next line (trimmed)
 // begins with it, otherwise reported missing and left for the object loop.
-void expect_block_end(Program& program, ModelReader& reader, std::string_view keyword,
+void expect_block_end(Model& model, ModelReader& reader, std::string_view keyword,
                       std::string_view english_text, std::string_view german_text);
 // The same with the message that ENDLINE and ENDCOPY share.
-void expect_block_end(Program& program, ModelReader& reader, std::string_view keyword);
+void expect_block_end(Model& model, ModelReader& reader, std::string_view keyword);
 
 // --- Steps of the load, exposed for the tests. ---
 

@@ -9,7 +9,6 @@
 #include "common/cp1252.h"
 #include "common/format_number.h"
 #include "common/text_file.h"
-#include "platform/file_chooser.h"
 #include "viewer/report.h"
 
 namespace viewer {
@@ -27,13 +26,13 @@ const std::string& written_label(const std::string& label)
 
 // The file text, byte for byte as the format has it. The last line,
 // "ENDOBJECT", has no line end.
-std::string model_file_text(const Program& program)
+std::string model_file_text(const Model& model)
 {
-    const Scene& scene = program.scene;
+    const Scene& scene = model.scene;
     std::string text;
-    if (!program.saved_views.empty()) {
+    if (!model.saved_views.empty()) {
         text += "OPTIONS\r\n";
-        for (const std::string& view : program.saved_views)
+        for (const std::string& view : model.saved_views)
             text.append(view).append(crlf);
         text += "ENDOPTIONS\r\n";
     }
@@ -74,9 +73,9 @@ void mark_empty_labels(Scene& scene)
             scene.polylines[static_cast<std::size_t>(i)].label = ".";
 }
 
-void report_too_long(Program& program, const std::string& name)
+void report_too_long(Model& model, const std::string& name)
 {
-    report(program,
+    report(model,
            "The objects cannot be saved as \"" + name +
                "\": the file would be longer than 32760 bytes. Nothing was saved.",
            "Error",
@@ -85,10 +84,9 @@ void report_too_long(Program& program, const std::string& name)
            "Fehler");
 }
 
-void report_not_written(Program& program, const std::string& name, const std::string& reason)
+void report_not_written(Model& model, const std::string& name, const std::string& reason)
 {
-    report(program, "The file \"" + name + "\" could not be written. Nothing was saved.\r\n" + reason,
-           "Error",
+    report(model, "The file \"" + name + "\" could not be written. Nothing was saved.\r\n" + reason, "Error",
            "Die Datei \"" + name + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.\r\n" +
                reason,
            "Fehler");
@@ -96,40 +94,36 @@ void report_not_written(Program& program, const std::string& name, const std::st
 
 }  // namespace
 
-void save_model_file(Program& program)
+void save_model_file(Model& model, const std::string& chosen_name)
 {
-    const bool german_ui = is_german(program);
-    const std::string previous_name = program.current_file_name;
-    program.current_file_name = platform::choose_file({program.current_output_window,
-                                                       german_ui ? "Objekte speichern" : "Save object(s)",
-                                                       german_ui ? "*.3D;*.3DL" : "*.3DL", "NONAME.3DL",
-                                                       /*for_saving=*/true});
-    const std::string& name = program.current_file_name;
+    const std::string previous_name = model.current_file_name;
+    model.current_file_name = chosen_name;
+    const std::string& name = model.current_file_name;
     if (name.empty()) {
-        report(program, "Saving stopped. No object saved.", "Info",
+        report(model, "Saving stopped. No object saved.", "Info",
                "Speichern abgebrochen. Kein Objekt gespeichert.", "Info");
         return;
     }
 
-    const std::string text = model_file_text(program);
+    const std::string text = model_file_text(model);
     // The limit counts file bytes, and labels may hold characters of two or more UTF-8 bytes.
     const bool too_long =
-        common::encode_file_text(text, program.model_encoding).size() > common::max_text_bytes;
+        common::encode_file_text(text, model.model_encoding).size() > common::max_text_bytes;
     // The user's file is replaced only once the new content is complete.
     const common::WriteResult written =
-        too_long ? common::WriteResult{} : common::write_text_file(name, text, program.model_encoding);
+        too_long ? common::WriteResult{} : common::write_text_file(name, text, model.model_encoding);
     if (too_long || !written.ok()) {
         const std::string chosen = name;
         // Nothing changes: the model file stays the one it was.
-        program.current_file_name = previous_name;
+        model.current_file_name = previous_name;
         if (too_long)
-            report_too_long(program, chosen);
+            report_too_long(model, chosen);
         else
-            report_not_written(program, chosen, written.reason());
+            report_not_written(model, chosen, written.reason());
         return;
     }
-    mark_empty_labels(program.scene);
-    report(program, "Object(s) saved as " + name + ".", "Info", "Objekt abgespeichert als " + name + ".",
+    mark_empty_labels(model.scene);
+    report(model, "Object(s) saved as " + name + ".", "Info", "Objekt abgespeichert als " + name + ".",
            "Info");
 }
 

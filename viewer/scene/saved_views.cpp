@@ -15,9 +15,6 @@
 #include "common/parse_number.h"
 #include "common/quoted.h"
 #include "common/text_file.h"
-#include "platform/input_box.h"
-#include "platform/mouse.h"
-#include "platform/screen.h"
 #include "viewer/report.h"
 #include "viewer/scene/model_reader.h"
 
@@ -33,9 +30,9 @@ constexpr std::string_view empty_block = "OPTIONS\r\nENDOPTIONS\r\n";
 double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
 // Field 1 is the keyword, fields 2 to 12 the view; the newest entry goes first.
-std::string view_entry(const Program& program, const std::string& keyword, int cursor_x, int cursor_y)
+std::string view_entry(const Model& model, const std::string& keyword, int cursor_x, int cursor_y)
 {
-    const ViewState& v = program.view;
+    const ViewState& v = model.view;
     std::string entry = keyword;
     for (double value :
          {v.shift_right_left, v.distance, v.shift_up_down, degrees(v.alpha_rad), degrees(v.beta_rad),
@@ -57,9 +54,9 @@ std::string with_entry(std::string text, const std::string& entry)
     return text;
 }
 
-void report_failure(Program& program, const std::string& english_text, const std::string& german_text)
+void report_failure(Model& model, const std::string& english_text, const std::string& german_text)
 {
-    report(program, english_text, "Error", german_text, "Fehler");
+    report(model, english_text, "Error", german_text, "Fehler");
 }
 
 using common::quoted;
@@ -90,21 +87,15 @@ EntryNumbers entry_numbers(std::string_view entry)
 
 }  // namespace
 
-void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
+void save_view_under_keyword(Model& model, const std::string& keyword, int cursor_x, int cursor_y)
 {
-    const bool german_ui = is_german(program);
-    const std::string keyword =
-        german_ui ? platform::input_box(program.current_output_window, "Ansicht abspeichern",
-                                        "Bildschirmeinstellung speichern unter (Komma nicht erlaubt!):", "")
-                  : platform::input_box(program.current_output_window, "Save view",
-                                        "Keyword to save view parameters / settings  (avoid comma):", "");
     if (keyword.empty())
         return;
     // The reader takes a model holding either word anywhere for a later
     // revision of the format and loads nothing of it.
     if (keyword.find("MIRROR") != std::string::npos || keyword.find("BEGINPLANE") != std::string::npos) {
         report_failure(
-            program,
+            model,
             "A keyword must not contain \"MIRROR\" or \"BEGINPLANE\": the model file could no longer be "
             "loaded. The view was not saved.",
             "Ein Suchwort darf weder \"MIRROR\" noch \"BEGINPLANE\" enthalten: die Modelldatei ließe sich "
@@ -117,7 +108,7 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
     // found again, and picking a part of its keyword read shifted numbers.
     if (keyword.find(',') != std::string::npos) {
         report_failure(
-            program,
+            model,
             "A keyword must not contain a comma: the view could not be found again by it. The view "
             "was not saved.",
             "Ein Suchwort darf kein Komma enthalten: die Ansicht ließe sich damit nicht wiederfinden. "
@@ -126,7 +117,7 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
     }
     if (keyword == "FIND") {
         report_failure(
-            program,
+            model,
             "The keyword \"FIND\" is kept for the model's search word: the view could not be found "
             "again by it. The view was not saved.",
             "Das Suchwort \"FIND\" ist dem Suchwort des Modells vorbehalten: die Ansicht ließe sich "
@@ -134,31 +125,30 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
         return;
     }
 
-    const std::string& name = program.current_file_name;
+    const std::string& name = model.current_file_name;
     if (name.empty()) {
         report_failure(
-            program, "There is no model file to save the view in. The view was not saved.",
+            model, "There is no model file to save the view in. The view was not saved.",
             "Es gibt keine Modelldatei, in der die Ansicht gespeichert werden kann. Die Ansicht wurde nicht "
             "gespeichert.");
         return;
     }
     if (!common::file_exists(name)) {
-        report_failure(program, "The model file " + quoted(name) + " was not found. The view was not saved.",
+        report_failure(model, "The model file " + quoted(name) + " was not found. The view was not saved.",
                        "Die Modelldatei " + quoted(name) +
                            " wurde nicht gefunden. Die Ansicht wurde nicht gespeichert.");
         return;
     }
     common::TextReadResult read = common::read_text_file(name);
     if (read.status == common::ReadStatus::TooLong) {
-        report_failure(program,
-                       "The model file " + quoted(name) +
-                           " is longer than 32760 bytes. The view was not saved.",
-                       "Die Modelldatei " + quoted(name) +
-                           " ist länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert.");
+        report_failure(
+            model, "The model file " + quoted(name) + " is longer than 32760 bytes. The view was not saved.",
+            "Die Modelldatei " + quoted(name) +
+                " ist länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert.");
         return;
     }
     if (read.status != common::ReadStatus::Ok) {
-        report_failure(program,
+        report_failure(model,
                        "The model file " + quoted(name) + " could not be read. The view was not saved.",
                        "Die Modelldatei " + quoted(name) +
                            " konnte nicht gelesen werden. Die Ansicht wurde nicht gespeichert.");
@@ -168,7 +158,7 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
     // A load keeps the first 255 entries: one more would drop the oldest view.
     if (saved_view_count(read.text) >= max_saved_views) {
         report_failure(
-            program,
+            model,
             "The model file " + quoted(name) +
                 " already holds 255 saved views, as many as it can keep. The view was not saved.",
             "Die Modelldatei " + quoted(name) +
@@ -177,9 +167,9 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
         return;
     }
 
-    const std::string text = with_entry(read.text, view_entry(program, keyword, cursor_x, cursor_y));
+    const std::string text = with_entry(read.text, view_entry(model, keyword, cursor_x, cursor_y));
     if (common::encode_file_text(text, read.encoding).size() > common::max_text_bytes) {
-        report_failure(program,
+        report_failure(model,
                        "With the view the model file " + quoted(name) +
                            " would be longer than 32760 bytes. The view was not saved.",
                        "Mit der Ansicht wäre die Modelldatei " + quoted(name) +
@@ -189,7 +179,7 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
     // The user's file is replaced only once the new content is complete.
     if (const common::WriteResult written = common::write_text_file(name, text, read.encoding);
         !written.ok()) {
-        report_failure(program,
+        report_failure(model,
                        "The view could not be written to the model file " + quoted(name) +
                            ". The file is unchanged.\r\n" + written.reason(),
                        "Die Ansicht konnte nicht in die Modelldatei " + quoted(name) +
@@ -197,17 +187,18 @@ void save_view_under_keyword(Program& program, int cursor_x, int cursor_y)
         return;
     }
     // saved_views stays as loaded: the new entry counts from the next load on.
-    program.model_text = std::move(read.text);
+    model.model_text = std::move(read.text);
 }
 
-void apply_saved_view(Program& program)
+bool apply_saved_view(Model& model)
 {
-    if (program.saved_views.empty() || program.search_keyword.empty())
-        return;
-    ViewState& v = program.view;
+    bool applied = false;
+    if (model.saved_views.empty() || model.search_keyword.empty())
+        return applied;
+    ViewState& v = model.view;
     // Every matching entry is applied in block order, so the last one decides.
-    for (const std::string& entry : program.saved_views) {
-        if (!entry.starts_with(program.search_keyword))
+    for (const std::string& entry : model.saved_views) {
+        if (!entry.starts_with(model.search_keyword))
             continue;
         const EntryNumbers n = entry_numbers(entry);
         v.shift_right_left = n.values[0];
@@ -221,11 +212,11 @@ void apply_saved_view(Program& program)
         v.object_size = n.values[8];
         v.cursor_x = to_int16(n.values[9]);
         v.cursor_y = to_int16(n.values[10]);
-        // The view window's client area begins at screen (1, 20).
-        const platform::Size screen = platform::screen_size();
-        platform::move_pointer_to({std::clamp(v.cursor_x + 1, 0, std::max(screen.width, 0)),
-                                   std::clamp(v.cursor_y + 20, 0, std::max(screen.height, 0))});
+        applied = true;
+        if (model.pointer_placer)
+            model.pointer_placer({v.cursor_x, v.cursor_y});
     }
+    return applied;
 }
 
 }  // namespace viewer

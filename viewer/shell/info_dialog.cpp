@@ -12,11 +12,11 @@
 #include "platform/program_start.h"
 #include "platform/window.h"
 #include "viewer/navigation_state.h"
+#include "viewer/settings_file.h"
 #include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/panel_display.h"
 #include "viewer/shell/run_viewer.h"
-#include "viewer/shell/settings_file.h"
 #include "viewer/shell/show_message.h"
 
 namespace viewer {

@@ -29,7 +29,7 @@ void load_model_with_capped_messages(Program& program, const std::string& file_n
     {
         MessageSink shown = program.message_sink;
         const SinkRestorer restore(program, shown);
-        program.message_sink = [&shown, &reported](Program& owner, const Message& message) {
+        program.message_sink = [&shown, &reported](Model& owner, const Message& message) {
             if (++reported <= shown_load_messages && shown)
                 shown(owner, message);
         };

@@ -15,7 +15,7 @@ inline constexpr int shown_load_messages = 20;
 
 // One of the reader's loads: load_model_file, or load_named_model_file for a
 // name from outside.
-using ModelLoad = void (*)(Program& program, const std::string& file_name);
+using ModelLoad = void (*)(Model& model, const std::string& file_name);
 
 // A load with the program's messages capped for this one load.
 void load_model_with_capped_messages(Program& program, const std::string& file_name,

@@ -23,6 +23,7 @@
 #include "platform/present_frame.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "viewer/render/prepare_view.h"
 #include "viewer/render/render_view.h"
 #include "viewer/shell/run_viewer.h"
 #include "viewer/shell/view_menu.h"
@@ -169,17 +170,12 @@ void apply_left_step(Program& program, NavigationMode mode, Direction direction)
     }
 }
 
-// The pointer's height turns alpha and its horizontal position gamma, one
-// full turn across the client area; outside it the angles leave 0 to 2 pi.
+// The pointer turns the model in every frame.
 void follow_pointer(Program& program)
 {
-    ViewState& view = program.view;
-    if (view.surface_width <= 0 || view.surface_height <= 0)
-        return;
     // In the frame's pixels, which are the screen's device pixels.
     const platform::Point cursor = platform::pointer_in_frame(program.view_window);
-    view.gamma_rad = 2 * pi * (view.surface_width - cursor.x) / view.surface_width;
-    view.alpha_rad = 2 * pi * cursor.y / view.surface_height;
+    turn_by_pointer(program.view, {cursor.x, cursor.y});
 }
 
 // With ORBELO_FRAME_STATS=1 in the environment, the view reports on closing
@@ -254,9 +250,7 @@ void navigate(Program& program)
 {
     ViewState& view = program.view;
     NavigationState& navigation = program.navigation;
-    view.alpha_rad = view.alpha_deg * pi / 180;
-    view.beta_rad = view.beta_deg * pi / 180;
-    view.gamma_rad = view.gamma_deg * pi / 180;
+    take_stored_angles(view);
 
     ButtonRepeat left;
     ButtonRepeat right;

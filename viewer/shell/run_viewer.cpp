@@ -3,6 +3,7 @@
 #include "viewer/shell/run_viewer.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -13,10 +14,11 @@
 #include "platform/screen.h"
 #include "platform/session_end.h"
 #include "platform/window.h"
+#include "viewer/render/prepare_view.h"
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_reader.h"
 #include "viewer/scene/model_writer.h"
-#include "viewer/scene/saved_views.h"
+#include "viewer/settings_file.h"
 #include "viewer/shell/colour_tuning.h"
 #include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
@@ -26,8 +28,8 @@
 #include "viewer/shell/navigation.h"
 #include "viewer/shell/panel_display.h"
 #include "viewer/shell/panel_fields.h"
-#include "viewer/shell/settings_file.h"
 #include "viewer/shell/show_message.h"
+#include "viewer/shell/user_questions.h"
 
 namespace viewer {
 
@@ -46,7 +48,7 @@ bool radio_checked(const Program& program, int id)
 void load_command(Program& program)
 {
     disable_panel(program);
-    load_model_with_capped_messages(program, "");
+    load_model_with_capped_messages(program, choose_model_to_load(program));
     enable_panel_as_output(program);
     refresh_panel(program);
 }
@@ -71,7 +73,7 @@ void drop_command(Program& program, const std::string& file_name)
 void save_command(Program& program)
 {
     disable_panel(program);
-    save_model_file(program);
+    save_model_file(program, choose_model_to_save(program));
     enable_panel_as_output(program);
 }
 
@@ -105,23 +107,6 @@ void set_language_texts(Program& program)
         program.version_line = "Version 1.01e, last update 12.12.1996 14:32:00";
         program.info_file_name = "infoengl.txt";
         program.help_file_name = "Vuvidiv.avu";
-    }
-}
-
-void select_active_colours(Program& program)
-{
-    const ColourSettings& c = program.colours;
-    const bool red_blue = program.option_flags.has(OptionFlag::red_blue_glasses);
-    if (program.option_flags.has(OptionFlag::black_background)) {
-        program.active_colours.ink_colour = c.presentation_colour_black;
-        const EyeColours& pair = red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green;
-        program.active_colours.left = pair.left;
-        program.active_colours.right = pair.right;
-    } else {
-        program.active_colours.ink_colour = c.presentation_colour_white;
-        const EyeColours& pair = red_blue ? c.eye_colours_white_red_blue : c.eye_colours_white_red_green;
-        program.active_colours.left = pair.left;
-        program.active_colours.right = pair.right;
     }
 }
 
@@ -245,10 +230,9 @@ void dispatch_panel_command(Program& program, int control_id)
 void view_command(Program& program)
 {
     disable_panel(program);
-    program.view.stereo_angle = program.option_flags.has(OptionFlag::stereo_on) ? stereo_angle_on : 0.0;
-    select_active_colours(program);
     program.navigation.navigation_mode = NavigationMode::distance;
-    apply_saved_view(program);
+    // Each frame turns the view by the real pointer.
+    prepare_view(program, std::nullopt);
     run_view(program);
     if (program.view_window) {
         platform::destroy_window(program.view_window);

@@ -26,9 +26,6 @@ platform::Event next_event(Program& program, platform::Wait wait);
 // Runs the panel command of one control identifier; unknown ones are ignored.
 void dispatch_panel_command(Program& program, int control_id);
 
-// The colours of a view for the current background and glasses type.
-void select_active_colours(Program& program);
-
 // The "&Orbelo" button: prepares and runs one view.
 void view_command(Program& program);
 

@@ -1,7 +1,10 @@
 #include "viewer/shell/show_message.h"
 
+#include <algorithm>
+
 #include "platform/message_box.h"
 #include "platform/mouse.h"
+#include "platform/screen.h"
 
 namespace viewer {
 
@@ -23,9 +26,22 @@ void show_message_pair(Program& program, std::string_view english_text, std::str
 
 void use_message_boxes(Program& program)
 {
-    program.message_sink = [](Program& owner, const Message& message) {
-        show_message_pair(owner, message.english_text, message.english_title, message.german_text,
-                          message.german_title);
+    // Set on the viewer's own record only, so the model reporting is that Program.
+    program.message_sink = [](Model& owner, const Message& message) {
+        show_message_pair(static_cast<Program&>(owner), message.english_text, message.english_title,
+                          message.german_text, message.german_title);
+    };
+    program.pointer_shape_sink = [](PointerShapeRequest shape) {
+        platform::set_pointer_shape(shape == PointerShapeRequest::busy ? platform::PointerShape::Busy
+                                                                       : platform::PointerShape::Arrow);
+    };
+    // The view window's client area begins at the frame's inset from the
+    // screen's corner; the pointer stays on the screen.
+    program.pointer_placer = [](ClientPoint position) {
+        const platform::Size screen = platform::screen_size();
+        platform::move_pointer_to(
+            {std::clamp(position.x + platform::view_window_frame.left, 0, std::max(screen.width, 0)),
+             std::clamp(position.y + platform::view_window_frame.top, 0, std::max(screen.height, 0))});
     };
 }
 

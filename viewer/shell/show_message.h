@@ -13,8 +13,9 @@ enum class Language : int { english = 0, german = 1 };
 // window, arrow pointer).
 void show_message(Program& program, Language language, std::string_view text, std::string_view title);
 
-// Makes message boxes the way the program's scene, render and export code
-// report (a sink already set is replaced).
+// Makes the shell answer what the model core asks: its messages become
+// message boxes, its pointer shapes the desktop's pointer, and a saved view
+// moves the pointer over the view window (sinks already set are replaced).
 void use_message_boxes(Program& program);
 
 // Both calls at once, for the common case.

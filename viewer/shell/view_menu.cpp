@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/event.h"
-#include "platform/file_chooser.h"
 #include "platform/program_start.h"
 #include "platform/window.h"
 #include "viewer/export/bmp_file.h"
@@ -16,6 +15,7 @@
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/run_viewer.h"
 #include "viewer/shell/show_message.h"
+#include "viewer/shell/user_questions.h"
 
 namespace viewer {
 
@@ -23,18 +23,6 @@ namespace {
 
 // A start result below this is a failure.
 constexpr int first_started_result = 32;
-
-std::string choose_export_path(Program& program, const char* german_title, const char* english_title,
-                               const char* pattern, const char* proposed_name)
-{
-    platform::FileChooserRequest request;
-    request.owner = program.current_output_window;
-    request.title = is_german(program) ? german_title : english_title;
-    request.filter = pattern;
-    request.proposed_name = proposed_name;
-    request.for_saving = true;
-    return platform::choose_file(request);
-}
 
 // The paint program takes the screen for a while; the menu goes only once
 // the pointer is back over a window of the program (in practice the menu's
@@ -99,7 +87,9 @@ void view_menu(Program& program, int cursor_x, int cursor_y)
         if (event.kind != platform::EventKind::ControlNotification || event.dialog != window_id::view_menu)
             continue;
         switch (event.control_id) {
-        case menu::save_for_find: save_view_under_keyword(program, cursor_x, cursor_y); break;
+        case menu::save_for_find:
+            save_view_under_keyword(program, ask_view_keyword(program), cursor_x, cursor_y);
+            break;
         case menu::bitmap:
             export_bitmap(program);
             open = false;

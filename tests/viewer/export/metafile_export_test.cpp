@@ -28,7 +28,7 @@ constexpr double stereo_on_angle = 0.00872664626;
 // (one with a radius), one without vertices, one with a single vertex.
 Program tiny_scene()
 {
-    Program program = render_test::flat_program(3, 3);
+    Program program = render_test::flat_program<Program>(3, 3);
     viewer::use_message_boxes(program);
     place(program, 1, 2, 3);
     place(program, 2, 5, 4);

@@ -11,7 +11,7 @@
 
 namespace {
 
-using viewer::Program;
+using viewer::Model;
 
 TEST(FitViewToScene, UsesTruncatedExtentsAndIntegerDivisionsForTheWidth)
 {
@@ -45,7 +45,7 @@ TEST(FitViewToScene, UsesTruncatedExtentsAndIntegerDivisionsForTheWidth)
          1000 / 0.000001},
     };
     for (const Case& c : cases) {
-        Program program;
+        Model program;
         program.view.surface_width = c.width;
         program.view.surface_height = c.height;
         program.view.focal_distance = c.focal_distance;

@@ -20,7 +20,7 @@ using render_test::add_polyline;
 using render_test::flat_program;
 using render_test::place;
 using viewer::EyeThreads;
-using viewer::Program;
+using viewer::Model;
 
 struct Case {
     const char* name;
@@ -33,9 +33,9 @@ struct Case {
 // A star and a zig-zag in depth, one polyline through points outside the
 // picture (inside the bounds, beyond them and at the ends of the int range),
 // and a radius circle; the eye colours of the chosen glasses.
-Program scene_for(const Case& c, int width, int height)
+Model scene_for(const Case& c, int width, int height)
 {
-    Program program = flat_program(12, 4);
+    Model program = flat_program(12, 4);
     program.view.surface_width = width;
     program.view.surface_height = height;
     program.view.stereo_angle = 0.05;
@@ -72,7 +72,7 @@ Program scene_for(const Case& c, int width, int height)
     return program;
 }
 
-std::vector<platform::Pixel> picture(Program& program, EyeThreads threads, int width, int height)
+std::vector<platform::Pixel> picture(Model& program, EyeThreads threads, int width, int height)
 {
     platform::RasterSurface surface(width, height);
     program.current_surface = &surface;
@@ -97,8 +97,8 @@ TEST(ParallelEyes, GiveTheOneThreadPictureAndProjections)
     constexpr int width = 20;
     constexpr int height = 15;
     for (const Case& c : cases) {
-        Program one = scene_for(c, width, height);
-        Program two = scene_for(c, width, height);
+        Model one = scene_for(c, width, height);
+        Model two = scene_for(c, width, height);
         const std::vector<platform::Pixel> expected = picture(one, EyeThreads::One, width, height);
         EXPECT_EQ(picture(two, EyeThreads::Two, width, height), expected) << c.name;
         const platform::Pixel background = c.black ? 0u : 0xFFFFFFu;
@@ -121,8 +121,8 @@ TEST(ParallelEyes, FollowAChangeOfFrameSize)
 {
     const Case c{"black", true, false, false, ""};
     for (const auto& [width, height] : {std::pair{20, 15}, std::pair{9, 30}, std::pair{20, 15}}) {
-        Program one = scene_for(c, width, height);
-        Program two = scene_for(c, width, height);
+        Model one = scene_for(c, width, height);
+        Model two = scene_for(c, width, height);
         EXPECT_EQ(picture(two, EyeThreads::Two, width, height), picture(one, EyeThreads::One, width, height))
             << width << " x " << height;
     }
@@ -132,8 +132,8 @@ TEST(ParallelEyes, FollowAChangeOfFrameSize)
 TEST(ParallelEyes, ASurfaceOfAnotherSizeGetsTheOneThreadPicture)
 {
     const Case c{"white", false, false, true, "zig"};
-    Program one = scene_for(c, 20, 15);
-    Program two = scene_for(c, 20, 15);
+    Model one = scene_for(c, 20, 15);
+    Model two = scene_for(c, 20, 15);
     EXPECT_EQ(picture(two, EyeThreads::Two, 12, 9), picture(one, EyeThreads::One, 12, 9));
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using viewer::Program;
+using viewer::Model;
 using viewer::ViewState;
 
 constexpr double quarter_turn = std::numbers::pi / 2;
@@ -21,7 +21,7 @@ constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
 
 TEST(Projection, TheOriginLandsBesideTheCentreWithTheDefaultView)
 {
-    Program program;
+    Model program;
     program.view.surface_width = 640;
     program.view.surface_height = 480;
     const viewer::PerRenderValues values = viewer::per_render_values(program.view);
@@ -138,7 +138,7 @@ TEST(Projection, ScreenCoordinatesTruncateTowardZeroAndSaturate)
 
 TEST(Projection, PointNumbersOutsideTheTableChangeNothing)
 {
-    Program program;
+    Model program;
     allocate_scene_tables(program.scene, 2, 0);
     program.scene.points[2].screen_x = 5;
     const viewer::PerRenderValues values = viewer::per_render_values(program.view);

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "viewer/program.h"
+#include "viewer/model.h"
 #include "viewer/scene/scene.h"
 
 namespace render_test {
@@ -16,9 +16,11 @@ namespace render_test {
 constexpr int flat_width = 8;
 constexpr int flat_height = 6;
 
-inline viewer::Program flat_program(int point_capacity, int polyline_capacity)
+// Any record built on the model core: the core's own, or the viewer's Program.
+template <class Record = viewer::Model>
+Record flat_program(int point_capacity, int polyline_capacity)
 {
-    viewer::Program program;
+    Record program;
     program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background);
     viewer::ViewState& view = program.view;
     view.object_size = 1;
@@ -37,7 +39,7 @@ inline viewer::Program flat_program(int point_capacity, int polyline_capacity)
 }
 
 // Puts point p where the flat view shows it at (screen_x, screen_y) with this depth.
-inline void place(viewer::Program& program, int p, double screen_x, double screen_y, double depth = 1)
+inline void place(viewer::Model& program, int p, double screen_x, double screen_y, double depth = 1)
 {
     viewer::ScenePoint& point = program.scene.points[static_cast<std::size_t>(p)];
     point.x = (1 + flat_width / 2 - screen_x) * depth;
@@ -47,7 +49,7 @@ inline void place(viewer::Program& program, int p, double screen_x, double scree
         program.scene.point_count = static_cast<std::int16_t>(p);
 }
 
-inline void add_polyline(viewer::Program& program, int i, std::initializer_list<int> vertices,
+inline void add_polyline(viewer::Model& program, int i, std::initializer_list<int> vertices,
                          std::string label = "")
 {
     viewer::Polyline& line = program.scene.polylines[static_cast<std::size_t>(i)];

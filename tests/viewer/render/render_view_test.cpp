@@ -20,13 +20,13 @@ using render_test::add_polyline;
 using render_test::flat_program;
 using render_test::place;
 using render_test::RecordingSurface;
-using viewer::Program;
+using viewer::Model;
 using Calls = std::vector<std::string>;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-RecordingSurface record(Program& program)
+RecordingSurface record(Model& program)
 {
     RecordingSurface surface;
     program.current_surface = &surface;
@@ -37,9 +37,9 @@ RecordingSurface record(Program& program)
 
 // Three points, a polyline through them, a search hit with one vertex and a
 // polyline without vertices.
-Program three_polylines(std::int32_t flags)
+Model three_polylines(std::int32_t flags)
 {
-    Program program = flat_program(3, 3);
+    Model program = flat_program(3, 3);
     program.option_flags.value = flags;
     place(program, 1, 2, 2);
     place(program, 2, 6, 2);
@@ -53,7 +53,7 @@ Program three_polylines(std::int32_t flags)
 
 TEST(RenderView, SingleImageOnBlackSetsUpThenDrawsEachPolylineInItsColour)
 {
-    Program program = three_polylines(viewer::flag_bit(viewer::OptionFlag::black_background));
+    Model program = three_polylines(viewer::flag_bit(viewer::OptionFlag::black_background));
     EXPECT_EQ(record(program).calls,
               (Calls{"rop or", "transparent", "fill black 8 6",                                    //
                      "pen CCBBAA", "text CCBBAA", "move 2 2", "line 2 2", "move 2 2", "line 6 2",  //
@@ -64,7 +64,7 @@ TEST(RenderView, SingleImageOnBlackSetsUpThenDrawsEachPolylineInItsColour)
 
 TEST(RenderView, SingleImageOnWhiteUsesAndAndAWhiteFill)
 {
-    Program program = three_polylines(0);
+    Model program = three_polylines(0);
     const Calls calls = record(program).calls;
     ASSERT_GE(calls.size(), 4u);
     EXPECT_EQ(Calls(calls.begin(), calls.begin() + 4),
@@ -73,7 +73,7 @@ TEST(RenderView, SingleImageOnWhiteUsesAndAndAWhiteFill)
 
 TEST(RenderView, EyeImagesComeLeftThenRightWithHitsInBlack)
 {
-    Program program;
+    Model program;
     program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
                                  viewer::flag_bit(viewer::OptionFlag::stereo_on);
     program.view.surface_width = 640;
@@ -121,7 +121,7 @@ TEST(RenderView, SearchHitsAreCaseSensitiveSubstringsAndAnEmptyWordMarksNothing)
          "\xC3\xB6", true},
     };
     for (const Case& c : cases) {
-        Program program = flat_program(1, 1);
+        Model program = flat_program(1, 1);
         place(program, 1, 2, 2);
         add_polyline(program, 1, {1}, c.label);
         program.search_keyword = c.keyword;
@@ -134,7 +134,7 @@ TEST(RenderView, SearchHitsAreCaseSensitiveSubstringsAndAnEmptyWordMarksNothing)
 TEST(RenderView, HitsVanishOnBlackInStereoAndAreBlackOnWhite)
 {
     for (const bool black : {true, false}) {
-        Program program = flat_program(2, 1);
+        Model program = flat_program(2, 1);
         program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::stereo_on) |
                                      (black ? viewer::flag_bit(viewer::OptionFlag::black_background) : 0);
         program.view.stereo_angle = 1e-6;
@@ -166,7 +166,7 @@ TEST(RenderView, HitsVanishOnBlackInStereoAndAreBlackOnWhite)
 
 TEST(RenderView, SingleImageHitsTakeTheSearchColour)
 {
-    Program program = flat_program(2, 1);
+    Model program = flat_program(2, 1);
     place(program, 1, 1, 1);
     place(program, 2, 5, 1);
     add_polyline(program, 1, {1, 2}, "Obj/Rahmen");
@@ -216,7 +216,7 @@ TEST(RenderView, SegmentsNeedBothEndsWithinTheBoundsAndADeepEnoughSecondVertex)
         {"end at depth zero gets -1", {4, 3, 1}, {4, 3, 0}, 0, first},
     };
     for (const Case& c : cases) {
-        Program program = flat_program(2, 1);
+        Model program = flat_program(2, 1);
         program.view.penetration_depth = c.penetration;
         place(program, 1, c.start.x, c.start.y, c.start.depth);
         place(program, 2, c.end.x, c.end.y, c.end.depth);
@@ -224,7 +224,7 @@ TEST(RenderView, SegmentsNeedBothEndsWithinTheBoundsAndADeepEnoughSecondVertex)
         EXPECT_EQ(record(program).drawing(), c.expected) << c.name;
     }
 
-    Program program = flat_program(1, 0);
+    Model program = flat_program(1, 0);
     place(program, 1, 4, 3, 0);
     record(program);
     EXPECT_EQ(program.scene.points[1].depth, -1);
@@ -234,7 +234,7 @@ TEST(RenderView, SegmentsNeedBothEndsWithinTheBoundsAndADeepEnoughSecondVertex)
 
 TEST(RenderView, VertexNumbersOutsideThePointTableAreNoSegmentEnds)
 {
-    Program program = flat_program(2, 2);
+    Model program = flat_program(2, 2);
     place(program, 1, 2, 2);
     place(program, 2, 6, 2);
     add_polyline(program, 1, {1, -5, 2, 99999, 2, 3, 1});  // 3 is beyond the table of 0 .. 2
@@ -242,7 +242,7 @@ TEST(RenderView, VertexNumbersOutsideThePointTableAreNoSegmentEnds)
     program.scene.point_count = 300;
     EXPECT_EQ(record(program).drawing(), (Calls{"move 2 2", "line 2 2"}));
 
-    Program longer = flat_program(2, 1);
+    Model longer = flat_program(2, 1);
     place(longer, 1, 2, 2);
     place(longer, 2, 6, 2);
     add_polyline(longer, 1, {1, 2});
@@ -255,7 +255,7 @@ TEST(RenderView, VertexNumbersOutsideThePointTableAreNoSegmentEnds)
 
 TEST(RenderView, NanAndInfiniteCoordinatesFailTheBoundsWithoutHarm)
 {
-    Program program = flat_program(6, 5);
+    Model program = flat_program(6, 5);
     place(program, 1, 2, 2);
     place(program, 2, 6, 2);
     program.scene.points[3].x = nan;
@@ -284,7 +284,7 @@ TEST(RenderView, NanAndInfiniteCoordinatesFailTheBoundsWithoutHarm)
     viewer::render_view(program);
     EXPECT_EQ(surface.pixel(0, 0), 0xFFFFFFu) << "the huge circles cover the picture";
 
-    Program no_distance = three_polylines(viewer::flag_bit(viewer::OptionFlag::black_background));
+    Model no_distance = three_polylines(viewer::flag_bit(viewer::OptionFlag::black_background));
     no_distance.view.distance = 0;
     no_distance.view.focal_distance = infinity;
     EXPECT_EQ(record(no_distance).drawing(), Calls{});
@@ -315,7 +315,7 @@ TEST(RenderView, CirclesNeedARadiusADepthAndACentreInsideThePicture)
         {"huge radius", {4, 3, 1}, 1e300, {"ellipse -536870908 -536870909 536870917 536870916"}},
     };
     for (const Case& c : cases) {
-        Program program = flat_program(1, 0);
+        Model program = flat_program(1, 0);
         program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
                                      viewer::flag_bit(viewer::OptionFlag::show_radii);
         program.view.object_size = 1;
@@ -324,7 +324,7 @@ TEST(RenderView, CirclesNeedARadiusADepthAndACentreInsideThePicture)
         EXPECT_EQ(record(program).drawing(), c.expected) << c.name;
     }
 
-    Program program = flat_program(1, 0);
+    Model program = flat_program(1, 0);
     program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
                                  viewer::flag_bit(viewer::OptionFlag::show_radii);
     program.view.penetration_depth = 1;
@@ -335,7 +335,7 @@ TEST(RenderView, CirclesNeedARadiusADepthAndACentreInsideThePicture)
 
 TEST(RenderView, CirclePassesComeBeforeTheirImagesPolylines)
 {
-    Program single = flat_program(1, 1);
+    Model single = flat_program(1, 1);
     single.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
                                 viewer::flag_bit(viewer::OptionFlag::show_radii);
     place(single, 1, 5, 3);
@@ -351,7 +351,7 @@ TEST(RenderView, CirclePassesComeBeforeTheirImagesPolylines)
     EXPECT_EQ(Calls(on_white.begin() + 3, on_white.begin() + 7),
               (Calls{"pattern 00 44 00 11 00 44 00 11", "pen 000000", "text 000000", "background 000000"}));
 
-    Program stereo = flat_program(1, 1);
+    Model stereo = flat_program(1, 1);
     place(stereo, 1, 5, 3);  // on the vertical axis, where a tiny turn moves nothing
     stereo.scene.points[1].radius = 0.5;
     add_polyline(stereo, 1, {1});
@@ -369,7 +369,7 @@ TEST(RenderView, CirclePassesComeBeforeTheirImagesPolylines)
 
 TEST(RenderView, TheLogoInStereoOnBlackMixesTheEyeColours)
 {
-    Program program;
+    Model program;
     program.option_flags.value = viewer::flag_bit(viewer::OptionFlag::black_background) |
                                  viewer::flag_bit(viewer::OptionFlag::stereo_on);
     program.view.surface_width = 640;
@@ -397,7 +397,7 @@ TEST(RenderView, TheLogoInStereoOnBlackMixesTheEyeColours)
 
 TEST(RenderView, WithoutASurfaceNothingHappens)
 {
-    Program program = three_polylines(viewer::flag_bit(viewer::OptionFlag::black_background));
+    Model program = three_polylines(viewer::flag_bit(viewer::OptionFlag::black_background));
     viewer::render_view(program);
     EXPECT_EQ(program.scene.points[1].screen_x, 0);
 }

@@ -12,11 +12,11 @@
 
 namespace {
 
-using viewer::Program;
+using viewer::Model;
 
-Program empty_program(int width, int height)
+Model empty_program(int width, int height)
 {
-    Program program;
+    Model program;
     program.view.surface_width = width;
     program.view.surface_height = height;
     return program;
@@ -24,7 +24,7 @@ Program empty_program(int width, int height)
 
 TEST(BuiltinLogo, FillsAnEmptySceneWithItsPointsPolylinesAndLabels)
 {
-    Program program = empty_program(640, 480);
+    Model program = empty_program(640, 480);
     program.search_keyword = "3";
     program.current_file_name = "MISSING.3DL";
     program.saved_views = {"VIEW,1"};
@@ -91,7 +91,7 @@ TEST(BuiltinLogo, FillsAnEmptySceneWithItsPointsPolylinesAndLabels)
 TEST(BuiltinLogo, FitsTheViewTo640By480)
 {
     // Extent 130 x 80: sx = (640 div 130) div 2 = 2, sy = 480 / 80 * 0.5 = 3.
-    Program program = empty_program(640, 480);
+    Model program = empty_program(640, 480);
     program.view.object_size = 7;
     viewer::load_builtin_logo(program);
     EXPECT_EQ(program.view.object_size, 100);
@@ -111,7 +111,7 @@ TEST(BuiltinLogo, ReplacesOnlyAnEmptyScene)
         {"polylines without points", 0, 1, true},
     };
     for (const Case& c : cases) {
-        Program program = empty_program(640, 480);
+        Model program = empty_program(640, 480);
         viewer::allocate_scene_tables(program.scene, 2, 1);
         program.scene.point_count = static_cast<std::int16_t>(c.points);
         program.scene.polyline_count = static_cast<std::int16_t>(c.polylines);

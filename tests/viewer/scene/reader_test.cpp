@@ -13,6 +13,7 @@
 #include "viewer/scene/model_functions.h"
 #include "viewer/scene/model_reader.h"
 #include "viewer/shell/show_message.h"
+#include "viewer/shell/user_questions.h"
 
 namespace viewer {
 namespace {
@@ -654,7 +655,7 @@ TEST(ModelReader, NoFileMeansTheLogo)
         viewer::use_message_boxes(program);
         program.option_flags.set(OptionFlag::german, c.german_ui);
         program.saved_views = {"old,1"};
-        load_model_file(program, c.argument);
+        load_model_file(program, c.argument.empty() ? choose_model_to_load(program) : c.argument);
         expect_logo(program);
         EXPECT_EQ(program.current_file_name, c.argument);
         EXPECT_TRUE(hl::message_boxes().empty());
@@ -677,7 +678,7 @@ TEST(ModelReader, ChosenFileIsLoaded)
     hl::answer_file_chooser(models + "copy_two.3DL");
     Program program;
     viewer::use_message_boxes(program);
-    load_model_file(program, "");
+    load_model_file(program, choose_model_to_load(program));
     EXPECT_EQ(program.current_file_name, models + "copy_two.3DL");
     EXPECT_EQ(program.scene.point_count, 6);
 }
@@ -1082,7 +1083,7 @@ TEST(ModelReader, ReportsThroughTheSinkOfItsProgram)
         hl::reset();
         Program program;
         std::vector<std::vector<std::string>> seen;
-        program.message_sink = [&](Program&, const viewer::Message& m) {
+        program.message_sink = [&](Model&, const viewer::Message& m) {
             seen.push_back({std::string(m.english_text), std::string(m.english_title),
                             std::string(m.german_text), std::string(m.german_title)});
         };

@@ -82,7 +82,7 @@ TEST(Sweep, AVertexZeroIsDrawnAtTheProjectedOrigin)
     };
     for (const OriginCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Program program = render_test::flat_program(1, 1);
+        Model program = render_test::flat_program(1, 1);
         render_test::place(program, 1, 2, 2);
         render_test::add_polyline(program, 1, c.vertices);
         render_test::RecordingSurface surface;

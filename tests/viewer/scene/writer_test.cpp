@@ -18,6 +18,7 @@
 #include "viewer/scene/model_writer.h"
 #include "viewer/scene/saved_views.h"
 #include "viewer/shell/show_message.h"
+#include "viewer/shell/user_questions.h"
 
 namespace viewer {
 namespace {
@@ -43,7 +44,7 @@ protected:
     void save_as(const std::string& name)
     {
         hl::answer_file_chooser(path(name));
-        save_model_file(program);
+        save_model_file(program, choose_model_to_save(program));
     }
 
     Program program;
@@ -245,7 +246,7 @@ TEST_F(Writer, CancelledChooserSavesNothingAndForgetsTheFileName)
         program.option_flags.set(OptionFlag::german, c.german);
         program.current_file_name = "old.3DL";
         hl::answer_file_chooser("");
-        save_model_file(program);
+        save_model_file(program, choose_model_to_save(program));
         ASSERT_EQ(hl::file_choosers().size(), 1u);
         EXPECT_EQ(hl::file_choosers()[0].title, c.title);
         EXPECT_EQ(hl::file_choosers()[0].filter, c.filter);
@@ -400,7 +401,7 @@ protected:
     void save_view(const std::string& keyword, int x, int y)
     {
         hl::answer_input_box(keyword);
-        save_view_under_keyword(program, x, y);
+        save_view_under_keyword(program, ask_view_keyword(program), x, y);
     }
 };
 

@@ -16,12 +16,12 @@
 #include "platform/mouse.h"
 #include "tests/platform/headless/shown_messages.h"
 #include "viewer/navigation_state.h"
+#include "viewer/settings_file.h"
 #include "viewer/shell/colour_tuning.h"
 #include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/info_dialog.h"
 #include "viewer/shell/run_viewer.h"
-#include "viewer/shell/settings_file.h"
 
 namespace viewer {
 namespace {

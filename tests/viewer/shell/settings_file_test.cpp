@@ -11,9 +11,10 @@
 #include "common/replace_file.h"
 #include "platform/headless/headless.h"
 #include "tests/viewer/shell/fresh_directory.h"
+#include "viewer/settings_file.h"
 #include "viewer/shell/control_ids.h"
 #include "viewer/shell/run_viewer.h"
-#include "viewer/shell/settings_file.h"
+#include "viewer/shell/show_message.h"
 
 namespace viewer {
 namespace {
@@ -261,6 +262,7 @@ TEST_F(SettingsFile, AFailedWriteIsReported)
 {
     fs::create_directory("3d_ini.dat");
     Program program;
+    use_message_boxes(program);
     save_settings(program);
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_EQ(hl::message_boxes()[0].title, "Error");
@@ -273,6 +275,7 @@ TEST_F(SettingsFile, AFailedSaveLeavesTheOldFile)
 {
     write_bytes("3d_ini.dat", old_settings);
     Program program;
+    use_message_boxes(program);
     common::simulate_free_space(10);
     save_settings(program);
     common::simulate_free_space(std::nullopt);
@@ -336,6 +339,7 @@ TEST_F(SettingsFile, TheUnreadableMessageInGerman)
     // program has, as at a language switch.
     write_bytes("3d_ini.dat", std::string((1 << 20) + 1, '1'));
     Program program;
+    use_message_boxes(program);
     program.option_flags.set(OptionFlag::german, true);
     load_settings(program);
     ASSERT_EQ(hl::message_boxes().size(), 1u);

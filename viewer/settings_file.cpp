@@ -9,8 +9,8 @@
 #include "common/parse_number.h"
 #include "common/saturate.h"
 #include "common/text_file.h"
-#include "viewer/shell/settings_file.h"
-#include "viewer/shell/show_message.h"
+#include "viewer/report.h"
+#include "viewer/settings_file.h"
 
 namespace viewer {
 
@@ -71,7 +71,7 @@ std::int32_t option_word(const std::string& line)
     return common::saturate_to_int32(common::truncate_to_integer(common::parse_number(line)));
 }
 
-void set_defaults(Program& program)
+void set_defaults(Model& program)
 {
     ViewState defaults;
     const std::vector<double*> from = view_values_in_file_order(defaults);
@@ -85,9 +85,9 @@ void set_defaults(Program& program)
 
 }  // namespace
 
-void load_settings(Program& program) { load_settings_file(program, settings_file_name); }
+void load_settings(Model& program) { load_settings_file(program, settings_file_name); }
 
-bool load_settings_file(Program& program, const std::string& path)
+bool load_settings_file(Model& program, const std::string& path)
 {
     set_defaults(program);
     if (!common::file_exists(path))
@@ -98,16 +98,15 @@ bool load_settings_file(Program& program, const std::string& path)
         if (!program.settings_file_unreadable) {
             program.settings_file_unreadable = true;
             const std::string reason = common::error_reason(file.error);
-            show_message_pair(
-                program,
-                "The settings file 3d_ini.dat cannot be read; your settings will not be saved to "
-                "it.\r\n" +
-                    reason,
-                "Error",
-                "Die Einstellungsdatei 3d_ini.dat kann nicht gelesen werden; Ihre Einstellungen "
-                "werden nicht darin gespeichert.\r\n" +
-                    reason,
-                "Fehler");
+            report(program,
+                   "The settings file 3d_ini.dat cannot be read; your settings will not be saved to "
+                   "it.\r\n" +
+                       reason,
+                   "Error",
+                   "Die Einstellungsdatei 3d_ini.dat kann nicht gelesen werden; Ihre Einstellungen "
+                   "werden nicht darin gespeichert.\r\n" +
+                       reason,
+                   "Fehler");
         }
         return false;
     }
@@ -142,7 +141,7 @@ bool load_settings_file(Program& program, const std::string& path)
     return true;
 }
 
-std::string settings_text(const Program& program)
+std::string settings_text(const Model& program)
 {
     ViewState view = program.view;
     ColourSettings colours = program.colours;
@@ -161,24 +160,23 @@ std::string settings_text(const Program& program)
     return text;
 }
 
-bool write_settings_file(const Program& program)
+bool write_settings_file(const Model& program)
 {
     if (program.settings_file_unreadable)
         return false;
     return common::write_text_file(settings_file_name, settings_text(program)).ok();
 }
 
-bool save_settings(Program& program)
+bool save_settings(Model& program)
 {
     if (program.settings_file_unreadable)
         return false;  // the user was told at the start
     const common::WriteResult written = common::write_text_file(settings_file_name, settings_text(program));
     if (written.ok())
         return true;
-    show_message_pair(
-        program, "The settings could not be written to \"3d_ini.dat\".\r\n" + written.reason(), "Error",
-        "Die Einstellungen konnten nicht in \"3d_ini.dat\" geschrieben werden.\r\n" + written.reason(),
-        "Fehler");
+    report(program, "The settings could not be written to \"3d_ini.dat\".\r\n" + written.reason(), "Error",
+           "Die Einstellungen konnten nicht in \"3d_ini.dat\" geschrieben werden.\r\n" + written.reason(),
+           "Fehler");
     return false;
 }
 

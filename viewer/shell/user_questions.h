@@ -1,0 +1,27 @@
+#pragma once
+// What the shell asks the user on behalf of the model core, which asks
+// nothing itself: the files to load, save and export to, and the keyword of a
+// view to save. The core is handed the answers.
+
+#include <string>
+
+#include "viewer/program.h"
+
+namespace viewer {
+
+// The model to load (Load); empty when the user cancelled.
+std::string choose_model_to_load(Program& program);
+
+// The file to save the model in (xyz-Save); empty when the user cancelled.
+std::string choose_model_to_save(Program& program);
+
+// A picture of the view to write (the View menu's exports); empty when the
+// user cancelled.
+std::string choose_export_path(Program& program, const char* german_title, const char* english_title,
+                               const char* pattern, const char* proposed_name);
+
+// The keyword to save the view under (the View menu); empty when the user
+// gave none.
+std::string ask_view_keyword(Program& program);
+
+}  // namespace viewer
