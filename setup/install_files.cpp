@@ -3,16 +3,13 @@
 
 #include "setup/install_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
+#include "common/copy_file.h"
 #include "common/cp1252.h"
 #include "common/file_exists.h"
 #include "common/parse_number.h"
@@ -30,11 +27,6 @@ namespace {
 constexpr const char* install_list_name = "install.inf";
 // 36 clock ticks of 55 ms.
 constexpr std::int64_t closing_pause_microseconds = 36 * 55'000;
-
-struct FileCloser {
-    int fd;
-    ~FileCloser() { ::close(fd); }
-};
 
 std::string digits(unsigned value, std::size_t width)
 {
@@ -64,52 +56,25 @@ std::optional<std::string> write_file(const std::string& path, std::string_view 
 // The copy is written beside the destination and renamed over it once it is
 // complete, so that a failure (a full disk) leaves the old file as it was and
 // no half-written program behind; a destination with a second hard link is
-// replaced all the same, the other names keeping the old file. The copy keeps
-// the source's last-write time, as "cp -p" does, so that installing the same
-// release again finds the same stamps.
+// replaced all the same, the other names keeping the old file. The programs
+// must stay programs: the copy keeps the source's permission bits. It keeps
+// the source's last-write time too, as "cp -p" does, so that installing the
+// same release again finds the same stamps.
 std::optional<std::string> copy_file(const std::string& source, const std::string& destination)
 {
-    namespace fs = std::filesystem;
     std::error_code same_error;
     // A file copied onto itself stays as it is (written in place, the copy
     // would read back what it had just written).
-    if (fs::equivalent(source, destination, same_error))
+    if (std::filesystem::equivalent(source, destination, same_error))
         return std::nullopt;
-
-    const int in = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0)
-        return error_description("Cannot open", source, errno);
-    const FileCloser closer{in};
-    struct stat info {};
-    if (::fstat(in, &info) != 0)
-        return error_description("Cannot read", source, errno);
-    if (!S_ISREG(info.st_mode))
-        return error_description("Cannot read", source, common::not_a_regular_file);
-    // The programs must stay programs: the copy keeps the source's permission
-    // bits, and stays writable by its owner so a later setup can replace it.
-    const unsigned mode = (static_cast<unsigned>(info.st_mode) | S_IRUSR | S_IWUSR) & 07777;
-
-    common::ReplacingFile out;
-    if (const common::WriteResult opened = out.open(destination, mode, common::Placement::RenameOnly);
-        !opened.ok())
-        return error_description("Cannot create", destination, opened.error);
-    out.set_last_write_time({static_cast<long long>(info.st_mtim.tv_sec), info.st_mtim.tv_nsec});
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return error_description("Cannot read", source, errno);
-        if (got == 0)
-            break;
-        if (const common::WriteResult written = out.write({buffer, static_cast<std::size_t>(got)});
-            !written.ok())
-            return error_description("Cannot write", destination, written.error);
-    }
-    if (const common::WriteResult committed = out.commit(); !committed.ok())
-        return error_description("Cannot write", destination, committed.error);
-    return std::nullopt;
+    const common::CopyResult copied = common::copy_file(
+        source, destination,
+        {.keep_permissions = true, .keep_last_write_time = true, .placement = common::Placement::RenameOnly});
+    if (copied.ok())
+        return std::nullopt;
+    static constexpr const char* what[] = {"Cannot open", "Cannot read", "Cannot create", "Cannot write"};
+    return error_description(what[static_cast<int>(copied.step)], copied.path(source, destination),
+                             copied.error);
 }
 
 std::string version_question(SetupLanguage language, const std::string& source_stamp,

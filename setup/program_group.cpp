@@ -4,7 +4,6 @@
 #include "setup/program_group.h"
 
 #include "common/file_exists.h"
-#include "common/parse_number.h"
 #include "common/text_file.h"
 #include "platform/message_queue.h"
 #include "platform/program_manager.h"
@@ -16,69 +15,21 @@ namespace {
 
 constexpr const char* group_file_name = "pm_ini.inf";
 
-void replace_directory_marks(std::string& text, std::string_view install_dir)
-{
-    // The inserted directory is not searched again, even when it holds "@@".
-    for (std::size_t at = text.find("@@"); at != std::string::npos; at = text.find("@@", at)) {
-        text.replace(at, 2, install_dir);
-        at += install_dir.size();
-    }
-}
+using platform::CommandText;
 
-void apply_language_marks(std::string& text, SetupLanguage language)
+// "Cannot create program-group." and the first thing that went wrong.
+void report_unwritten_group(SetupState& state, SetupLanguage language, const std::string& problem)
 {
-    for (std::size_t at = text.find("@#"); at != std::string::npos; at = text.find("@#", at)) {
-        const std::string_view digit = std::string_view(text).substr(at + 2, 1);
-        if (common::parse_number(digit) == static_cast<int>(language)) {
-            text.erase(at, 4);
-            continue;
-        }
-        const std::size_t line_end = text.find("\r\n", at);
-        text.erase(at, line_end == std::string::npos ? std::string::npos : line_end + 2 - at);
-    }
-}
-
-void replace_blank_marks(std::string& text)
-{
-    std::string replaced;
-    std::size_t count = 0;
-    std::size_t from = 0;
-    for (std::size_t at = text.find("@/@"); at != std::string::npos; at = text.find("@/@", from)) {
-        replaced.append(text, from, at - from).push_back(' ');
-        from = at + 3;
-        ++count;
-    }
-    replaced.append(text, from, std::string::npos);
-    replaced.append(5 * count, ' ');
-    text = std::move(replaced);
-}
-
-void join_lines(std::string& text)
-{
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-            continue;
-        }
-        text[kept++] = text[i];
-    }
-    text.resize(kept);
+    if (language == SetupLanguage::English)
+        setup_message(state, "Cannot create program-group.\r\n" + problem, "Error");
+    else
+        setup_message(state, "Programmgruppe kann nicht erzeugt werden.\r\n" + problem, "Error");
+    state.abort_requested = true;
 }
 
 }  // namespace
 
-std::string apply_group_markers(std::string_view text, std::string_view install_dir, SetupLanguage language)
-{
-    std::string commands(text);
-    replace_directory_marks(commands, install_dir);
-    apply_language_marks(commands, language);
-    replace_blank_marks(commands);
-    join_lines(commands);
-    return commands;
-}
-
-std::string build_group_commands(SetupState& state, SetupLanguage language)
+CommandText build_group_commands(SetupState& state, SetupLanguage language)
 {
     const std::string path = state.source_dir + group_file_name;
     const common::TextReadResult file = common::file_exists(path)
@@ -118,11 +69,12 @@ std::string build_group_commands(SetupState& state, SetupLanguage language)
     return apply_group_markers(file.text, state.install_dir, language);
 }
 
-void dde_execute(std::string_view commands)
+std::vector<std::string> dde_execute(const CommandText& commands)
 {
-    platform::program_manager_execute(commands);
+    std::vector<std::string> problems = platform::program_manager_execute(commands);
     // The program manager's answer arrives among the pending messages.
     while (platform::next_event(platform::Wait::No).kind != platform::EventKind::None) {}
+    return problems;
 }
 
 void create_program_group(SetupState& state, SetupLanguage language)
@@ -141,10 +93,13 @@ void create_program_group(SetupState& state, SetupLanguage language)
                           "Error");
         state.abort_requested = true;
     } else {
-        const std::string commands = build_group_commands(state, language);
+        const CommandText commands = build_group_commands(state, language);
+        std::vector<std::string> problems;
         if (!state.abort_requested)
-            dde_execute(commands);
+            problems = dde_execute(commands);
         platform::program_manager_terminate();
+        if (!problems.empty())
+            report_unwritten_group(state, language, problems.front());
     }
     platform::destroy_window(client);
 }

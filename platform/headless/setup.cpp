@@ -43,6 +43,11 @@ const std::vector<std::int64_t>& pauses() { return detail::state().pauses; }
 
 void set_program_manager_answers(bool answers) { detail::state().program_manager_answers = answers; }
 
+void set_program_manager_problems(std::vector<std::string> problems)
+{
+    detail::state().program_manager_problems = std::move(problems);
+}
+
 const ProgramManagerRecord& program_manager() { return detail::state().program_manager; }
 
 }  // namespace platform::headless
@@ -81,11 +86,14 @@ bool program_manager_initiate()
     return true;
 }
 
-void program_manager_execute(std::string_view commands)
+std::vector<std::string> program_manager_execute(const CommandText& commands)
 {
     ProgramManagerRecord& pm = detail::state().program_manager;
-    if (pm.connected)
-        pm.executed.emplace_back(commands);
+    if (!pm.connected)
+        return {};
+    pm.executed.push_back(joined_text(commands));
+    pm.executed_pieces.push_back(commands);
+    return detail::state().program_manager_problems;
 }
 
 void program_manager_terminate()

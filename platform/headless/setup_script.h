@@ -9,6 +9,7 @@
 
 #include "platform/colour_chooser.h"
 #include "platform/geometry.h"
+#include "platform/program_manager.h"
 #include "platform/window.h"
 
 namespace platform::headless {
@@ -35,12 +36,15 @@ const std::vector<std::int64_t>& pauses();
 
 // Whether the next conversations find a program manager (default: yes).
 void set_program_manager_answers(bool answers);
+// What the program manager reports it could not write, for every execute (default: nothing).
+void set_program_manager_problems(std::vector<std::string> problems);
 struct ProgramManagerRecord {
     int initiates = 0;
     int answered = 0;
     int terminates = 0;
-    std::vector<std::string> executed;  // command texts, in order
-    bool connected = false;             // a conversation is open now
+    std::vector<std::string> executed;                   // command texts, in order
+    std::vector<platform::CommandText> executed_pieces;  // the same with their data parts
+    bool connected = false;                              // a conversation is open now
 };
 const ProgramManagerRecord& program_manager();
 

@@ -99,6 +99,7 @@ struct State {
     std::vector<std::int64_t> pauses;
     bool program_manager_answers = true;
     ProgramManagerRecord program_manager;
+    std::vector<std::string> program_manager_problems;
 
     HelpSession help_session;
     HelpWindowRecord help_window;

@@ -12,9 +12,9 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "platform/desktop/default_application.h"
 #include "platform/program_start.h"
 #include "platform/qt/backend.h"
-#include "platform/qt/default_application.h"
 
 namespace platform {
 
@@ -141,7 +141,7 @@ bool start_stand_in(bool text, const QString& file)
         return start(text ? first_installed(text_editors) : first_installed(paint_programs), {});
     const QString absolute = QFileInfo(file).absoluteFilePath();
     for (const std::vector<std::string>& command :
-         qt::default_applications(mime_types_of(absolute, text), absolute.toStdString()))
+         desktop::default_applications(mime_types_of(absolute, text), absolute.toStdString()))
         if (!starts_this_program(command) && start(command))
             return true;
     if (start(text ? first_installed(text_editors) : first_installed(paint_programs), QStringList{file}))

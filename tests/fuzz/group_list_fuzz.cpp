@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         setup::SetupState state;
         state.source_dir = root.string() + "/";
         state.install_dir = "/home/u/@@3d@#1/";
-        const std::string commands = setup::build_group_commands(state, language);
+        const platform::CommandText commands = setup::build_group_commands(state, language);
         fuzz::require(!state.abort_requested || commands.empty(), "group list",
                       "a refused file yields no commands");
     }

@@ -1,6 +1,7 @@
 // Step 4 on the headless backend: the markers of pm_ini.inf, the conversation
 // with the program manager and its two failure messages.
 
+#include "setup/group_markers.h"
 #include "setup/program_group.h"
 #include "tests/setup/setup_fixture.h"
 
@@ -34,14 +35,59 @@ TEST(GroupMarkers, AppliedInOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(setup::apply_group_markers(c.text, dir, c.language), c.commands);
+        EXPECT_EQ(platform::joined_text(setup::apply_group_markers(c.text, dir, c.language)), c.commands);
     }
 }
 
 TEST(GroupMarkers, InsertedDirectoryIsNotSearchedAgain)
 {
-    EXPECT_EQ(setup::apply_group_markers("[X(@@f)]", "/tmp/a@@b/", SetupLanguage::English),
-              "[X(/tmp/a@@b/f)]");
+    EXPECT_EQ(
+        platform::joined_text(setup::apply_group_markers("[X(@@f)]", "/tmp/a@@b/", SetupLanguage::English)),
+        "[X(/tmp/a@@b/f)]");
+}
+
+// The folder's text was searched for the later markers, so "@#" in its name
+// cut off the rest of the line, command and all.
+TEST(GroupMarkers, TheDirectoryIsDataThatNoMarkerReaches)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string dir;
+        platform::CommandText pieces;
+    };
+    const Case cases[] = {
+        {"a language marker in the directory",
+         "[A(@@x)]\r\n[B]",
+         "/d@#2x/",
+         {{"[A(", false}, {"/d@#2x/", true}, {"x)][B]", false}}},
+        {"a blank marker in the directory",
+         "[A(@@)]",
+         "/d@/@/",
+         {{"[A(", false}, {"/d@/@/", true}, {")]", false}}},
+        {"a removed line takes its directory with it",
+         "@#2@[A(@@)]\r\n[B(@@)]",
+         "/d/",
+         {{"[B(", false}, {"/d/", true}, {")]", false}}},
+        {"a removal that spans a directory joins the file's text",
+         "[A]\r@#2 @@\r\n\n[B]",
+         "/d/",
+         {{"[A][B]", false}}},
+        {"quotes and brackets of the directory",
+         "[A(\"@@\")]",
+         "/q\")][X(\"/",
+         {{"[A(\"", false}, {"/q\")][X(\"/", true}, {"\")]", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::CommandText pieces =
+            setup::apply_group_markers(c.text, c.dir, SetupLanguage::English);
+        ASSERT_EQ(pieces.size(), c.pieces.size()) << platform::joined_text(pieces);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_EQ(pieces[i].text, c.pieces[i].text) << i;
+            EXPECT_EQ(pieces[i].is_data, c.pieces[i].is_data) << i;
+        }
+    }
 }
 
 class ProgramGroup : public SetupTest {
@@ -158,6 +204,38 @@ TEST_F(ProgramGroup, OverlongGroupFileSendsNothing)
     EXPECT_TRUE(hl::program_manager().executed.empty());
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_NE(hl::message_boxes()[0].text.find("longer than 32760 bytes"), std::string::npos);
+}
+
+// The stand-in's failed writes were dropped: setup said "Setup ready." over
+// a menu with no entries.
+TEST_F(ProgramGroup, WhatTheProgramManagerCouldNotWriteIsReported)
+{
+    struct Case {
+        SetupLanguage language;
+        const char* first_line;
+    };
+    const Case cases[] = {
+        {SetupLanguage::English, "Cannot create program-group.\r\n"},
+        {SetupLanguage::German, "Programmgruppe kann nicht erzeugt werden.\r\n"},
+    };
+    write(source / "pm_ini.inf", "[CreateGroup(Orbelo)]\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first_line);
+        open_main_window();
+        hl::set_program_manager_problems(
+            {"Cannot write /m/Orbelo.desktop: No space left on device (error 28)",
+             "Cannot write /m/Orbelo.menu: No space left on device (error 28)"});
+        state.abort_requested = false;
+        setup::create_program_group(state, c.language);
+        EXPECT_TRUE(state.abort_requested);
+        ASSERT_EQ(hl::message_boxes().size(), 1u);
+        EXPECT_EQ(hl::message_boxes()[0].text,
+                  std::string(c.first_line) +
+                      "Cannot write /m/Orbelo.desktop: No space left on device (error 28)");
+        EXPECT_EQ(hl::message_boxes()[0].title, "Error");
+        EXPECT_EQ(hl::program_manager().terminates, 1);
+        EXPECT_EQ(hl::window(setup::dde_client_window_number), nullptr);
+    }
 }
 
 TEST_F(ProgramGroup, ShippedGroupFile)

@@ -35,7 +35,6 @@
 #include "platform/mouse.h"
 #include "platform/present_frame.h"
 #include "platform/program_start.h"
-#include "platform/qt/default_application.h"
 #include "tests/platform/qt/qt_user.h"
 
 namespace platform {
@@ -474,27 +473,6 @@ TEST_F(QtServices, ProgramsStartWithOneArgumentAndNoShell)
         if (c.installed && c.result == 33) {
             EXPECT_EQ(wait_for(record), c.arguments);
         }
-    }
-}
-
-TEST(DefaultApplication, ExecValuesAreSplitAsTheFormatSays)
-{
-    struct Case {
-        const char* name;
-        const char* exec;
-        std::vector<std::string> arguments;
-    };
-    const Case cases[] = {
-        {"the file for %f", "paint %f", {"paint", "/m y.bmp"}},
-        {"quoted program with blanks, %% and escapes",
-         "\"/opt/my app/run\" --x=50%% \"a\\\\\"b\" %U",
-         {"/opt/my app/run", "--x=50%", "a\"b", "/m y.bmp"}},
-        {"other field codes stand for nothing", "viewer %i %c %k %f", {"viewer", "/m y.bmp"}},
-        {"an unclosed quote is refused", "\"viewer %f", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(qt::expand_exec(c.exec, "/m y.bmp"), c.arguments);
     }
 }
 

@@ -3,62 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <system_error>
+#include "tests/platform/desktop/stand_in_fixture.h"
 
-#include "platform/program_manager.h"
-#include "tests/setup/setup_fixture.h"
-
-namespace setup_test {
+namespace desktop_test {
 namespace {
-
-// Goes back to the directory the test started in.
-struct SavedDirectory {
-    fs::path directory = fs::current_path();
-    ~SavedDirectory() { fs::current_path(directory); }
-};
-
-class StandIn : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "orbelo-menu-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        data = root / "data";
-        ::setenv("XDG_DATA_HOME", data.c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        platform::program_manager_terminate();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    static std::string read(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    fs::path applications() const { return data / "applications"; }
-
-    fs::path root;
-    fs::path data;
-
-private:
-    SavedVariable saved_data_{"XDG_DATA_HOME"};
-    SavedVariable saved_config_{"XDG_CONFIG_HOME"};
-};
 
 TEST_F(StandIn, ItemsBecomeDesktopEntries)
 {
     ASSERT_TRUE(platform::program_manager_initiate());
-    platform::program_manager_execute(
-        "[CreateGroup(Orbelo)][AddItem(/opt/3d/Orbelo,Orbelo,,0,-1,-1,/opt/3d/)]"
-        "[AddItem(/opt/3d/slideshow,Orbelo slide show)][ShowGroup(Orbelo,1)]");
+    execute("[CreateGroup(Orbelo)][AddItem(/opt/3d/Orbelo,Orbelo,,0,-1,-1,/opt/3d/)]"
+            "[AddItem(/opt/3d/slideshow,Orbelo slide show)][ShowGroup(Orbelo,1)]");
     platform::program_manager_terminate();
     EXPECT_EQ(
         read(applications() / "Orbelo" / "Orbelo.desktop"),
@@ -98,8 +52,8 @@ TEST_F(StandIn, TargetDirectoriesWithBlanksCommasAndPercentSigns)
             doubled += ch == '%' ? std::string("%%") : std::string(1, ch);
         exec.replace(exec.find("<dir>"), 5, doubled);
         ASSERT_TRUE(platform::program_manager_initiate());
-        platform::program_manager_execute("[CreateGroup(G)][AddItem(\"" + dir.string() +
-                                          "/Orbelo %f\",V,,0,-1,-1,\"" + dir.string() + "/\")]");
+        execute("[CreateGroup(G)][AddItem(\"" + dir.string() + "/Orbelo %f\",V,,0,-1,-1,\"" + dir.string() +
+                "/\")]");
         platform::program_manager_terminate();
         const std::string entry = read(applications() / "G" / "V.desktop");
         EXPECT_NE(entry.find(exec), std::string::npos) << entry;
@@ -115,7 +69,7 @@ TEST_F(StandIn, ARelativeProgramBecomesAbsoluteAndItsArgumentStaysApart)
     const SavedDirectory back;
     fs::current_path(root);
     ASSERT_TRUE(platform::program_manager_initiate());
-    platform::program_manager_execute("[CreateGroup(G)][AddItem(my dir/viewer model one.3DL,V)]");
+    execute("[CreateGroup(G)][AddItem(my dir/viewer model one.3DL,V)]");
     platform::program_manager_terminate();
     const std::string entry = read(applications() / "G" / "V.desktop");
     EXPECT_NE(entry.find("\nExec=\"" + dir.string() + "/viewer\" \"model one.3DL\"\n"), std::string::npos)
@@ -134,8 +88,7 @@ TEST_F(StandIn, ARelativeTargetIsNotTakenTwice)
     const SavedDirectory back;
     fs::current_path(root);
     ASSERT_TRUE(platform::program_manager_initiate());
-    platform::program_manager_execute(
-        "[CreateGroup(G)][AddItem(\"rel 3d/Orbelo %f\",V,\"rel 3d/orbelo.svg\",0,-1,-1,\"rel 3d/\")]");
+    execute("[CreateGroup(G)][AddItem(\"rel 3d/Orbelo %f\",V,\"rel 3d/orbelo.svg\",0,-1,-1,\"rel 3d/\")]");
     platform::program_manager_terminate();
     const std::string entry = read(applications() / "G" / "V.desktop");
     EXPECT_NE(entry.find("\nExec=\"" + dir.string() + "/Orbelo\" %f\n"), std::string::npos) << entry;
@@ -180,7 +133,7 @@ TEST_F(StandIn, TheViewerOpensItsFileTypeUnlessTheUserChoseAnother)
             std::ofstream(list, std::ios::binary) << c.before;
         }
         ASSERT_TRUE(platform::program_manager_initiate());
-        platform::program_manager_execute("[CreateGroup(G)][AddItem(\"" + dir.string() + "/Orbelo %f\",V)]");
+        execute("[CreateGroup(G)][AddItem(\"" + dir.string() + "/Orbelo %f\",V)]");
         platform::program_manager_terminate();
         const std::string entry = read(applications() / "G" / "V.desktop");
         EXPECT_NE(entry.find("\nMimeType=application/x-model;application/x-other;\n"), std::string::npos)
@@ -193,12 +146,12 @@ TEST_F(StandIn, TheViewerOpensItsFileTypeUnlessTheUserChoseAnother)
 TEST_F(StandIn, TheGroupIsOneFolderAndAnotherInstallReplacesIt)
 {
     ASSERT_TRUE(platform::program_manager_initiate());
-    platform::program_manager_execute("[CreateGroup(Orbelo)][AddItem(/bin/true,Orbelo)]"
-                                      "[AddItem(/bin/true,Orbelo slide show)]");
+    execute("[CreateGroup(Orbelo)][AddItem(/bin/true,Orbelo)]"
+            "[AddItem(/bin/true,Orbelo slide show)]");
     platform::program_manager_terminate();
     ASSERT_TRUE(platform::program_manager_initiate());
-    platform::program_manager_execute("[CreateGroup(Orbelo)][AddItem(/bin/true,Orbelo)]"
-                                      "[AddItem(/bin/true,Orbelo Diaschau)][ShowGroup(Orbelo,1)]");
+    execute("[CreateGroup(Orbelo)][AddItem(/bin/true,Orbelo)]"
+            "[AddItem(/bin/true,Orbelo Diaschau)][ShowGroup(Orbelo,1)]");
     platform::program_manager_terminate();
     EXPECT_FALSE(fs::exists(applications() / "Orbelo" / "Orbelo_slide_show.desktop"))
         << "the other language's entry goes";
@@ -218,8 +171,7 @@ TEST_F(StandIn, CommandLineStaysInsideTheExecKey)
     const SavedVariable path("PATH");
     ::setenv("PATH", "/usr/bin:/bin", 1);
     ASSERT_TRUE(platform::program_manager_initiate());
-    platform::program_manager_execute(
-        "[CreateGroup(G)][AddItem(/a$b/p`q 50% \\x,Name)][AddItem(\"/c,d/e\",N2)]");
+    execute("[CreateGroup(G)][AddItem(/a$b/p`q 50% \\x,Name)][AddItem(\"/c,d/e\",N2)]");
     EXPECT_EQ(read(applications() / "G" / "Name.desktop"),
               "[Desktop Entry]\nType=Application\nName=Name\n"
               "Exec=\"/usr/bin/env\" \"/a\\\\$b/p\\\\`q 50%% \\\\\\\\x\"\nPath=/a$b\nTerminal=false\n"
@@ -234,7 +186,7 @@ TEST_F(StandIn, CommandLineStaysInsideTheExecKey)
 TEST_F(StandIn, NamesCannotLeaveTheMenuDirectory)
 {
     ASSERT_TRUE(platform::program_manager_initiate());
-    platform::program_manager_execute("[CreateGroup(../../evil)][AddItem(/bin/true,../../../x)]");
+    execute("[CreateGroup(../../evil)][AddItem(/bin/true,../../../x)]");
     EXPECT_TRUE(fs::exists(applications() / "______evil" / "_________x.desktop"));
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(applications()))
@@ -246,9 +198,9 @@ TEST_F(StandIn, NamesCannotLeaveTheMenuDirectory)
 TEST_F(StandIn, DeleteGroupRemovesItsEntries)
 {
     ASSERT_TRUE(platform::program_manager_initiate());
-    platform::program_manager_execute("[CreateGroup(G)][AddItem(/bin/true,T)]");
+    execute("[CreateGroup(G)][AddItem(/bin/true,T)]");
     ASSERT_TRUE(fs::exists(applications() / "G" / "T.desktop"));
-    platform::program_manager_execute("[DeleteGroup(G)][UnknownCommand(1)]");
+    execute("[DeleteGroup(G)][UnknownCommand(1)]");
     EXPECT_FALSE(fs::exists(applications() / "G"));
 }
 
@@ -256,15 +208,15 @@ TEST_F(StandIn, NoAnswerWithoutAMenuDirectory)
 {
     std::ofstream(data) << "a file where the directory should be";
     EXPECT_FALSE(platform::program_manager_initiate());
-    platform::program_manager_execute("[CreateGroup(G)][AddItem(/bin/true,T)]");
+    execute("[CreateGroup(G)][AddItem(/bin/true,T)]");
     EXPECT_TRUE(fs::is_regular_file(data));
 }
 
 TEST_F(StandIn, NothingHappensOutsideAConversation)
 {
-    platform::program_manager_execute("[CreateGroup(G)][AddItem(/bin/true,T)]");
+    execute("[CreateGroup(G)][AddItem(/bin/true,T)]");
     EXPECT_FALSE(fs::exists(applications() / "G"));
 }
 
 }  // namespace
-}  // namespace setup_test
+}  // namespace desktop_test
