@@ -12,40 +12,41 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <random>
+
+#include "common/file_steps.h"
 
 namespace common {
 
+using namespace file_steps;
+
 namespace {
 
-std::optional<std::size_t> simulated_free_space;
-
-std::string directory_of(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string name_of(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // A symbolic link stays a link: the file it points to is the one replaced.
-std::string resolve_link(const std::string& path)
+// Each link is followed only where the system's protection of links in
+// shared folders would let open follow it: in a folder that is sticky and
+// everybody may write, the link must be the user's own or the folder owner's.
+int follow_links(const std::string& path, std::string& target)
 {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr)
-        return path;
-    std::string target(resolved);
-    std::free(resolved);
-    return target;
+    std::string at = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat link {};
+        if (::lstat(at.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            target = at;
+            return 0;
+        }
+        const std::string folder = directory_of(at);
+        struct stat shared {};
+        if (::stat(folder.c_str(), &shared) == 0 &&
+            !may_follow_link(link.st_uid, shared.st_mode, shared.st_uid, ::geteuid()))
+            return foreign_link;
+        std::string points_to(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 4096) + 1, '\0');
+        const ssize_t length = ::readlink(at.c_str(), points_to.data(), points_to.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= points_to.size())
+            return length < 0 ? errno : ENOENT;
+        points_to.resize(static_cast<std::size_t>(length));
+        at = points_to.front() == '/' ? points_to : folder + "/" + points_to;
+    }
+    return ELOOP;
 }
 
 std::string temporary_prefix(const std::string& target)
@@ -55,9 +56,14 @@ std::string temporary_prefix(const std::string& target)
 
 constexpr std::size_t random_letters = 6;
 
+// ".NAME.orbelo-backup" has the same form but is the kept copy of a save in
+// place (kept_copy.h), never a temporary.
+constexpr std::string_view kept_copy_letters = "backup";
+
 bool is_temporary_name_of(std::string_view name, std::string_view prefix)
 {
-    return name.size() == prefix.size() + random_letters && name.starts_with(prefix);
+    return name.size() == prefix.size() + random_letters && name.starts_with(prefix) &&
+           name.substr(prefix.size()) != kept_copy_letters;
 }
 
 // Earlier releases named the file beside the target ".NAME.PID-COUNT.tmp".
@@ -101,17 +107,6 @@ void remove_stale_temporaries(const std::string& target)
     ::closedir(listing);
 }
 
-std::string random_suffix()
-{
-    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 engine{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
-    std::string suffix;
-    for (std::size_t i = 0; i < random_letters; ++i)
-        suffix += letters[pick(engine)];
-    return suffix;
-}
-
 // A new file beside `target`, created exclusively, so that nothing already
 // there (a file or a planted link) is ever opened, and locked while it lives.
 int create_temporary(const std::string& target, std::string& temporary_path)
@@ -119,6 +114,8 @@ int create_temporary(const std::string& target, std::string& temporary_path)
     const std::string stem = directory_of(target) + "/" + temporary_prefix(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary_path = stem + random_suffix();
+        if (temporary_path.ends_with(kept_copy_letters))
+            continue;
         const int fd = ::open(temporary_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::flock(fd, LOCK_EX | LOCK_NB);
@@ -131,62 +128,23 @@ int create_temporary(const std::string& target, std::string& temporary_path)
     return -1;
 }
 
-bool read_whole(int fd, std::string& content)
-{
-    char chunk[16384];
-    for (;;) {
-        const ssize_t got = ::pread(fd, chunk, sizeof chunk, static_cast<off_t>(content.size()));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (got == 0)
-            return true;
-        content.append(chunk, static_cast<std::size_t>(got));
-    }
-}
-
-// Writes all of `bytes` at `offset`; false with errno set on failure. `room`
-// is how far the file may grow under a simulated full disk.
-bool write_at(int fd, std::string_view bytes, std::size_t offset, std::size_t room)
-{
-    bool disk_full = false;
-    if (simulated_free_space && offset + bytes.size() > room) {
-        bytes = bytes.substr(0, offset < room ? room - offset : 0);
-        disk_full = true;
-    }
-    while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        offset += static_cast<std::size_t>(written);
-    }
-    if (disk_full)
-        errno = ENOSPC;
-    return !disk_full;
-}
-
-int sync_and_close(int fd)
-{
-    int error = ::fsync(fd) == 0 ? 0 : errno;
-    // Closing can report a write that failed late (a network disk).
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    return error;
-}
-
 }  // namespace
 
 std::string error_reason(int error)
 {
     if (error == not_a_regular_file)
         return "Not a regular file";
+    if (error == foreign_link)
+        return "Not following a link that another user made in a shared folder";
+    if (error == copy_left_by_interrupted_save)
+        return "A copy of the old content, left by a save that did not end, is still there";
     return error == 0 ? std::string() : std::strerror(error);
+}
+
+bool may_follow_link(unsigned link_owner, unsigned folder_mode, unsigned folder_owner, unsigned user)
+{
+    const bool shared = (folder_mode & S_ISVTX) != 0 && (folder_mode & S_IWOTH) != 0;
+    return !shared || link_owner == user || link_owner == folder_owner;
 }
 
 std::string WriteResult::reason() const { return error_reason(error); }
@@ -205,7 +163,8 @@ WriteResult ReplacingFile::open(const std::string& path, std::optional<unsigned>
         return {ENOENT};
     if (path.back() == '/')
         return {EISDIR};
-    target_ = resolve_link(path);
+    if (const int link_error = follow_links(path, target_); link_error != 0)
+        return {link_error};
     struct stat old_file {};
     const bool replacing = ::stat(target_.c_str(), &old_file) == 0;
     if (!replacing && errno != ENOENT)
@@ -265,6 +224,11 @@ WriteResult ReplacingFile::open(const std::string& path, std::optional<unsigned>
             error = not_a_regular_file;
         else if (!read_whole(fd_, old_content_))
             error = errno;
+        else if (!kept_copies_of(target_).empty())
+            error = copy_left_by_interrupted_save;
+        else
+            // The old content is on the disk before a byte of it is overwritten.
+            error = hold_copy(target_, old_content_, copy_);
         if (error != 0) {
             ::close(fd_);
             fd_ = -1;
@@ -281,8 +245,26 @@ WriteResult ReplacingFile::write(std::string_view bytes)
         return {EBADF};
     if (error_ != 0)
         return {error_};
-    const std::size_t room = old_content_.size() + simulated_free_space.value_or(0);
-    if (!write_at(fd_, bytes, written_, room))
+    const bool in_place = temporary_.empty() && !created_target_;
+    const std::optional<std::size_t> free_space = simulated_free_space();
+    // In place, the kept copy has taken its share of the free space.
+    const std::size_t room =
+        old_content_.size() +
+        (free_space && in_place ? (*free_space > old_content_.size() ? *free_space - old_content_.size() : 0)
+                                : free_space.value_or(0));
+    std::string_view rest = bytes;
+    std::size_t at = written_;
+    if (in_place) {
+        changed_in_place_ = true;
+        const std::string_view half = bytes.substr(0, bytes.size() / 2);
+        if (!write_at(fd_, half, at, room))
+            error_ = errno;
+        else
+            error_ = injected_fault(WriteStep::WriteInPlace);
+        rest.remove_prefix(half.size());
+        at += half.size();
+    }
+    if (error_ == 0 && !write_at(fd_, rest, at, room))
         error_ = errno;
     written_ += bytes.size();
     return {error_};
@@ -293,10 +275,15 @@ WriteResult ReplacingFile::commit()
     if (fd_ < 0)
         return {EBADF};
     int error = error_;
-    const bool in_place = temporary_.empty();
-    if (error == 0 && in_place && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0)
-        error = errno;
-    if (error == 0 && mode_ && ::fchmod(fd_, *mode_) != 0)
+    const bool in_place = temporary_.empty() && !created_target_;
+    if (error == 0 && in_place) {
+        changed_in_place_ = true;
+        if (::ftruncate(fd_, static_cast<off_t>(written_)) != 0)
+            error = errno;
+    }
+    // In place the file keeps its mode (and owner): it may be another
+    // user's file that the user may write but not change.
+    if (error == 0 && mode_ && !in_place && ::fchmod(fd_, *mode_) != 0)
         error = errno;
     if (error == 0 && last_write_time_) {
         const struct timespec times[2] = {
@@ -304,10 +291,10 @@ WriteResult ReplacingFile::commit()
         if (::futimens(fd_, times) != 0)
             error = errno;
     }
-    if (error != 0) {
-        discard();
-        return {error};
-    }
+    if (error == 0 && in_place)
+        error = injected_fault(WriteStep::SyncInPlace);
+    if (error != 0)
+        return give_up(error);
     // The bytes must be on the disk before the name points to them.
     error = sync_and_close(fd_);
     fd_ = -1;
@@ -315,46 +302,54 @@ WriteResult ReplacingFile::commit()
         if (error != 0) {
             // The descriptor is gone; the old content goes back through a new one.
             fd_ = ::open(target_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-            discard();
+            return give_up(error);
         }
+        changed_in_place_ = false;
+        release_copy(copy_, /*remove=*/true);
         old_content_.clear();
-        created_target_ = false;
-        return {error};
+        return {};
     }
-    if (error == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        discard();
-        return {error};
-    }
+    if (error != 0)
+        return give_up(error);
+    if (!created_target_ && ::rename(temporary_.c_str(), target_.c_str()) != 0)
+        return give_up(errno);
     temporary_.clear();
+    created_target_ = false;
     // Makes the rename itself durable; the new file is complete either way.
-    const int directory = ::open(directory_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        ::fsync(directory);
-        ::close(directory);
-    }
+    sync_directory(directory_of(target_));
     return {};
 }
 
-void ReplacingFile::restore_old_content()
+bool ReplacingFile::restore_old_content()
 {
-    if (written_ == 0)
-        return;
-    write_at(fd_, old_content_, 0, old_content_.size());
-    if (::ftruncate(fd_, static_cast<off_t>(old_content_.size())) == 0)
-        ::fsync(fd_);
+    if (fd_ < 0 || injected_fault(WriteStep::PutBack) != 0 ||
+        !write_at(fd_, old_content_, 0, old_content_.size()) ||
+        ::ftruncate(fd_, static_cast<off_t>(old_content_.size())) != 0)
+        return false;
+    return ::fsync(fd_) == 0;
+}
+
+WriteResult ReplacingFile::give_up(int error)
+{
+    const bool restored = !changed_in_place_ || restore_old_content();
+    changed_in_place_ = false;
+    const std::string copy = copy_.names.copy;
+    if (!restored)
+        release_copy(copy_, /*remove=*/false);
+    discard();
+    return restored ? WriteResult{error} : WriteResult{error, copy};
 }
 
 void ReplacingFile::discard()
 {
-    const bool in_place = temporary_.empty();
+    const bool restored = !changed_in_place_ || restore_old_content();
+    changed_in_place_ = false;
     if (fd_ >= 0) {
-        if (in_place && !created_target_)
-            restore_old_content();
         ::close(fd_);
         fd_ = -1;
     }
+    // The copy goes once the old content is back; else it is all the user has.
+    release_copy(copy_, restored);
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
@@ -371,14 +366,13 @@ WriteResult replace_file(const std::string& path, std::string_view bytes, std::o
                          Placement placement)
 {
     ReplacingFile file;
-    WriteResult result = file.open(path, mode, placement);
-    if (result.ok())
-        result = file.write(bytes);
-    if (result.ok())
-        result = file.commit();
-    return result;
+    const WriteResult opened = file.open(path, mode, placement);
+    if (!opened.ok())
+        return opened;
+    // A failed write is returned by commit, which also tells whether the old
+    // content went back.
+    file.write(bytes);
+    return file.commit();
 }
-
-void simulate_free_space(std::optional<std::size_t> bytes) { simulated_free_space = bytes; }
 
 }  // namespace common
