@@ -1,0 +1,14 @@
+# Included by the top CMakeLists.txt when the compiler is Emscripten: the
+# libraries of the model core as every build lists them, and the page.
+# Without zlib for the web, web/cmake/FindZLIB.cmake stands in for it.
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/web/cmake)
+set(ORBELO_QT OFF)
+# The reader turns a failure into its message by catching it.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+add_compile_options(-include ${PROJECT_SOURCE_DIR}/web/compat/libcxx_compat.h)
+
+add_subdirectory(common)
+add_subdirectory(platform)
+add_subdirectory(viewer)
+add_subdirectory(web)

@@ -1,0 +1,275 @@
+// The web page's view: the viewer's load, view start, pointer angles, button
+// steps and rendering, driven by the page's events instead of a frame loop.
+
+#include "web/web_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/format_number.h"
+#include "viewer/export/png_file.h"
+#include "viewer/render/render_view.h"
+#include "viewer/scene/model_reader.h"
+#include "viewer/scene/saved_views.h"
+#include "viewer/shell/load_messages.h"
+#include "web/platform_stubs.h"
+
+namespace web {
+
+namespace {
+
+using viewer::NavigationMode;
+using viewer::OptionFlag;
+using viewer::Program;
+
+constexpr double pi = std::numbers::pi;
+
+constexpr const char* view_title_german = "Maustasten-Funktionen: Links \"ausführen\", rechts \"wählen\".";
+constexpr const char* view_title_english = "Mouse buttons: Left \"do\", right \"select\".";
+
+constexpr double left_interval = 1e6 / 15;  // a held left button steps 15 times a second
+constexpr double right_interval = 500'000;  // a held right button selects again after this
+
+enum class Direction { First, Second };
+
+void select_active_colours(Program& program)
+{
+    const viewer::ColourSettings& c = program.colours;
+    const bool red_blue = program.option_flags.has(OptionFlag::red_blue_glasses);
+    const bool black = program.option_flags.has(OptionFlag::black_background);
+    program.active_colours.ink_colour = black ? c.presentation_colour_black : c.presentation_colour_white;
+    const viewer::EyeColours& pair = black ? (red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green)
+                                           : (red_blue ? c.eye_colours_white_red_blue : c.eye_colours_white_red_green);
+    program.active_colours.left = pair.left;
+    program.active_colours.right = pair.right;
+}
+
+const std::string& mode_hint(const Program& program, NavigationMode mode)
+{
+    return program.navigation.mode_hints[viewer::mode_number(mode) / 2];
+}
+
+void apply_left_step(WebView& web, NavigationMode mode, Direction direction)
+{
+    Program& program = web.program;
+    viewer::ViewState& view = program.view;
+    const bool first = direction == Direction::First;
+    const double shift_step = view.distance / 100;
+    switch (mode) {
+    case NavigationMode::distance:
+        view.distance = first ? std::min(view.distance * 1.1, 1e99) : view.distance * 0.9;
+        web.title = mode_hint(program, mode) + " [vy=" + common::format_number(view.distance) + "]";
+        break;
+    case NavigationMode::right_left:
+        view.shift_right_left = first ? std::min(view.shift_right_left + shift_step, double(view.surface_width))
+                                      : std::max(view.shift_right_left - shift_step, -double(view.surface_width));
+        break;
+    case NavigationMode::up_down:
+        view.shift_up_down = first ? std::min(view.shift_up_down + shift_step, double(view.surface_height))
+                                   : std::max(view.shift_up_down - shift_step, -double(view.surface_height));
+        break;
+    case NavigationMode::turn_beta:
+        if (first) {
+            view.beta_rad += 0.0349;
+            if (view.beta_rad > 2 * pi)
+                view.beta_rad -= 2 * pi;
+        } else {
+            view.beta_rad -= 0.0349;
+            if (view.beta_rad < 0)
+                view.beta_rad += 2 * pi;
+        }
+        web.title = mode_hint(program, mode) + " [beta=" + common::format_number(view.beta_rad / pi * 180) + "]";
+        break;
+    case NavigationMode::spatial:
+        view.stereo_angle = first ? std::min(view.stereo_angle * 1.1, 0.2) : std::max(view.stereo_angle * 0.9, 1e-6);
+        web.title = mode_hint(program, mode) + " [va=" + common::format_number(view.stereo_angle) + "]";
+        break;
+    case NavigationMode::view_menu:
+        web.view_menu_requested = true;
+        program.navigation.navigation_mode = NavigationMode::distance;
+        web.title = mode_hint(program, NavigationMode::distance);
+        break;
+    }
+}
+
+bool repeat_due(ButtonRepeat& repeat, bool down, double now, double interval)
+{
+    if (!down) {
+        repeat.held = false;
+        return false;
+    }
+    if (!repeat.held) {
+        repeat.held = true;
+        repeat.next_due = now + interval;
+        return true;
+    }
+    if (now < repeat.next_due)
+        return false;
+    repeat.next_due = now - repeat.next_due >= interval ? now + interval : repeat.next_due + interval;
+    return true;
+}
+
+enum class Press { None, LeftAlone, RightAlone };
+
+Press classify(int buttons)
+{
+    if (buttons == 1)
+        return Press::LeftAlone;
+    if (buttons == 2)
+        return Press::RightAlone;
+    return Press::None;
+}
+
+// One pass of the view's button handling at time `now`.
+double handle_buttons(WebView& web, double now)
+{
+    viewer::NavigationState& navigation = web.program.navigation;
+    const Press press = classify(web.buttons);
+    const NavigationMode mode = viewer::valid_mode(navigation.navigation_mode);
+    const std::size_t index = viewer::mode_number(mode);
+    if (press == Press::LeftAlone) {
+        navigation.direction_flags[index + 1] = true;
+        if (repeat_due(web.left, true, now, left_interval))
+            apply_left_step(web, mode, navigation.direction_flags[index] ? Direction::Second : Direction::First);
+    } else {
+        repeat_due(web.left, false, now, left_interval);
+        // Releasing the button reverses the direction of its mode for the next use.
+        if (navigation.direction_flags[index + 1]) {
+            navigation.direction_flags[index] = !navigation.direction_flags[index];
+            navigation.direction_flags[index + 1] = false;
+        }
+    }
+    if (repeat_due(web.right, press == Press::RightAlone, now, right_interval)) {
+        navigation.navigation_mode = viewer::next_mode(navigation.navigation_mode);
+        web.title = mode_hint(web.program, navigation.navigation_mode);
+    }
+    if (web.left.held && press == Press::LeftAlone)
+        return web.left.next_due;
+    if (web.right.held && press == Press::RightAlone)
+        return web.right.next_due;
+    return -1;
+}
+
+}  // namespace
+
+void reset_settings(WebView& web)
+{
+    const bool german = viewer::is_german(web.program);
+    web.program = Program{};
+    web.program.option_flags.set(OptionFlag::stereo_on, true);
+    web.program.option_flags.set(OptionFlag::german, german);
+}
+
+bool load_model(WebView& web, const std::string& path, int width, int height)
+{
+    Program& program = web.program;
+    program.view.surface_width = std::max(width, 1);
+    program.view.surface_height = std::max(height, 1);
+    web.messages.clear();
+    program.message_sink = [&web](Program&, const viewer::Message& message) {
+        web.messages.push_back({std::string(message.english_title), std::string(message.english_text),
+                                std::string(message.german_title), std::string(message.german_text)});
+    };
+    // The load fits the view to the scene; a failed load leaves it unfitted.
+    program.view.distance = std::nan("");
+    viewer::load_model_with_capped_messages(program, path);
+    const bool loaded = !std::isnan(program.view.distance);
+    if (!loaded)
+        program.view.distance = viewer::ViewState{}.distance;
+    program.message_sink = nullptr;
+    return loaded;
+}
+
+void start_view(WebView& web, int width, int height, std::optional<platform::Point> pointer)
+{
+    Program& program = web.program;
+    viewer::ViewState& view = program.view;
+    view.surface_width = std::max(width, 1);
+    view.surface_height = std::max(height, 1);
+    view.stereo_angle = program.option_flags.has(OptionFlag::stereo_on) ? viewer::stereo_angle_on : 0.0;
+    select_active_colours(program);
+    program.navigation.navigation_mode = NavigationMode::distance;
+    stubs::set_screen_size({view.surface_width + 2, view.surface_height + 21});
+    stubs::forget_pointer_moves();
+    viewer::apply_saved_view(program);
+    view.alpha_rad = view.alpha_deg * pi / 180;
+    view.beta_rad = view.beta_deg * pi / 180;
+    view.gamma_rad = view.gamma_deg * pi / 180;
+    web.title = viewer::is_german(program) ? view_title_german : view_title_english;
+    web.buttons = 0;
+    web.left = {};
+    web.right = {};
+    if (stubs::pointer_moved()) {
+        follow_pointer(web, std::clamp<int>(view.cursor_x, 0, view.surface_width),
+                       std::clamp<int>(view.cursor_y, 0, view.surface_height));
+    } else if (pointer) {
+        follow_pointer(web, pointer->x, pointer->y);
+    }
+    if (web.frame.width() != view.surface_width || web.frame.height() != view.surface_height)
+        web.frame = platform::RasterSurface(view.surface_width, view.surface_height);
+}
+
+platform::Point start_pointer(const WebView& web)
+{
+    const viewer::ViewState& view = web.program.view;
+    const double x = view.surface_width - view.gamma_rad * view.surface_width / (2 * pi);
+    const double y = view.alpha_rad * view.surface_height / (2 * pi);
+    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+void follow_pointer(WebView& web, int x, int y)
+{
+    viewer::ViewState& view = web.program.view;
+    if (view.surface_width <= 0 || view.surface_height <= 0)
+        return;
+    view.gamma_rad = 2 * pi * (view.surface_width - x) / view.surface_width;
+    view.alpha_rad = 2 * pi * y / view.surface_height;
+}
+
+double set_buttons(WebView& web, int buttons, double now)
+{
+    web.buttons = buttons & 7;
+    return handle_buttons(web, now);
+}
+
+double button_tick(WebView& web, double now) { return handle_buttons(web, now); }
+
+void set_eye_colours(WebView& web, bool black_background, bool red_blue, viewer::EyeColours colours)
+{
+    viewer::ColourSettings& c = web.program.colours;
+    (black_background ? (red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green)
+                      : (red_blue ? c.eye_colours_white_red_blue : c.eye_colours_white_red_green)) = colours;
+}
+
+void set_search_keyword(WebView& web, const std::string& keyword) { web.program.search_keyword = keyword; }
+
+void set_german(WebView& web, bool german)
+{
+    web.program.option_flags.set(OptionFlag::german, german);
+    web.program.navigation.mode_hints = viewer::build_mode_hints(german);
+}
+
+const std::vector<std::uint8_t>& render_rgba(WebView& web)
+{
+    Program& program = web.program;
+    program.current_surface = &web.frame;
+    viewer::render_view(program, viewer::EyeThreads::One);
+    program.current_surface = nullptr;
+    const std::size_t count = static_cast<std::size_t>(web.frame.width()) * static_cast<std::size_t>(web.frame.height());
+    web.rgba.resize(count * 4);
+    const platform::Pixel* pixels = web.frame.pixels();
+    std::uint8_t* out = web.rgba.data();
+    for (std::size_t i = 0; i < count; ++i, out += 4) {
+        const platform::Pixel p = pixels[i];
+        out[0] = static_cast<std::uint8_t>(p >> 16);
+        out[1] = static_cast<std::uint8_t>(p >> 8);
+        out[2] = static_cast<std::uint8_t>(p);
+        out[3] = 255;
+    }
+    return web.rgba;
+}
+
+std::vector<std::uint8_t> frame_png(const WebView& web) { return viewer::encode_png(web.frame); }
+
+}  // namespace web
