@@ -23,7 +23,6 @@
       glasses: 'Glasses', red_green: 'red/green', red_blue: 'red/blue', background: 'Background',
       black: 'black', white: 'white', colours: 'Colours', save_picture: 'Save picture', cancel: 'Cancel',
       language: 'Deutsch', no_view: '(none)', info: '{name}: {points} points, {lines} lines',
-      logo: '{name} could not be loaded; the logo is shown.',
       too_slow: 'Loading "{name}" took longer than {seconds} s and was stopped.',
       no_fetch: 'The model "{name}" could not be fetched ({reason}).',
       other_origin: 'Only models of this site can be opened by their address: "{name}".',
@@ -35,7 +34,6 @@
       glasses: 'Brille', red_green: 'rot/grün', red_blue: 'rot/blau', background: 'Hintergrund',
       black: 'schwarz', white: 'weiß', colours: 'Farben', save_picture: 'Bild speichern', cancel: 'Abbrechen',
       language: 'English', no_view: '(keine)', info: '{name}: {points} Punkte, {lines} Linien',
-      logo: '{name} konnte nicht geladen werden; das Logo wird gezeigt.',
       too_slow: 'Das Laden von "{name}" dauerte länger als {seconds} s und wurde abgebrochen.',
       no_fetch: 'Das Modell "{name}" konnte nicht geholt werden ({reason}).',
       other_origin: 'Nur Modelle dieser Seite lassen sich über ihre Adresse öffnen: "{name}".',
@@ -272,17 +270,17 @@
       search: $('search').value, width: size.width, height: size.height };
     page.notes = [];
     page.modelName = fileName(name);
+    let outcome;
     try {
       await runInWorker({ ...request, bytes: request.bytes.slice(0) });
+      outcome = loadInCore(core, request);
     } catch (e) {
       page.notes.push(['too_slow', { name: page.modelName, seconds: LOAD_TIME_LIMIT_MS / 1000 }]);
-      request.bytes = new ArrayBuffer(0); // nothing to read: the logo
+      core._orbelo_show_logo(size.width, size.height);
+      outcome = { loaded: false, messages: [] };
     }
-    const outcome = loadInCore(core, request);
     page.messages = outcome.messages;
     page.loaded = outcome.loaded;
-    if (!outcome.loaded)
-      page.notes.push(['logo', { name: page.modelName }]);
     $('search').value = core.UTF8ToString(core._orbelo_search());
     const saved = $('saved');
     saved.length = 1;
@@ -336,6 +334,7 @@
       if (!response.ok)
         throw new Error(response.status + ' ' + response.statusText);
       await openModel(decodeURIComponent(url.pathname), await readLimited(response));
+      $('sample').value = samples.includes(name) ? name : '';
     } catch (e) {
       page.notes = [['no_fetch', { name, reason: e.message }]];
       showTexts();
@@ -343,8 +342,10 @@
   }
 
   async function openFile(file) {
-    if (file)
-      await openModel(file.name, await file.slice(0, MAX_MODEL_BYTES + 1).arrayBuffer());
+    if (!file)
+      return;
+    await openModel(file.name, await file.slice(0, MAX_MODEL_BYTES + 1).arrayBuffer());
+    $('sample').value = '';
   }
 
   function savePicture() {
@@ -499,7 +500,6 @@
       page.language = page.language === 'de' ? 'en' : 'de';
       applyOptions();
       showTexts();
-      startView();
     });
 
     document.addEventListener('dragover', (event) => {

@@ -85,9 +85,12 @@ EMSCRIPTEN_KEEPALIVE void orbelo_set_eye_colours(int black_background, int red_b
 // The eye colour of the view: 0 left, 1 right, as 0xRRGGBB.
 EMSCRIPTEN_KEEPALIVE int orbelo_eye_colour(int eye)
 {
-    const viewer::Rgb c = eye == 0 ? state().program.active_colours.left : state().program.active_colours.right;
+    const viewer::Rgb c =
+        eye == 0 ? state().program.active_colours.left : state().program.active_colours.right;
     return (c.red << 16) | (c.green << 8) | c.blue;
 }
+
+EMSCRIPTEN_KEEPALIVE void orbelo_show_logo(int width, int height) { web::show_logo(state(), width, height); }
 
 EMSCRIPTEN_KEEPALIVE int orbelo_message_count() { return static_cast<int>(state().messages.size()); }
 
@@ -99,11 +102,17 @@ EMSCRIPTEN_KEEPALIVE const char* orbelo_message(int index, int field)
     return out(message_field(messages[static_cast<std::size_t>(index)], field));
 }
 
-EMSCRIPTEN_KEEPALIVE void orbelo_set_search(const char* keyword) { web::set_search_keyword(state(), keyword); }
+EMSCRIPTEN_KEEPALIVE void orbelo_set_search(const char* keyword)
+{
+    web::set_search_keyword(state(), keyword);
+}
 
 EMSCRIPTEN_KEEPALIVE const char* orbelo_search() { return out(state().program.search_keyword); }
 
-EMSCRIPTEN_KEEPALIVE int orbelo_saved_view_count() { return static_cast<int>(state().program.saved_views.size()); }
+EMSCRIPTEN_KEEPALIVE int orbelo_saved_view_count()
+{
+    return static_cast<int>(state().program.saved_views.size());
+}
 
 // The keyword of a saved view: its line up to the first comma.
 EMSCRIPTEN_KEEPALIVE const char* orbelo_saved_view_keyword(int index)
@@ -114,6 +123,8 @@ EMSCRIPTEN_KEEPALIVE const char* orbelo_saved_view_keyword(int index)
     const std::string& line = views[static_cast<std::size_t>(index)];
     return out(line.substr(0, line.find(',')));
 }
+
+EMSCRIPTEN_KEEPALIVE double orbelo_distance() { return state().program.view.distance; }
 
 EMSCRIPTEN_KEEPALIVE int orbelo_point_count() { return state().program.scene.point_count; }
 EMSCRIPTEN_KEEPALIVE int orbelo_polyline_count() { return state().program.scene.polyline_count; }
@@ -132,7 +143,10 @@ EMSCRIPTEN_KEEPALIVE int orbelo_start_pointer_y() { return web::start_pointer(st
 
 EMSCRIPTEN_KEEPALIVE void orbelo_pointer(int x, int y) { web::follow_pointer(state(), x, y); }
 
-EMSCRIPTEN_KEEPALIVE double orbelo_buttons(int buttons, double now) { return web::set_buttons(state(), buttons, now); }
+EMSCRIPTEN_KEEPALIVE double orbelo_buttons(int buttons, double now)
+{
+    return web::set_buttons(state(), buttons, now);
+}
 
 EMSCRIPTEN_KEEPALIVE double orbelo_tick(double now) { return web::button_tick(state(), now); }
 

@@ -10,6 +10,7 @@
 #include "common/format_number.h"
 #include "viewer/export/png_file.h"
 #include "viewer/render/render_view.h"
+#include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_reader.h"
 #include "viewer/scene/saved_views.h"
 #include "viewer/shell/load_messages.h"
@@ -39,8 +40,9 @@ void select_active_colours(Program& program)
     const bool red_blue = program.option_flags.has(OptionFlag::red_blue_glasses);
     const bool black = program.option_flags.has(OptionFlag::black_background);
     program.active_colours.ink_colour = black ? c.presentation_colour_black : c.presentation_colour_white;
-    const viewer::EyeColours& pair = black ? (red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green)
-                                           : (red_blue ? c.eye_colours_white_red_blue : c.eye_colours_white_red_green);
+    const viewer::EyeColours& pair =
+        black ? (red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green)
+              : (red_blue ? c.eye_colours_white_red_blue : c.eye_colours_white_red_green);
     program.active_colours.left = pair.left;
     program.active_colours.right = pair.right;
 }
@@ -50,8 +52,16 @@ const std::string& mode_hint(const Program& program, NavigationMode mode)
     return program.navigation.mode_hints[viewer::mode_number(mode) / 2];
 }
 
+const char* first_title(const Program& program)
+{
+    return viewer::is_german(program) ? view_title_german : view_title_english;
+}
+
 void apply_left_step(WebView& web, NavigationMode mode, Direction direction)
 {
+    if (mode == NavigationMode::distance || mode == NavigationMode::turn_beta ||
+        mode == NavigationMode::spatial || mode == NavigationMode::view_menu)
+        web.title_is_first = false;
     Program& program = web.program;
     viewer::ViewState& view = program.view;
     const bool first = direction == Direction::First;
@@ -62,8 +72,9 @@ void apply_left_step(WebView& web, NavigationMode mode, Direction direction)
         web.title = mode_hint(program, mode) + " [vy=" + common::format_number(view.distance) + "]";
         break;
     case NavigationMode::right_left:
-        view.shift_right_left = first ? std::min(view.shift_right_left + shift_step, double(view.surface_width))
-                                      : std::max(view.shift_right_left - shift_step, -double(view.surface_width));
+        view.shift_right_left =
+            first ? std::min(view.shift_right_left + shift_step, double(view.surface_width))
+                  : std::max(view.shift_right_left - shift_step, -double(view.surface_width));
         break;
     case NavigationMode::up_down:
         view.shift_up_down = first ? std::min(view.shift_up_down + shift_step, double(view.surface_height))
@@ -79,10 +90,12 @@ void apply_left_step(WebView& web, NavigationMode mode, Direction direction)
             if (view.beta_rad < 0)
                 view.beta_rad += 2 * pi;
         }
-        web.title = mode_hint(program, mode) + " [beta=" + common::format_number(view.beta_rad / pi * 180) + "]";
+        web.title =
+            mode_hint(program, mode) + " [beta=" + common::format_number(view.beta_rad / pi * 180) + "]";
         break;
     case NavigationMode::spatial:
-        view.stereo_angle = first ? std::min(view.stereo_angle * 1.1, 0.2) : std::max(view.stereo_angle * 0.9, 1e-6);
+        view.stereo_angle =
+            first ? std::min(view.stereo_angle * 1.1, 0.2) : std::max(view.stereo_angle * 0.9, 1e-6);
         web.title = mode_hint(program, mode) + " [va=" + common::format_number(view.stereo_angle) + "]";
         break;
     case NavigationMode::view_menu:
@@ -131,7 +144,8 @@ double handle_buttons(WebView& web, double now)
     if (press == Press::LeftAlone) {
         navigation.direction_flags[index + 1] = true;
         if (repeat_due(web.left, true, now, left_interval))
-            apply_left_step(web, mode, navigation.direction_flags[index] ? Direction::Second : Direction::First);
+            apply_left_step(web, mode,
+                            navigation.direction_flags[index] ? Direction::Second : Direction::First);
     } else {
         repeat_due(web.left, false, now, left_interval);
         // Releasing the button reverses the direction of its mode for the next use.
@@ -143,6 +157,7 @@ double handle_buttons(WebView& web, double now)
     if (repeat_due(web.right, press == Press::RightAlone, now, right_interval)) {
         navigation.navigation_mode = viewer::next_mode(navigation.navigation_mode);
         web.title = mode_hint(web.program, navigation.navigation_mode);
+        web.title_is_first = false;
     }
     if (web.left.held && press == Press::LeftAlone)
         return web.left.next_due;
@@ -196,7 +211,8 @@ void start_view(WebView& web, int width, int height, std::optional<platform::Poi
     view.alpha_rad = view.alpha_deg * pi / 180;
     view.beta_rad = view.beta_deg * pi / 180;
     view.gamma_rad = view.gamma_deg * pi / 180;
-    web.title = viewer::is_german(program) ? view_title_german : view_title_english;
+    web.title = first_title(program);
+    web.title_is_first = true;
     web.buttons = 0;
     web.left = {};
     web.right = {};
@@ -248,6 +264,22 @@ void set_german(WebView& web, bool german)
 {
     web.program.option_flags.set(OptionFlag::german, german);
     web.program.navigation.mode_hints = viewer::build_mode_hints(german);
+    web.title = web.title_is_first
+                    ? first_title(web.program)
+                    : mode_hint(web.program, viewer::valid_mode(web.program.navigation.navigation_mode));
+}
+
+void show_logo(WebView& web, int width, int height)
+{
+    Program& program = web.program;
+    program.view.surface_width = std::max(width, 1);
+    program.view.surface_height = std::max(height, 1);
+    program.scene.point_count = 0;
+    program.scene.polyline_count = 0;
+    program.scene.object_count = 0;
+    program.saved_views.clear();
+    viewer::load_builtin_logo(program);
+    web.messages.clear();
 }
 
 const std::vector<std::uint8_t>& render_rgba(WebView& web)
@@ -256,7 +288,8 @@ const std::vector<std::uint8_t>& render_rgba(WebView& web)
     program.current_surface = &web.frame;
     viewer::render_view(program, viewer::EyeThreads::One);
     program.current_surface = nullptr;
-    const std::size_t count = static_cast<std::size_t>(web.frame.width()) * static_cast<std::size_t>(web.frame.height());
+    const std::size_t count =
+        static_cast<std::size_t>(web.frame.width()) * static_cast<std::size_t>(web.frame.height());
     web.rgba.resize(count * 4);
     const platform::Pixel* pixels = web.frame.pixels();
     std::uint8_t* out = web.rgba.data();

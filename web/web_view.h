@@ -31,6 +31,7 @@ struct WebView {
     viewer::Program program;
     std::vector<LoadMessage> messages;  // of the last load, the cap's summary included
     std::string title;
+    bool title_is_first = true;  // the mouse-button hint a view opens with
     platform::RasterSurface frame{0, 0};
     std::vector<std::uint8_t> rgba;  // the frame as the canvas takes it
     int buttons = 0;                 // as the page's pointer events report them
@@ -70,8 +71,13 @@ void set_eye_colours(WebView& view, bool black_background, bool red_blue, viewer
 // The search word marks polylines and selects saved views.
 void set_search_keyword(WebView& view, const std::string& keyword);
 
-// The interface language of the title and the messages.
+// The interface language of the title and the messages. The title becomes
+// the current mode's hint in that language, or the first title while it
+// still shows.
 void set_german(WebView& view, bool german);
+
+// Replaces the scene with the built-in logo, fitted to `width` x `height`.
+void show_logo(WebView& view, int width, int height);
 
 // Draws the frame and returns its pixels as RGBA rows.
 const std::vector<std::uint8_t>& render_rgba(WebView& view);

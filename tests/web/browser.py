@@ -145,7 +145,8 @@ class Browser:
         return self.call("POST", "/element", {"using": "css selector", "value": css})[ELEMENT]
 
     def pointer(self, actions):
-        """Performs mouse actions (WebDriver pointer actions) and releases them."""
+        """Performs mouse actions (WebDriver pointer actions) and releases them;
+        the next ones start from the top left of the viewport again."""
         self.call("POST", "/actions", {"actions": [
             {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": actions}]})
         self.call("DELETE", "/actions")

@@ -12,9 +12,9 @@
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -45,7 +45,8 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     const char* at = first;
     if (at != last && *at == '-')
         ++at;
-    if (at == last || *at == '+' || *at == ' ' || (at + 1 < last && at[0] == '0' && (at[1] == 'x' || at[1] == 'X')))
+    if (at == last || *at == '+' || *at == ' ' ||
+        (at + 1 < last && at[0] == '0' && (at[1] == 'x' || at[1] == 'X')))
         return {first, errc::invalid_argument};
     string text(first, last);
     if (format == chars_format::hex)
@@ -71,15 +72,13 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 namespace std {
 
 template <class T>
-    requires is_unbounded_array_v<T>
-shared_ptr<T> make_shared(size_t count)
+requires is_unbounded_array_v<T> shared_ptr<T> make_shared(size_t count)
 {
     return shared_ptr<T>(new remove_extent_t<T>[count]());
 }
 
 template <class T>
-    requires is_unbounded_array_v<T>
-shared_ptr<T> make_shared_for_overwrite(size_t count)
+requires is_unbounded_array_v<T> shared_ptr<T> make_shared_for_overwrite(size_t count)
 {
     return shared_ptr<T>(new remove_extent_t<T>[count]);
 }

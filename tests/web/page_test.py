@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""The web page in a real browser: headless Chromium loads the page built by
+scripts/web from a local server, opens models, moves the pointer, clicks, and
+compares the canvas with orbelo-render's PNG of the same view.
+
+page_test.py --site DIR --render ORBELO_RENDER --samples DIST_DIR
+Exits 77 (skipped) when the page, Chromium or chromedriver is missing."""
+
+import argparse
+import base64
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+ARGS = None
+
+
+def render(model, size, *options):
+    """orbelo-render's picture of `model` as (width, height, RGB)."""
+    with tempfile.TemporaryDirectory() as folder:
+        picture = os.path.join(folder, "picture.png")
+        subprocess.run([ARGS.render, "--quiet", "--size", size, "-o", picture, *options, model], check=True)
+        return browser.read_png(picture)
+
+
+# The page's URL parameters and orbelo-render's options for the same picture.
+PICTURES = [
+    {"name": "house, its FIND view, red/green on black", "model": "HOUSE.3DL", "size": "400x300",
+     "page": "", "render": []},
+    {"name": "torus, red/blue on white", "model": "TORUS.3DL", "size": "320x240",
+     "page": "&glasses=red-blue&background=white", "render": ["--glasses", "red-blue", "--background", "white"]},
+    {"name": "gear, 3d-vision off", "model": "GEAR.3DL", "size": "300x300",
+     "page": "&mono=1", "render": ["--mono"]},
+    {"name": "house, the view a keyword selects", "model": "HOUSE.3DL", "size": "360x200",
+     "page": "&view=above", "render": ["--view", "above"]},
+    {"name": "dipper, circles of the stars", "model": "DIPPER.3DL", "size": "500x280",
+     "page": "", "render": []},
+    {"name": "dense ring, wide and low", "model": "DENSE.3DL", "size": "640x160",
+     "page": "", "render": []},
+]
+
+
+class Page(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = browser.static_server(ARGS.site)
+        cls.base = cls.server.__enter__()
+        cls.browser = browser.Browser(ARGS.chromium, ARGS.driver, 1100, 800)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.__exit__(None, None, None)
+
+    def open(self, query):
+        self.browser.open(self.base + "index.html?" + query)
+        self.browser.wait_for("window.orbelo && window.orbelo.ready && !window.orbelo.dirty")
+
+    def text_of(self, element_id):
+        return self.browser.run("return document.getElementById(arguments[0]).textContent", element_id)
+
+    def assert_canvas_is(self, expected):
+        width, height, rgb = browser.canvas_rgb(self.browser)
+        self.assertEqual((width, height), expected[:2])
+        self.assertEqual(browser.differing_pixels(rgb, expected[2]), 0, "pixels differ from orbelo-render's")
+
+    def test_the_url_form_draws_orbelo_renders_picture(self):
+        for case in PICTURES:
+            with self.subTest(case["name"]):
+                self.open("model=%s&size=%s%s" % (case["model"], case["size"], case["page"]))
+                model = os.path.join(ARGS.samples, case["model"])
+                self.assert_canvas_is(render(model, case["size"], *case["render"]))
+
+    def test_buttons_step_and_select_modes_as_the_view_does(self):
+        self.open("model=CUBES.3DL&size=400x300")
+        canvas = self.browser.element("#view")
+        self.assertEqual(self.text_of("title"), 'Mouse buttons: Left "do", right "select".')
+        distance = self.browser.run("return window.orbelo.core._orbelo_distance()")
+        # One left click in the first mode: one step away, and its value in the title.
+        self.browser.pointer([browser.move_on(canvas, 0, 0), {"type": "pointerDown", "button": 0},
+                              {"type": "pointerUp", "button": 0}])
+        self.assertEqual(self.text_of("title"), "Left mouse button: Go ahead/back [vy=%s]"
+                         % self.browser.run("return window.orbelo.core._orbelo_distance()"))
+        self.assertAlmostEqual(self.browser.run("return window.orbelo.core._orbelo_distance()"), distance * 1.1)
+        # Released, the mode's direction turns: the next click comes back.
+        self.browser.pointer([browser.move_on(canvas, 0, 0), {"type": "pointerDown", "button": 0},
+                              {"type": "pointerUp", "button": 0}])
+        self.assertAlmostEqual(self.browser.run("return window.orbelo.core._orbelo_distance()"),
+                               distance * 1.1 * 0.9)
+        # The right button selects the next mode; the context menu stays closed.
+        self.browser.pointer([browser.move_on(canvas, 0, 0), {"type": "pointerDown", "button": 2},
+                              {"type": "pointerUp", "button": 2}])
+        self.assertEqual(self.text_of("title"), "Left mouse button: Left/Right")
+        self.browser.run("document.getElementById('language').click()")
+        self.assertEqual(self.text_of("title"), "Linke Maustaste: Links/Rechts")
+
+    def test_a_moved_pointer_turns_the_model(self):
+        self.open("model=GEAR.3DL&size=300x200")
+        before = browser.canvas_rgb(self.browser)[2]
+        canvas = self.browser.element("#view")
+        self.browser.pointer([browser.move_on(canvas, -60, 40)])
+        self.browser.wait_for("!window.orbelo.dirty")
+        self.assertGreater(browser.differing_pixels(before, browser.canvas_rgb(self.browser)[2]), 100)
+
+    def test_save_picture_writes_the_canvas_as_png(self):
+        self.open("model=TORUS.3DL&size=256x192")
+        png = self.browser.run(
+            "const core = window.orbelo.core; const size = core._orbelo_png();"
+            "const bytes = core.HEAPU8.subarray(core._orbelo_png_data(), core._orbelo_png_data() + size);"
+            "let s = ''; for (const b of bytes) s += String.fromCharCode(b); return btoa(s);")
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "saved.png")
+            with open(path, "wb") as f:
+                f.write(base64.b64decode(png))
+            self.assert_canvas_is(browser.read_png(path))
+
+    def test_bad_files_show_their_messages_and_the_logo(self):
+        broken = "BEGINOBJECT,broken\r\nBEGINLINE\r\n" + "L,40,1,2\r\n" * 25 + "ENDLINE\r\nENDOBJECT\r\n"
+        cases = [
+            {"name": "many messages: twenty and the summary", "bytes": broken.encode(),
+             "first": 'Error: Line counter too high (>38) in object "broken" line 1 after BEGINLINE. '
+                      "Load sequence will be continued.",
+             "last": "Information: 55 further messages about this file were not shown."},
+            {"name": "not a model", "bytes": b"hello\r\n", "first": "Error: No 3DL file."},
+            {"name": "over the size limit", "bytes": b"BEGINOBJECT,x\r\n" + b" " * 40000,
+             "first": 'Error: The file "big.3DL" is longer than 32760 bytes. Loading aborted.'},
+        ]
+        self.open("model=HOUSE.3DL&size=200x150")
+        with tempfile.TemporaryDirectory() as folder:
+            for case in cases:
+                with self.subTest(case["name"]):
+                    path = os.path.join(folder, "big.3DL" if len(case["bytes"]) > 32760 else "bad.3DL")
+                    with open(path, "wb") as f:
+                        f.write(case["bytes"])
+                    self.browser.run("document.getElementById('file').value = '';"
+                                     "document.getElementById('info').textContent = ''")
+                    self.browser.call("POST", "/element/%s/value" % self.browser.element("#file"),
+                                      {"text": path})
+                    self.browser.wait_for("document.getElementById('info').textContent !== ''")
+                    lines = self.text_of("messages").split("\n")
+                    self.assertEqual(lines[0], case["first"])
+                    if "last" in case:
+                        self.assertEqual(len(lines), 21)  # 20 shown and the summary
+                        self.assertEqual(lines[20], case["last"])
+                    self.assertIn("53 points, 22 lines", self.text_of("info"))  # the logo
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--render", required=True)
+    parser.add_argument("--samples", required=True)
+    ARGS, rest = parser.parse_known_args()
+    if not os.path.isfile(os.path.join(ARGS.site, "orbelo-core.wasm")):
+        print("skipped: no web page in %s (scripts/web builds it; it needs emscripten)" % ARGS.site)
+        return browser.SKIP
+    ARGS.chromium, ARGS.driver, why = browser.find_chromium()
+    if why:
+        print("skipped: " + why)
+        return browser.SKIP
+    program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
