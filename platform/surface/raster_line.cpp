@@ -97,7 +97,7 @@ inline void draw_inside_line(Target target, int x0, int y0, int x1, int y1)
     const Offset dx = x1 - x0;
     const Offset dy = y1 - y0;
     constexpr int sign_shift = std::numeric_limits<Offset>::digits;  // 63, or 31 where offsets are 32-bit
-    const Offset x_sign = dx >> sign_shift;  // 0 or -1
+    const Offset x_sign = dx >> sign_shift;                          // 0 or -1
     const Offset y_sign = dy >> sign_shift;
     const Offset adx = (dx ^ x_sign) - x_sign;
     const Offset ady = (dy ^ y_sign) - y_sign;
