@@ -94,7 +94,7 @@ void load_for_view(LoadedModel& loaded, const std::string& path, const Model& se
         model.search_keyword = *options.view_keyword;
     // As the view shows its first frame, with the pointer where a saved view
     // places it or else at the centre of the client area.
-    viewer::prepare_view(model, std::nullopt);
+    viewer::prepare_view(model, viewer::client_centre(model.view));
 }
 
 bool write_picture(LoadedModel& loaded, const std::string& picture_path, const BatchOptions& options)

@@ -30,6 +30,7 @@ struct Job {
     std::string model;
     std::string picture;  // empty: none wanted
     std::unique_ptr<LoadedModel> loaded;
+    std::string scene_dump;  // the --dump-scene line, made by the worker
     bool written = false;
     bool done = false;
 };
@@ -79,8 +80,7 @@ private:
                          job.picture.c_str());
         }
         if (options_.dump_scene) {
-            const std::string json = scene_json(job.model, model.model, model.messages, model.failed);
-            std::fprintf(stdout, "%s\n", json.c_str());
+            std::fprintf(stdout, "%s\n", job.scene_dump.c_str());
             std::fflush(stdout);
         }
     }
@@ -159,9 +159,11 @@ int run_batch(const std::vector<std::string>& arguments)
             load_for_view(*job.loaded, job.model, settings, options);
             if (!job.loaded->failed && !job.picture.empty())
                 job.written = write_picture(*job.loaded, job.picture, options);
-            // The scene is no longer needed unless it is dumped.
-            if (!options.dump_scene)
-                job.loaded->model.scene = {};
+            if (options.dump_scene)
+                job.scene_dump =
+                    scene_json(job.model, job.loaded->model, job.loaded->messages, job.loaded->failed);
+            // The scene is no longer needed.
+            job.loaded->model.scene = {};
             reporter.finished(i);
         }
     };

@@ -61,11 +61,12 @@ protected:
 
     // A settings file holding these option flags, for --settings and for the
     // viewer, which then loads `model` at start-up.
-    void write_settings(std::int32_t flags, const std::string& model) const
+    void write_settings(std::int32_t flags, const std::string& model, const ViewState& view = {}) const
     {
         Program program;
         program.option_flags.value = flags;
         program.current_file_name = model;
+        program.view = view;
         write_bytes("3d_ini.dat", settings_text(program));
     }
 };
@@ -85,13 +86,15 @@ const ViewCase view_cases[] = {
 constexpr int view_width = 320;
 constexpr int view_height = 240;
 
-// One view of the model the settings name, started from the panel with the
-// saved view its FIND line selects; from the View menu its metafile goes to
-// `metafile`. The pointer stays where the saved view put it: client (70, 200).
-Picture view_frame(const std::string& metafile)
+// Where the pyramid's saved view puts the pointer, in client pixels.
+constexpr platform::Point saved_view_pointer{70, 200};
+
+// One view of the model the settings name, started from the panel (with the
+// saved view its FIND line selects, if any), the pointer resting at `pointer`;
+// from the View menu its metafile goes to `metafile`.
+Picture view_frame(const std::string& metafile, platform::Point pointer = saved_view_pointer)
 {
     hl::set_screen_size({view_width + 2, view_height + 21});
-    const platform::Point pointer{70, 200};
     const auto frame = [&](platform::MouseButtons buttons) {
         hl::hold_mouse(window_id::view, pointer, buttons, 1);
     };
@@ -144,6 +147,40 @@ TEST_F(Render, PicturesEqualTheViewsBitmapAndMetafile)
         EXPECT_EQ(bmp.pixels, view.pixels) << "BMP";
         EXPECT_EQ(read_bytes("out.wmf"), read_bytes("view.wmf")) << "WMF";
         EXPECT_FALSE(read_bytes("view.wmf").empty());
+    }
+}
+
+// Before, a model without a saved view was drawn at the settings' angles
+// (0 on a first run), which the view shows only with the pointer in the
+// client area's top-right corner: upside down.
+TEST_F(Render, WithoutASavedViewThePictureIsTheViewsWithThePointerAtTheCentre)
+{
+    const std::string text = read_bytes(pyramid);
+    write_bytes("plain.3DL", text.substr(text.find("BEGINOBJECT")));
+    ViewState stored;
+    stored.alpha_deg = 45;
+    stored.beta_deg = 30;
+    stored.gamma_deg = 90;
+    struct Case {
+        const char* name;
+        ViewState view;
+    };
+    const Case cases[] = {
+        {"first-run angles", ViewState{}},
+        {"stored angles: beta turns, alpha and gamma follow the pointer", stored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        write_settings(1 | 2 | 8, path("plain.3DL"), c.view);
+        const Picture view = view_frame(path("view.wmf"), {view_width / 2, view_height / 2});
+        ASSERT_EQ(view.width, view_width);
+        const std::string size = std::to_string(view_width) + "x" + std::to_string(view_height);
+        const Outcome run = render(
+            {"--settings", path("3d_ini.dat"), "--size", size, "-o", path("out.png"), path("plain.3DL")});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(batch_test::read_png(read_bytes("out.png")).pixels, view.pixels);
+        EXPECT_EQ(read_bytes("view.wmf").empty(), false);
     }
 }
 
