@@ -23,4 +23,9 @@ struct MouseButtons {
 // The buttons as they are at this moment, not as the queue last saw them.
 MouseButtons mouse_buttons();
 
+// How often the right button alone went down over `window` since the last
+// call, as the window system reported it. A tap whose press and release both
+// fall between two reads of mouse_buttons() counts here too.
+int take_right_presses(WindowHandle window);
+
 }  // namespace platform

@@ -59,6 +59,10 @@ void drop_file(int window, std::string path);
 // controls other than a static (the control takes it); none for a hidden or
 // disabled window. The pointer moves and the buttons change in every case.
 void move_mouse(int window, Point client_position, MouseButtons held = {});
+// A press and release of `buttons` so quick that they both come before the
+// program looks at the buttons again (a touchpad tap): two mouse messages,
+// and the buttons are up again afterwards.
+void tap_mouse(int window, Point client_position, MouseButtons buttons);
 // The mouse stays in this state for `frames` presented frames, then the
 // buttons are released. When the program waits for an event meanwhile (a
 // dialog opened by the click), the hold ends there.

@@ -186,6 +186,14 @@ const ControlState* control_taking_mouse(const WindowState& window, Point client
     return nullptr;
 }
 
+// The right button going down alone over a window is a press the window
+// system would report.
+void count_right_press(State& s, WindowHandle window, MouseButtons before, MouseButtons after)
+{
+    if (after.right && !after.left && !after.middle && !before.right)
+        ++s.right_presses[window.value];
+}
+
 }  // namespace
 
 }  // namespace platform::headless::detail
@@ -227,9 +235,11 @@ Event next_event(Wait wait)
                 step.action();
             } else if (step.hold.frames > 0) {
                 s.hold = step.hold;
+                const MouseButtons before = s.buttons;
                 s.buttons = step.hold.buttons;
                 expect_window("hold_mouse", step.hold.window);
                 if (WindowState* w = live_window(step.hold.window)) {
+                    count_right_press(s, w->handle, before, s.buttons);
                     const FrameInsets f = frame_insets(w->style);
                     s.pointer = {w->outer.x + f.left + step.hold.position.x,
                                  w->outer.y + f.top + step.hold.position.y};
@@ -434,25 +444,49 @@ void drop_file(int window, std::string path)
     });
 }
 
-void move_mouse(int window, Point client_position, MouseButtons held)
+namespace {
+
+// The pointer goes to a client position of `window` and the buttons change
+// from their present state through `buttons` to `after`; the window gets one
+// mouse message per state, unless a control under the pointer takes them.
+void mouse_step(const char* action, int window, Point client_position, MouseButtons buttons,
+                MouseButtons after)
 {
     push([=] {
-        expect_window("move_mouse", window);
+        expect_window(action, window);
         WindowState* w = live_window(window);
         if (!w)
             return;
+        State& s = state();
         const FrameInsets f = frame_insets(w->style);
-        state().pointer = {w->outer.x + f.left + client_position.x, w->outer.y + f.top + client_position.y};
-        state().buttons = held;
+        s.pointer = {w->outer.x + f.left + client_position.x, w->outer.y + f.top + client_position.y};
+        count_right_press(s, w->handle, s.buttons, buttons);
+        s.buttons = after;
         if (!accepts_input(w, nullptr) || control_taking_mouse(*w, client_position))
             return;
         Event e;
         e.kind = EventKind::MouseEvent;
         e.dialog = w->number;
         e.window = w->handle;
-        e.button_held = held.left || held.right || held.middle;
-        state().pending.push_back(e);
+        for (const MouseButtons held : {buttons, after}) {
+            e.button_held = held.left || held.right || held.middle;
+            s.pending.push_back(e);
+            if (held == after && held == buttons)
+                break;
+        }
     });
+}
+
+}  // namespace
+
+void move_mouse(int window, Point client_position, MouseButtons held)
+{
+    mouse_step("move_mouse", window, client_position, held, held);
+}
+
+void tap_mouse(int window, Point client_position, MouseButtons buttons)
+{
+    mouse_step("tap_mouse", window, client_position, buttons, {});
 }
 
 void hold_mouse(int window, Point client_position, MouseButtons buttons, int frames)

@@ -136,6 +136,16 @@ void move_pointer_to(Point screen_position)
 
 MouseButtons mouse_buttons() { return state().buttons; }
 
+int take_right_presses(WindowHandle window)
+{
+    const auto found = state().right_presses.find(window.value);
+    if (found == state().right_presses.end())
+        return 0;
+    const int count = found->second;
+    state().right_presses.erase(found);
+    return count;
+}
+
 Size screen_size() { return state().screen; }
 
 std::int64_t monotonic_microseconds() { return state().clock; }

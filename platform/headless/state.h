@@ -61,6 +61,8 @@ struct State {
     std::vector<WindowHandle> activation_order;
     std::unordered_map<int, WindowHandle> last_focus;
     MouseButtons buttons;
+    // Presses of the right button alone per window handle, until taken.
+    std::unordered_map<int, int> right_presses;
     Point pointer;  // screen position
     PointerShape pointer_shape = PointerShape::Arrow;
     InterfaceLanguage interface_language = InterfaceLanguage::English;

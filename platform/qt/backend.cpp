@@ -176,6 +176,7 @@ void forget(WindowHandle handle)
     const auto at = b.entries.find(handle.value);
     if (at == b.entries.end())
         return;
+    b.right_presses.erase(handle.value);
     if (at->second.top_level) {
         for (const int control : at->second.controls) {
             const auto c = b.entries.find(control);

@@ -46,6 +46,8 @@ struct Backend {
     bool newest_is_move = false;
     unsigned long long show_count = 0;
     std::string dropped_file;  // of the latest FileDrop event
+    // Presses of the right button alone per window, until taken.
+    std::unordered_map<int, int> right_presses;
 };
 
 Backend& backend();

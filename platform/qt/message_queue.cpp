@@ -20,8 +20,9 @@ public:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
-            type != QEvent::MouseButtonRelease)
+        // The second press of a quick pair arrives as a double click.
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (type != QEvent::MouseMove && !press && type != QEvent::MouseButtonRelease)
             return false;
         if (!receiver->isWidgetType())
             return false;
@@ -37,6 +38,8 @@ public:
         if (signature == taken_by_control_ || !entry->widget->isEnabled())
             return false;
         const bool held = mouse->buttons() != Qt::NoButton;
+        if (press && mouse->button() == Qt::RightButton && mouse->buttons() == Qt::RightButton)
+            ++backend().right_presses[handle];
         if (type == QEvent::MouseMove)
             post_pointer_move(handle, held);
         else

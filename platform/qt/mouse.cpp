@@ -104,4 +104,16 @@ MouseButtons mouse_buttons()
     return buttons;
 }
 
+int take_right_presses(WindowHandle window)
+{
+    application();
+    auto& presses = backend().right_presses;
+    const auto found = presses.find(window.value);
+    if (found == presses.end())
+        return 0;
+    const int count = found->second;
+    presses.erase(found);
+    return count;
+}
+
 }  // namespace platform

@@ -95,15 +95,13 @@ expect_on_top "$view" "the view"
 
 step "stepping to the View menu's mode and opening the menu"
 read -r vx vy vw vh < <(client_geometry "$view")
-# Each click a pixel further: a move to where the pointer already is would
-# wait for a motion that never comes.
-for i in $(seq 12); do
-    title=$(xdotool getwindowname "$view")
-    [ "$title" = "$menu_mode_title" ] && break
-    click_at $((vx + vw / 2 + i)) $((vy + vh / 2)) 3
-    wait_for_quietly 1 sh -c "[ \"\$(xdotool getwindowname $view)\" != '$title' ]" || true
-done
-[ "$(xdotool getwindowname "$view")" = "$menu_mode_title" ] || fail "no mode '$menu_mode_title'"
+# Five quick clicks, press and release with no time between them, select
+# the fifth mode after the first: every press counts, however short.
+xdotool mousemove --sync $((vx + vw / 2 + 1)) $((vy + vh / 2))
+xdotool click --repeat 5 --delay 80 3
+wait_for "the mode '$menu_mode_title'" sh -c "[ \"\$(xdotool getwindowname $view)\" = '$menu_mode_title' ]"
+sleep 0.6
+[ "$(xdotool getwindowname "$view")" = "$menu_mode_title" ] || fail "more than five modes for five clicks"
 click_at $((vx + vw / 2)) $((vy + vh / 2)) 1
 expect_dialog_on_top "View" "$view" "the View menu" 1-view-menu
 menu=$(top_window)

@@ -89,6 +89,29 @@ bool repeat_due(ButtonRepeat& repeat, bool down, std::int64_t now, std::int64_t 
     return true;
 }
 
+// How many modes the right button selects in this frame: one per press the
+// window system reported, however short or quick, and while the button stays
+// down one more per interval. A press seen only in the button state waits
+// for its report, so that it counts once.
+int right_modes_due(ButtonRepeat& repeat, int presses, bool down, std::int64_t now)
+{
+    if (presses > 0) {
+        repeat.held = down;
+        repeat.next_due = now + right_repeat_delay_microseconds;
+        return presses;
+    }
+    if (!down) {
+        repeat.held = false;
+        return 0;
+    }
+    if (!repeat.held) {
+        repeat.held = true;
+        repeat.next_due = now + right_repeat_delay_microseconds;
+        return 0;
+    }
+    return repeat_due(repeat, true, now, right_repeat_delay_microseconds) ? 1 : 0;
+}
+
 void set_title(Program& program, const std::string& text)
 {
     platform::set_window_text(program.view_window, text);
@@ -291,8 +314,10 @@ void navigate(Program& program)
             }
         }
 
-        if (repeat_due(right, press == Press::RightAlone, now, right_repeat_delay_microseconds)) {
-            navigation.navigation_mode = next_mode(navigation.navigation_mode);
+        if (const int modes = right_modes_due(right, platform::take_right_presses(program.view_window),
+                                              press == Press::RightAlone, now)) {
+            for (int i = 0; i < modes; ++i)
+                navigation.navigation_mode = next_mode(navigation.navigation_mode);
             set_title(program, mode_hint(program, navigation.navigation_mode));
             stepped = true;
         }

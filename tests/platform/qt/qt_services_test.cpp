@@ -516,6 +516,32 @@ TEST_F(QtServices, AFrameReachesTheViewWindowWholeAtMostOncePerRefresh)
     destroy_window(view);
 }
 
+// A tap's press and release both arrive before the program reads the buttons;
+// the press must still be counted, once, and only for the right button alone.
+TEST_F(QtServices, RightPressesAreCountedPerWindowUntilTaken)
+{
+    const WindowHandle view = create_window(1, WindowStyle::ViewWindow, "View", {0, 0, 642, 501});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget(view)));
+    QWindow* const window = widget(view)->windowHandle();
+    for (int i = 0; i < 2; ++i) {
+        QTest::mousePress(window, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(5, 5));
+    }
+    // The second press of a quick pair reaches the window as a double click.
+    QMouseEvent double_click(QEvent::MouseButtonDblClick, QPointF(5, 5),
+                             widget(view)->mapToGlobal(QPointF(5, 5)), Qt::RightButton, Qt::RightButton,
+                             Qt::NoModifier);
+    QCoreApplication::sendEvent(widget(view), &double_click);
+    QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(window, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(take_right_presses(owner_), 0) << "the presses were the view's";
+    EXPECT_EQ(take_right_presses(view), 3) << "three taps; the press with the left button held is no press";
+    EXPECT_EQ(take_right_presses(view), 0) << "taken";
+}
+
 TEST_F(QtServices, PointerPositionIsInClientPixelsAndTheShapeFollowsTheProgram)
 {
     const WindowHandle view = create_window(1, WindowStyle::ViewWindow, "View", {0, 0, 642, 501});

@@ -411,6 +411,35 @@ TEST_F(Navigation, SeparateRightClicksEachSelectOnce)
     EXPECT_EQ(title(), "Left mouse button: Turn beta+/-");
 }
 
+// Taps were lost when the loop looked only at the button state of each frame:
+// a press and release between two frames, or presses faster than the repeat.
+TEST_F(Navigation, EveryReportedRightPressSelectsOnce)
+{
+    struct Case {
+        const char* name;
+        int taps;
+        bool frame_after_each;
+        NavigationMode mode;
+    };
+    const Case cases[] = {
+        {"one tap between two frames", 1, false, NavigationMode::right_left},
+        {"three taps between two frames", 3, false, NavigationMode::turn_beta},
+        {"five taps, one per frame", 5, true, NavigationMode::view_menu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        for (int i = 0; i < c.taps; ++i) {
+            hl::tap_mouse(1, centre, right_button);
+            if (c.frame_after_each)
+                hold(no_button, 1);
+        }
+        hold(no_button, 1);
+        run();
+        EXPECT_EQ(program_.navigation.navigation_mode, c.mode);
+    }
+}
+
 TEST_F(Navigation, ViewMenuModeReturnsToTheDistanceMode)
 {
     program_.navigation.navigation_mode = NavigationMode::view_menu;
