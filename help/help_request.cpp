@@ -6,6 +6,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "platform/shipped_files.h"
+
 namespace help {
 
 namespace {
@@ -72,9 +74,10 @@ fs::path find_help_file(const std::string& name, const fs::path& program_directo
         return find_in(requested.parent_path(), file_name);
     if (fs::path found = find_in(fs::path(), file_name); !found.empty())
         return found;
-    if (program_directory.empty())
-        return {};
-    return find_in(program_directory, file_name);
+    for (const std::string& folder : platform::shipped_file_folders(program_directory.string()))
+        if (fs::path found = find_in(folder, file_name); !found.empty())
+            return found;
+    return {};
 }
 
 }  // namespace help

@@ -29,8 +29,9 @@ std::optional<HelpRequest> parse_help_arguments(const std::vector<std::string>& 
 // mixed case and the files are shipped in one spelling, so a name matches
 // regardless of ASCII case when no file has its exact spelling (the first
 // such name in byte order wins). A name without a directory is looked up in
-// the current directory, then in `program_directory`, where the help files
-// are shipped beside the programs; a name with a directory only there.
+// the current directory, then where the help files are shipped: beside the
+// program (`program_directory`) or in the share folder of an installed one
+// (platform/shipped_files.h); a name with a directory only there.
 // Only regular files count. Empty when none is found.
 std::filesystem::path find_help_file(const std::string& name, const std::filesystem::path& program_directory);
 

@@ -1,5 +1,6 @@
 // The launcher's one run: the language from the first value of "3d_ini.dat"
-// in the current directory, or from a question, then the help at topic 13.
+// in the current directory (where the viewer keeps it: platform/shipped_files.h),
+// or from a question, then the help at topic 13.
 
 #include "slideshow/run_slideshow.h"
 
@@ -15,6 +16,7 @@
 #include "platform/alert.h"
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
+#include "platform/shipped_files.h"
 
 namespace slideshow {
 
@@ -66,9 +68,12 @@ OptionWordResult read_option_word(const std::string& path)
 
 int run_slideshow()
 {
+    // The viewer's own settings file, wherever it keeps it.
+    const std::string settings =
+        platform::settings_file_path(platform::this_program_settings_place(), platform::MakeFolder::No);
     std::string slideshow_help_file;
-    if (common::file_exists(settings_file_name)) {
-        const OptionWordResult word = read_option_word(settings_file_name);
+    if (common::file_exists(settings)) {
+        const OptionWordResult word = read_option_word(settings);
         if (word.error != ReadError::None) {
             report_read_error(word.error);
             return 1;

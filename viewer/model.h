@@ -50,6 +50,10 @@ struct Model {
     // The text of the model file last read whole (by the loader or the view saver).
     std::string model_text;
 
+    // Where the settings file is read and written: "3d_ini.dat" in the current
+    // folder, unless the viewer runs installed (platform/shipped_files.h).
+    std::string settings_file = "3d_ini.dat";
+
     // A settings file that exists but could not be read is never overwritten
     // with what the program holds instead.
     bool settings_file_unreadable = false;

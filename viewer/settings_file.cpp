@@ -1,4 +1,5 @@
-// The settings file "3d_ini.dat": 45 lines, one value each, in the current directory.
+// The settings file "3d_ini.dat": 45 lines, one value each, in the current
+// directory (or the configuration folder of an installed program).
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,6 @@ namespace viewer {
 
 namespace {
 
-constexpr const char* settings_file_name = "3d_ini.dat";
 constexpr int settings_lines = 45;
 // A settings file is a few hundred bytes; anything near this is not one.
 constexpr std::size_t settings_byte_limit = 1 << 20;
@@ -85,7 +85,7 @@ void set_defaults(Model& program)
 
 }  // namespace
 
-void load_settings(Model& program) { load_settings_file(program, settings_file_name); }
+void load_settings(Model& program) { load_settings_file(program, program.settings_file); }
 
 bool load_settings_file(Model& program, const std::string& path)
 {
@@ -164,14 +164,15 @@ bool write_settings_file(const Model& program)
 {
     if (program.settings_file_unreadable)
         return false;
-    return common::write_text_file(settings_file_name, settings_text(program)).ok();
+    return common::write_text_file(program.settings_file, settings_text(program)).ok();
 }
 
 bool save_settings(Model& program)
 {
     if (program.settings_file_unreadable)
         return false;  // the user was told at the start
-    const common::WriteResult written = common::write_text_file(settings_file_name, settings_text(program));
+    const common::WriteResult written =
+        common::write_text_file(program.settings_file, settings_text(program));
     if (written.ok())
         return true;
     report(program, "The settings could not be written to \"3d_ini.dat\".\r\n" + written.reason(), "Error",

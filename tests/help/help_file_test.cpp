@@ -256,6 +256,19 @@ TEST_F(HelpLookup, CurrentDirectoryFirstThenTheProgramsDirectory)
     EXPECT_EQ(find_help_file("VUVIDIV.AVU", programs()), fs::path("VUVIDIV.AVU"));
 }
 
+// An installed help viewer in PREFIX/bin found no file of PREFIX/share/orbelo.
+TEST_F(HelpLookup, AnInstalledViewerFindsItsFilesInShare)
+{
+    fs::create_directories(dir_ / "usr/bin");
+    fs::create_directories(dir_ / "usr/share/orbelo");
+    touch(dir_ / "usr/share/orbelo/Vuvidiv.avu");
+    EXPECT_EQ(find_help_file("VUVIDIV.AVU", dir_ / "usr/bin"), dir_ / "usr/share/orbelo/Vuvidiv.avu");
+    touch(dir_ / "usr/bin/Vuvidiv.avu");
+    EXPECT_EQ(find_help_file("VUVIDIV.AVU", dir_ / "usr/bin"), dir_ / "usr/bin/Vuvidiv.avu")
+        << "beside first";
+    EXPECT_TRUE(find_help_file("VODUVUD.ERU", dir_ / "usr/bin").empty());
+}
+
 TEST_F(HelpLookup, ANameWithADirectoryIsLookedUpOnlyThere)
 {
     touch(programs() / "Vuvidiv.avu");

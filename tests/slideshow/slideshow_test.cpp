@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "platform/headless/alert_script.h"
 #include "platform/headless/headless.h"
 #include "slideshow/run_slideshow.h"
+#include "tests/common/scoped_environment.h"
 
 namespace slideshow {
 namespace {
@@ -172,6 +175,28 @@ TEST_F(Launcher, SettingsAreLookedUpOnlyInTheCurrentDirectory)
     EXPECT_EQ(run_slideshow(), 0);
     EXPECT_EQ(hl::alerts().size(), 1u);
     expect_help("VUVIDIV.AVU");
+}
+
+// Where the viewer cannot keep its settings in the current folder, it keeps
+// them in the configuration folder, and the launcher reads them there.
+TEST_F(Launcher, InAFolderTheUserMayNotWriteTheSettingsComeFromTheConfigFolder)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write every folder";
+    fs::create_directories("config/orbelo");
+    write("config/orbelo/3d_ini.dat", "26\r\n");
+    fs::create_directory("locked");
+    write("locked/3d_ini.dat", "10\r\n");
+    fs::permissions("locked/3d_ini.dat", fs::perms::owner_read);
+    fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const common_test::ScopedEnvironment config_home("XDG_CONFIG_HOME", (dir_ / "config").string());
+    fs::current_path("locked");
+    const int status = run_slideshow();
+    fs::current_path(dir_);
+    fs::permissions("locked", fs::perms::owner_all);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(hl::alerts().empty());
+    expect_help("VODUVUD.ERU");
 }
 
 TEST_F(Launcher, DirectoryOfThatNameCountsAsMissing)

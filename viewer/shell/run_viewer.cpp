@@ -9,10 +9,12 @@
 
 #include "common/file_exists.h"
 #include "platform/file_drop.h"
+#include "platform/file_services.h"
 #include "platform/interface_language.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/session_end.h"
+#include "platform/shipped_files.h"
 #include "platform/window.h"
 #include "viewer/render/prepare_view.h"
 #include "viewer/scene/builtin_logo.h"
@@ -101,11 +103,11 @@ void set_language_texts(Program& program)
 {
     if (is_german(program)) {
         program.version_line = "Version 1.01d, letztes Update 12.12.1996 14:32:00";
-        program.info_file_name = "infodeut.txt";
+        program.info_file_name = platform::find_shipped_file("infodeut.txt", platform::program_directory());
         program.help_file_name = "Voduvud.eru";
     } else {
         program.version_line = "Version 1.01e, last update 12.12.1996 14:32:00";
-        program.info_file_name = "infoengl.txt";
+        program.info_file_name = platform::find_shipped_file("infoengl.txt", platform::program_directory());
         program.help_file_name = "Vuvidiv.avu";
     }
 }
@@ -159,6 +161,8 @@ void initialise_program(Program& program)
 void run_viewer(Program& program)
 {
     program.option_flags.value = 10;
+    program.settings_file =
+        platform::settings_file_path(platform::this_program_settings_place(), platform::MakeFolder::Yes);
     platform::set_pointer_shape(platform::PointerShape::Arrow);
     initialise_program(program);
     build_dialog(program, DialogKind::ControlPanel, "");

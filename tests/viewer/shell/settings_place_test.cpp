@@ -1,0 +1,79 @@
+// Where the viewer keeps its settings file: in the current folder when it can
+// be written there, else in the configuration folder.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/headless.h"
+#include "tests/common/scoped_environment.h"
+#include "tests/viewer/shell/fresh_directory.h"
+#include "viewer/shell/control_ids.h"
+#include "viewer/shell/run_viewer.h"
+
+namespace viewer {
+namespace {
+
+namespace fs = std::filesystem;
+namespace hl = platform::headless;
+
+std::string first_line(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+class SettingsPlace : public InFreshDirectory {};
+
+TEST_F(SettingsPlace, ReadAndWrittenInTheCurrentFolderOrTheConfigFolder)
+{
+    const common_test::ScopedEnvironment config_home("XDG_CONFIG_HOME", path("config"));
+    struct Case {
+        const char* name;
+        bool writable_folder;
+        const char* settings;  // relative to the test's folder
+    };
+    const Case cases[] = {
+        {"writable current folder: there, as always", true, "work/3d_ini.dat"},
+        {"read-only current folder: the config folder", false, "config/orbelo/3d_ini.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.writable_folder && ::geteuid() == 0)
+            continue;  // the superuser may write every folder
+        hl::reset();
+        fs::remove_all(path("config"));
+        fs::remove_all(path("work"));
+        fs::create_directory(path("work"));
+        const fs::path settings = path(c.settings);
+        fs::create_directories(settings.parent_path());
+        // A German settings file where it belongs: the program starts in German.
+        std::ofstream(settings, std::ios::binary) << "26\r\n";
+        if (!c.writable_folder)
+            fs::permissions(path("work"), fs::perms::owner_read | fs::perms::owner_exec);
+        fs::current_path(path("work"));
+
+        Program program;
+        hl::click(window_id::panel, panel::quit);
+        run_viewer(program);
+
+        fs::current_path(dir);
+        fs::permissions(path("work"), fs::perms::owner_all);
+        EXPECT_TRUE(is_german(program));
+        EXPECT_TRUE(hl::message_boxes().empty());
+        EXPECT_EQ(first_line(settings), "26\r");
+        EXPECT_GT(fs::file_size(settings), 4u) << "written again at Quit";
+        const bool other_written =
+            fs::exists(c.writable_folder ? path("config/orbelo/3d_ini.dat") : path("work/3d_ini.dat"));
+        EXPECT_FALSE(other_written);
+    }
+}
+
+}  // namespace
+}  // namespace viewer
