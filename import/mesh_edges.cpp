@@ -83,7 +83,8 @@ std::vector<std::uint32_t> weld_vertices(const std::vector<float>& positions, st
         }
     }
     welded.resize(bits.size());
-    std::memcpy(welded.data(), bits.data(), bits.size() * sizeof(float));
+    if (!bits.empty())
+        std::memcpy(welded.data(), bits.data(), bits.size() * sizeof(float));
     return remap;
 }
 
