@@ -59,12 +59,12 @@ EMSCRIPTEN_KEEPALIVE void orbelo_set_option(int bit, int on)
     if (bit == static_cast<int>(viewer::OptionFlag::german))
         web::set_german(state(), on != 0);
     else
-        state().program.option_flags.set(static_cast<viewer::OptionFlag>(bit), on != 0);
+        state().model.option_flags.set(static_cast<viewer::OptionFlag>(bit), on != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int orbelo_option(int bit)
 {
-    return state().program.option_flags.has(static_cast<viewer::OptionFlag>(bit)) ? 1 : 0;
+    return state().model.option_flags.has(static_cast<viewer::OptionFlag>(bit)) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int orbelo_load(const char* path, int width, int height)
@@ -85,8 +85,7 @@ EMSCRIPTEN_KEEPALIVE void orbelo_set_eye_colours(int black_background, int red_b
 // The eye colour of the view: 0 left, 1 right, as 0xRRGGBB.
 EMSCRIPTEN_KEEPALIVE int orbelo_eye_colour(int eye)
 {
-    const viewer::Rgb c =
-        eye == 0 ? state().program.active_colours.left : state().program.active_colours.right;
+    const viewer::Rgb c = eye == 0 ? state().model.active_colours.left : state().model.active_colours.right;
     return (c.red << 16) | (c.green << 8) | c.blue;
 }
 
@@ -107,34 +106,34 @@ EMSCRIPTEN_KEEPALIVE void orbelo_set_search(const char* keyword)
     web::set_search_keyword(state(), keyword);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* orbelo_search() { return out(state().program.search_keyword); }
+EMSCRIPTEN_KEEPALIVE const char* orbelo_search() { return out(state().model.search_keyword); }
 
 EMSCRIPTEN_KEEPALIVE int orbelo_saved_view_count()
 {
-    return static_cast<int>(state().program.saved_views.size());
+    return static_cast<int>(state().model.saved_views.size());
 }
 
 // The keyword of a saved view: its line up to the first comma.
 EMSCRIPTEN_KEEPALIVE const char* orbelo_saved_view_keyword(int index)
 {
-    const auto& views = state().program.saved_views;
+    const auto& views = state().model.saved_views;
     if (index < 0 || static_cast<std::size_t>(index) >= views.size())
         return out({});
     const std::string& line = views[static_cast<std::size_t>(index)];
     return out(line.substr(0, line.find(',')));
 }
 
-EMSCRIPTEN_KEEPALIVE double orbelo_distance() { return state().program.view.distance; }
+EMSCRIPTEN_KEEPALIVE double orbelo_distance() { return state().model.view.distance; }
 
-EMSCRIPTEN_KEEPALIVE int orbelo_point_count() { return state().program.scene.point_count; }
-EMSCRIPTEN_KEEPALIVE int orbelo_polyline_count() { return state().program.scene.polyline_count; }
+EMSCRIPTEN_KEEPALIVE int orbelo_point_count() { return state().model.scene.point_count; }
+EMSCRIPTEN_KEEPALIVE int orbelo_polyline_count() { return state().model.scene.polyline_count; }
 
 // A pointer at x < 0 means none given: the centre, unless a saved view places it.
 EMSCRIPTEN_KEEPALIVE void orbelo_start_view(int width, int height, int x, int y)
 {
-    std::optional<platform::Point> pointer;
+    std::optional<viewer::ClientPoint> pointer;
     if (x >= 0 && y >= 0)
-        pointer = platform::Point{x, y};
+        pointer = viewer::ClientPoint{x, y};
     web::start_view(state(), width, height, pointer);
 }
 

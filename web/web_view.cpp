@@ -9,20 +9,19 @@
 
 #include "common/format_number.h"
 #include "viewer/export/png_file.h"
+#include "viewer/render/prepare_view.h"
 #include "viewer/render/render_view.h"
 #include "viewer/scene/builtin_logo.h"
+#include "viewer/scene/load_messages.h"
 #include "viewer/scene/model_reader.h"
-#include "viewer/scene/saved_views.h"
-#include "viewer/shell/load_messages.h"
-#include "web/platform_stubs.h"
 
 namespace web {
 
 namespace {
 
+using viewer::Model;
 using viewer::NavigationMode;
 using viewer::OptionFlag;
-using viewer::Program;
 
 constexpr double pi = std::numbers::pi;
 
@@ -34,27 +33,14 @@ constexpr double right_interval = 500'000;  // a held right button selects again
 
 enum class Direction { First, Second };
 
-void select_active_colours(Program& program)
+const std::string& mode_hint(const Model& model, NavigationMode mode)
 {
-    const viewer::ColourSettings& c = program.colours;
-    const bool red_blue = program.option_flags.has(OptionFlag::red_blue_glasses);
-    const bool black = program.option_flags.has(OptionFlag::black_background);
-    program.active_colours.ink_colour = black ? c.presentation_colour_black : c.presentation_colour_white;
-    const viewer::EyeColours& pair =
-        black ? (red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green)
-              : (red_blue ? c.eye_colours_white_red_blue : c.eye_colours_white_red_green);
-    program.active_colours.left = pair.left;
-    program.active_colours.right = pair.right;
+    return model.navigation.mode_hints[viewer::mode_number(mode) / 2];
 }
 
-const std::string& mode_hint(const Program& program, NavigationMode mode)
+const char* first_title(const Model& model)
 {
-    return program.navigation.mode_hints[viewer::mode_number(mode) / 2];
-}
-
-const char* first_title(const Program& program)
-{
-    return viewer::is_german(program) ? view_title_german : view_title_english;
+    return viewer::is_german(model) ? view_title_german : view_title_english;
 }
 
 void apply_left_step(WebView& web, NavigationMode mode, Direction direction)
@@ -62,14 +48,14 @@ void apply_left_step(WebView& web, NavigationMode mode, Direction direction)
     if (mode == NavigationMode::distance || mode == NavigationMode::turn_beta ||
         mode == NavigationMode::spatial || mode == NavigationMode::view_menu)
         web.title_is_first = false;
-    Program& program = web.program;
-    viewer::ViewState& view = program.view;
+    Model& model = web.model;
+    viewer::ViewState& view = model.view;
     const bool first = direction == Direction::First;
     const double shift_step = view.distance / 100;
     switch (mode) {
     case NavigationMode::distance:
         view.distance = first ? std::min(view.distance * 1.1, 1e99) : view.distance * 0.9;
-        web.title = mode_hint(program, mode) + " [vy=" + common::format_number(view.distance) + "]";
+        web.title = mode_hint(model, mode) + " [vy=" + common::format_number(view.distance) + "]";
         break;
     case NavigationMode::right_left:
         view.shift_right_left =
@@ -91,17 +77,17 @@ void apply_left_step(WebView& web, NavigationMode mode, Direction direction)
                 view.beta_rad += 2 * pi;
         }
         web.title =
-            mode_hint(program, mode) + " [beta=" + common::format_number(view.beta_rad / pi * 180) + "]";
+            mode_hint(model, mode) + " [beta=" + common::format_number(view.beta_rad / pi * 180) + "]";
         break;
     case NavigationMode::spatial:
         view.stereo_angle =
             first ? std::min(view.stereo_angle * 1.1, 0.2) : std::max(view.stereo_angle * 0.9, 1e-6);
-        web.title = mode_hint(program, mode) + " [va=" + common::format_number(view.stereo_angle) + "]";
+        web.title = mode_hint(model, mode) + " [va=" + common::format_number(view.stereo_angle) + "]";
         break;
     case NavigationMode::view_menu:
         web.view_menu_requested = true;
-        program.navigation.navigation_mode = NavigationMode::distance;
-        web.title = mode_hint(program, NavigationMode::distance);
+        model.navigation.navigation_mode = NavigationMode::distance;
+        web.title = mode_hint(model, NavigationMode::distance);
         break;
     }
 }
@@ -137,7 +123,7 @@ Press classify(int buttons)
 // One pass of the view's button handling at time `now`.
 double handle_buttons(WebView& web, double now)
 {
-    viewer::NavigationState& navigation = web.program.navigation;
+    viewer::NavigationState& navigation = web.model.navigation;
     const Press press = classify(web.buttons);
     const NavigationMode mode = viewer::valid_mode(navigation.navigation_mode);
     const std::size_t index = viewer::mode_number(mode);
@@ -156,7 +142,7 @@ double handle_buttons(WebView& web, double now)
     }
     if (repeat_due(web.right, press == Press::RightAlone, now, right_interval)) {
         navigation.navigation_mode = viewer::next_mode(navigation.navigation_mode);
-        web.title = mode_hint(web.program, navigation.navigation_mode);
+        web.title = mode_hint(web.model, navigation.navigation_mode);
         web.title_is_first = false;
     }
     if (web.left.held && press == Press::LeftAlone)
@@ -170,78 +156,58 @@ double handle_buttons(WebView& web, double now)
 
 void reset_settings(WebView& web)
 {
-    const bool german = viewer::is_german(web.program);
-    web.program = Program{};
-    web.program.option_flags.set(OptionFlag::stereo_on, true);
-    web.program.option_flags.set(OptionFlag::german, german);
+    const bool german = viewer::is_german(web.model);
+    web.model = Model{};
+    web.model.option_flags.set(OptionFlag::stereo_on, true);
+    web.model.option_flags.set(OptionFlag::german, german);
 }
 
 bool load_model(WebView& web, const std::string& path, int width, int height)
 {
-    Program& program = web.program;
-    program.view.surface_width = std::max(width, 1);
-    program.view.surface_height = std::max(height, 1);
+    Model& model = web.model;
+    model.view.surface_width = std::max(width, 1);
+    model.view.surface_height = std::max(height, 1);
     web.messages.clear();
-    program.message_sink = [&web](Program&, const viewer::Message& message) {
+    model.message_sink = [&web](Model&, const viewer::Message& message) {
         web.messages.push_back({std::string(message.english_title), std::string(message.english_text),
                                 std::string(message.german_title), std::string(message.german_text)});
     };
     // The load fits the view to the scene; a failed load leaves it unfitted.
-    program.view.distance = std::nan("");
-    viewer::load_model_with_capped_messages(program, path);
-    const bool loaded = !std::isnan(program.view.distance);
+    model.view.distance = std::nan("");
+    viewer::load_model_with_capped_messages(model, path);
+    const bool loaded = !std::isnan(model.view.distance);
     if (!loaded)
-        program.view.distance = viewer::ViewState{}.distance;
-    program.message_sink = nullptr;
+        model.view.distance = viewer::ViewState{}.distance;
+    model.message_sink = nullptr;
     return loaded;
 }
 
-void start_view(WebView& web, int width, int height, std::optional<platform::Point> pointer)
+void start_view(WebView& web, int width, int height, std::optional<viewer::ClientPoint> pointer)
 {
-    Program& program = web.program;
-    viewer::ViewState& view = program.view;
+    Model& model = web.model;
+    viewer::ViewState& view = model.view;
     view.surface_width = std::max(width, 1);
     view.surface_height = std::max(height, 1);
-    view.stereo_angle = program.option_flags.has(OptionFlag::stereo_on) ? viewer::stereo_angle_on : 0.0;
-    select_active_colours(program);
-    program.navigation.navigation_mode = NavigationMode::distance;
-    stubs::set_screen_size({view.surface_width + 2, view.surface_height + 21});
-    stubs::forget_pointer_moves();
-    viewer::apply_saved_view(program);
-    view.alpha_rad = view.alpha_deg * pi / 180;
-    view.beta_rad = view.beta_deg * pi / 180;
-    view.gamma_rad = view.gamma_deg * pi / 180;
-    web.title = first_title(program);
+    model.navigation.navigation_mode = NavigationMode::distance;
+    viewer::prepare_view(model, pointer);
+    web.title = first_title(model);
     web.title_is_first = true;
     web.buttons = 0;
     web.left = {};
     web.right = {};
-    if (stubs::pointer_moved()) {
-        follow_pointer(web, std::clamp<int>(view.cursor_x, 0, view.surface_width),
-                       std::clamp<int>(view.cursor_y, 0, view.surface_height));
-    } else if (pointer) {
-        follow_pointer(web, pointer->x, pointer->y);
-    }
     if (web.frame.width() != view.surface_width || web.frame.height() != view.surface_height)
         web.frame = platform::RasterSurface(view.surface_width, view.surface_height);
 }
 
-platform::Point start_pointer(const WebView& web)
+viewer::ClientPoint start_pointer(const WebView& web)
 {
-    const viewer::ViewState& view = web.program.view;
+    const viewer::ViewState& view = web.model.view;
     const double x = view.surface_width - view.gamma_rad * view.surface_width / (2 * pi);
     const double y = view.alpha_rad * view.surface_height / (2 * pi);
     return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
 }
 
-void follow_pointer(WebView& web, int x, int y)
-{
-    viewer::ViewState& view = web.program.view;
-    if (view.surface_width <= 0 || view.surface_height <= 0)
-        return;
-    view.gamma_rad = 2 * pi * (view.surface_width - x) / view.surface_width;
-    view.alpha_rad = 2 * pi * y / view.surface_height;
-}
+void follow_pointer(WebView& web, int x, int y) { viewer::turn_by_pointer(web.model.view, {x, y}); }
 
 double set_buttons(WebView& web, int buttons, double now)
 {
@@ -253,41 +219,41 @@ double button_tick(WebView& web, double now) { return handle_buttons(web, now); 
 
 void set_eye_colours(WebView& web, bool black_background, bool red_blue, viewer::EyeColours colours)
 {
-    viewer::ColourSettings& c = web.program.colours;
+    viewer::ColourSettings& c = web.model.colours;
     (black_background ? (red_blue ? c.eye_colours_black_red_blue : c.eye_colours_black_red_green)
                       : (red_blue ? c.eye_colours_white_red_blue : c.eye_colours_white_red_green)) = colours;
 }
 
-void set_search_keyword(WebView& web, const std::string& keyword) { web.program.search_keyword = keyword; }
+void set_search_keyword(WebView& web, const std::string& keyword) { web.model.search_keyword = keyword; }
 
 void set_german(WebView& web, bool german)
 {
-    web.program.option_flags.set(OptionFlag::german, german);
-    web.program.navigation.mode_hints = viewer::build_mode_hints(german);
+    web.model.option_flags.set(OptionFlag::german, german);
+    web.model.navigation.mode_hints = viewer::build_mode_hints(german);
     web.title = web.title_is_first
-                    ? first_title(web.program)
-                    : mode_hint(web.program, viewer::valid_mode(web.program.navigation.navigation_mode));
+                    ? first_title(web.model)
+                    : mode_hint(web.model, viewer::valid_mode(web.model.navigation.navigation_mode));
 }
 
 void show_logo(WebView& web, int width, int height)
 {
-    Program& program = web.program;
-    program.view.surface_width = std::max(width, 1);
-    program.view.surface_height = std::max(height, 1);
-    program.scene.point_count = 0;
-    program.scene.polyline_count = 0;
-    program.scene.object_count = 0;
-    program.saved_views.clear();
-    viewer::load_builtin_logo(program);
+    Model& model = web.model;
+    model.view.surface_width = std::max(width, 1);
+    model.view.surface_height = std::max(height, 1);
+    model.scene.point_count = 0;
+    model.scene.polyline_count = 0;
+    model.scene.object_count = 0;
+    model.saved_views.clear();
+    viewer::load_builtin_logo(model);
     web.messages.clear();
 }
 
 const std::vector<std::uint8_t>& render_rgba(WebView& web)
 {
-    Program& program = web.program;
-    program.current_surface = &web.frame;
-    viewer::render_view(program, viewer::EyeThreads::One);
-    program.current_surface = nullptr;
+    Model& model = web.model;
+    model.current_surface = &web.frame;
+    viewer::render_view(model, viewer::EyeThreads::One);
+    model.current_surface = nullptr;
     const std::size_t count =
         static_cast<std::size_t>(web.frame.width()) * static_cast<std::size_t>(web.frame.height());
     web.rgba.resize(count * 4);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/surface/raster_surface.h"
-#include "viewer/program.h"
+#include "viewer/model.h"
 
 namespace web {
 
@@ -28,7 +28,7 @@ struct ButtonRepeat {
 };
 
 struct WebView {
-    viewer::Program program;
+    viewer::Model model;
     std::vector<LoadMessage> messages;  // of the last load, the cap's summary included
     std::string title;
     bool title_is_first = true;  // the mouse-button hint a view opens with
@@ -52,10 +52,10 @@ bool load_model(WebView& view, const std::string& path, int width, int height);
 // stereo angle, colours, first mode, the saved views the search word selects.
 // The pointer is where a saved view put it, else `pointer`; with neither the
 // angles are those of the settings until the pointer moves.
-void start_view(WebView& view, int width, int height, std::optional<platform::Point> pointer);
+void start_view(WebView& view, int width, int height, std::optional<viewer::ClientPoint> pointer);
 
 // Where the pointer stands after start_view, in the frame's pixels.
-platform::Point start_pointer(const WebView& view);
+viewer::ClientPoint start_pointer(const WebView& view);
 
 // The pointer at (x, y) of the frame turns the model, as in the view window.
 void follow_pointer(WebView& view, int x, int y);

@@ -1,11 +1,11 @@
 #pragma once
 // A badly broken model file reports one message per bad line: thousands of
-// boxes, each waiting for OK. The shell shows the first messages of a load
-// and counts the rest, which it reports once, in one box, when the load ends.
+// boxes, each waiting for OK. A front end shows the first messages of a load
+// and counts the rest, which it reports once, in one message, when the load ends.
 
 #include <string>
 
-#include "viewer/program.h"
+#include "viewer/model.h"
 #include "viewer/scene/model_reader.h"
 
 namespace viewer {
@@ -17,8 +17,8 @@ inline constexpr int shown_load_messages = 20;
 // name from outside.
 using ModelLoad = void (*)(Model& model, const std::string& file_name);
 
-// A load with the program's messages capped for this one load.
-void load_model_with_capped_messages(Program& program, const std::string& file_name,
+// A load with the model's messages capped for this one load.
+void load_model_with_capped_messages(Model& model, const std::string& file_name,
                                      ModelLoad load = load_model_file);
 
 }  // namespace viewer
