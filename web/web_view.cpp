@@ -189,7 +189,9 @@ void start_view(WebView& web, int width, int height, std::optional<viewer::Clien
     view.surface_width = std::max(width, 1);
     view.surface_height = std::max(height, 1);
     model.navigation.navigation_mode = NavigationMode::distance;
-    viewer::prepare_view(model, pointer);
+    // Until the pointer comes over the canvas it stands at the centre, as
+    // orbelo-render draws a picture that no saved view places.
+    viewer::prepare_view(model, pointer.value_or(viewer::client_centre(view)));
     web.title = first_title(model);
     web.title_is_first = true;
     web.buttons = 0;

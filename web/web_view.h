@@ -50,8 +50,7 @@ bool load_model(WebView& view, const std::string& path, int width, int height);
 
 // Starts a view of `width` x `height` device pixels as the view command does:
 // stereo angle, colours, first mode, the saved views the search word selects.
-// The pointer is where a saved view put it, else `pointer`; with neither the
-// angles are those of the settings until the pointer moves.
+// The pointer is where a saved view put it, else `pointer`, else the centre.
 void start_view(WebView& view, int width, int height, std::optional<viewer::ClientPoint> pointer);
 
 // Where the pointer stands after start_view, in the frame's pixels.
