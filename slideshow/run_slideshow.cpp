@@ -89,7 +89,7 @@ int run_slideshow()
         platform::message_box(platform::WindowHandle{},
                               german
                                   ? "Das Hilfeprogramm orbelo-help fehlt neben diesem Programm; die "
-                                    "Diaschau kann nicht gezeigt werden."
+                                    "Diashow kann nicht gezeigt werden."
                                   : "The help viewer orbelo-help is missing beside this program; the slide "
                                     "show cannot be shown.",
                               german ? "Fehler" : "Error", platform::MessageButtons::Ok);

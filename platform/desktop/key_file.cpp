@@ -9,6 +9,12 @@ namespace platform::desktop {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool is_control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+}  // namespace
+
 std::string trimmed(std::string_view text) { return std::string(common::trim(text, " \t\r")); }
 
 std::string entry_value(std::string_view text)
@@ -20,7 +26,7 @@ std::string entry_value(std::string_view text)
         case '\n': value += "\\n"; break;
         case '\t': value += "\\t"; break;
         case '\r': value += "\\r"; break;
-        default: value += static_cast<unsigned char>(c) < 0x20 ? ' ' : c; break;
+        default: value += is_control(c) ? ' ' : c; break;
         }
     }
     return value;
@@ -32,7 +38,7 @@ std::string exec_argument(std::string_view text)
     for (const char c : text) {
         if (c == '"' || c == '`' || c == '$' || c == '\\')
             quoted += '\\';
-        quoted += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        quoted += is_control(c) ? ' ' : c;
     }
     quoted += '"';
     std::string value;

@@ -1,7 +1,8 @@
 #pragma once
 // The freedesktop key-file format of desktop entries, directory entries and
 // mimeapps.list: "[Group]" headers and "Key=value" lines, string values with
-// their escapes, and the Exec key's own quoting and field codes.
+// their escapes, and the Exec key's own quoting and field codes. Control
+// characters are the C0 ones and DEL.
 
 #include <filesystem>
 #include <string>

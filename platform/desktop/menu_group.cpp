@@ -21,7 +21,7 @@ std::string xml_text(std::string_view text)
         case '&': escaped += "&amp;"; break;
         case '<': escaped += "&lt;"; break;
         case '>': escaped += "&gt;"; break;
-        default: escaped += static_cast<unsigned char>(c) < 0x20 ? ' ' : c; break;
+        default: escaped += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c; break;
         }
     }
     return escaped;

@@ -318,5 +318,50 @@ TEST(ShippedHelpFiles, HaveContentsAndTheSlideShow)
     }
 }
 
+// The help said Find marks the labels that begin with the word; the view
+// marks those that contain it. And the German menu entry said "Diaschau"
+// where the help says "Diashow".
+TEST(ShippedHelpFiles, SayWhatTheProgramsDo)
+{
+    struct Case {
+        const char* file;
+        const char* menu_entry;  // the slide show's entry in pm_ini.inf
+        const char* slide_show;  // the title of its topic: the word of the entry
+        std::vector<const char*> said;
+        std::vector<const char*> never_said;
+    };
+    const Case cases[] = {
+        {"Vuvidiv.avu",
+         "\"Orbelo slide show\"",
+         "Slide show",
+         {"Lines whose label\ncontains the word", "The lines whose labels contain it"},
+         {"begins with the word", "begin with it"}},
+        {"Voduvud.eru",
+         "\"Orbelo Diashow\"",
+         "Diashow",
+         {"Linien, deren Bezeichnung das Wort enthält", "Die Linien, deren Bezeichnung das Wort enthält"},
+         {"mit dem Wort beginnt", "damit beginnt", "Diaschau"}},
+    };
+    const auto text_of = [](const char* name) {
+        std::ifstream in(fs::path(ORBELO_SOURCE_DIR) / "dist" / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string group_file = text_of("pm_ini.inf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string text = text_of(c.file);
+        for (const char* phrase : c.said)
+            EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
+        for (const char* phrase : c.never_said)
+            EXPECT_EQ(text.find(phrase), std::string::npos) << phrase;
+        EXPECT_NE(group_file.find(c.menu_entry), std::string::npos) << c.menu_entry;
+        const HelpParseResult read = read_help_file(fs::path(ORBELO_SOURCE_DIR) / "dist" / c.file);
+        ASSERT_TRUE(read.document);
+        const std::optional<std::size_t> slides = find_topic(*read.document, 13);
+        ASSERT_TRUE(slides);
+        EXPECT_EQ(read.document->topics[*slides].title, c.slide_show);
+    }
+}
+
 }  // namespace
 }  // namespace help

@@ -248,7 +248,7 @@ TEST_F(ProgramGroup, ShippedGroupFile)
         hl::program_manager().executed[0],
         "[CreateGroup(Orbelo)]"
         "[AddItem(\"/opt/orbelo/Orbelo %f\",Orbelo,\"/opt/orbelo/orbelo.svg\",0,-1,-1,\"/opt/orbelo/\")]"
-        "[AddItem(\"/opt/orbelo/slideshow\",\"Orbelo Diaschau\",\"/opt/orbelo/orbelo.svg\",0,-1,-1,"
+        "[AddItem(\"/opt/orbelo/slideshow\",\"Orbelo Diashow\",\"/opt/orbelo/orbelo.svg\",0,-1,-1,"
         "\"/opt/orbelo/\")][ShowGroup(Orbelo,1)]")
         << "quoted, so that a comma in the target stays in its argument";
 }

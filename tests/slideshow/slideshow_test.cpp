@@ -225,7 +225,7 @@ TEST_F(MissingHelpViewer, IsReportedInTheLanguageAndEndsWithStatusOne)
          "The help viewer orbelo-help is missing beside this program; the slide show cannot be shown.",
          "Error"},
         {"German", "26\r\n",
-         "Das Hilfeprogramm orbelo-help fehlt neben diesem Programm; die Diaschau kann nicht gezeigt werden.",
+         "Das Hilfeprogramm orbelo-help fehlt neben diesem Programm; die Diashow kann nicht gezeigt werden.",
          "Fehler"},
     };
     for (const Case& c : cases) {

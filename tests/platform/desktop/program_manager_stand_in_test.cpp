@@ -151,17 +151,17 @@ TEST_F(StandIn, TheGroupIsOneFolderAndAnotherInstallReplacesIt)
     platform::program_manager_terminate();
     ASSERT_TRUE(platform::program_manager_initiate());
     execute("[CreateGroup(Orbelo)][AddItem(/bin/true,Orbelo)]"
-            "[AddItem(/bin/true,Orbelo Diaschau)][ShowGroup(Orbelo,1)]");
+            "[AddItem(/bin/true,Orbelo Diashow)][ShowGroup(Orbelo,1)]");
     platform::program_manager_terminate();
     EXPECT_FALSE(fs::exists(applications() / "Orbelo" / "Orbelo_slide_show.desktop"))
         << "the other language's entry goes";
-    EXPECT_TRUE(fs::exists(applications() / "Orbelo" / "Orbelo_Diaschau.desktop"));
+    EXPECT_TRUE(fs::exists(applications() / "Orbelo" / "Orbelo_Diashow.desktop"));
     EXPECT_EQ(read(data / "desktop-directories" / "Orbelo.directory"),
               "[Desktop Entry]\nType=Directory\nName=Orbelo\n");
     const std::string menu = read(root / "config" / "menus" / "applications-merged" / "Orbelo.menu");
     EXPECT_NE(menu.find("<Directory>Orbelo.directory</Directory>"), std::string::npos) << menu;
     EXPECT_NE(menu.find("<Filename>Orbelo-Orbelo.desktop</Filename>\n"
-                        "      <Filename>Orbelo-Orbelo_Diaschau.desktop</Filename>\n    </Include>"),
+                        "      <Filename>Orbelo-Orbelo_Diashow.desktop</Filename>\n    </Include>"),
               std::string::npos)
         << menu;
 }
