@@ -31,7 +31,8 @@ const SampleModel sample_models[] = {
     {"cube copied into a 3 x 3 x 3 block by two copy blocks", "CUBES.3DL", 216, 162, 1, 0, ""},
     {"eight-toothed gear extruded along the depth", "GEAR.3DL", 64, 34, 1, 0, ""},
     {"house with three saved views, one chosen by FIND", "HOUSE.3DL", 30, 16, 1, 3, "garden"},
-    {"38-point ring swept 860 times, close to 32,767 points and lines", "DENSE.3DL", 32718, 32756, 1, 0, ""},
+    {"38-point ring copied 861 times along a knot, close to 32,767 points and lines", "DENSE.3DL", 32756,
+     32756, 1, 0, ""},
 };
 
 TEST(SampleModels, LoadWithoutMessagesAndWithTheirCounts)
