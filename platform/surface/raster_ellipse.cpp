@@ -85,6 +85,7 @@ Span row_span(const EllipseBox& box, std::int64_t y)
 
 void RasterSurface::ellipse(int left, int top, int right, int bottom)
 {
+    known_fill_ = Unknown;
     raster::with_combine(raster_op_, [&](auto combine) { draw_ellipse(left, top, right, bottom, combine); });
 }
 

@@ -315,6 +315,7 @@ void RasterSurface::draw_segments(const Segment* segments, std::size_t count)
 {
     if (count == 0)
         return;
+    known_fill_ = Unknown;
     const Target target{pixels_.get(),       width_, height_, pen_, octants_.data(), short_lines_.data(),
                         medium_lines_.data()};
     raster::with_combine(

@@ -53,7 +53,12 @@ public:
     int height() const { return height_; }
     // Pixels from one row to the next; always equal to width().
     int stride() const { return width_; }
-    Pixel* pixels() { return pixels_.get(); }
+    // Writable pixels: the buffer is no longer known to be all background.
+    Pixel* pixels()
+    {
+        known_fill_ = Unknown;
+        return pixels_.get();
+    }
     const Pixel* pixels() const { return pixels_.get(); }
     // The buffer, alive for as long as this pointer is held: for a window that
     // shows the frame without copying it, and may outlive the surface.
@@ -65,7 +70,8 @@ public:
     // Kept for completeness: one-pixel solid pens and pattern brushes draw
     // no background, so the mode changes nothing here.
     void set_background_mode(BackgroundMode mode) override { background_mode_ = mode; }
-    // Independent of the raster operation, like a pattern copy.
+    // Independent of the raster operation, like a pattern copy. Costs nothing
+    // when the whole buffer is known to hold that background already.
     void fill_background(BackgroundFill fill, int width, int height) override;
     void select_pen(ColourValue colour) override { pen_ = pixel_from_colour(colour); }
     void set_text_colour(ColourValue colour) override { text_ = pixel_from_colour(colour); }
@@ -91,6 +97,12 @@ public:
     // Combines each pixel of other (of the same size) into this buffer by the
     // selected raster operation: how two eye images drawn apart become one.
     void combine(const RasterSurface& other);
+    // The same, with other filled with `other_fill` in the same pass, so that
+    // other is ready for its next picture without a pass of its own (its next
+    // fill_background of that colour costs nothing). With Threads::Two the
+    // lower half of the rows is done on a second thread.
+    enum class Threads { One, Two };
+    void combine_and_fill(RasterSurface& other, BackgroundFill other_fill, Threads threads);
 
     RasterOp raster_op() const { return raster_op_; }
     BackgroundMode background_mode() const { return background_mode_; }
@@ -104,12 +116,20 @@ public:
 private:
     static std::vector<std::ptrdiff_t> line_offsets(int stride, int reach);
 
+    void combine_rows_and_fill(RasterSurface& other, int first_row, int end_row, Pixel other_background);
+
     template <class Combine>
     void draw_ellipse(int left, int top, int right, int bottom, Combine combine);
+
+    // What the whole buffer is known to hold: one of the background fills,
+    // or anything (Unknown) once something may have been drawn.
+    static constexpr int Unknown = -1;
+    static int fill_code(BackgroundFill fill) { return fill == BackgroundFill::White ? 1 : 0; }
 
     int width_ = 0;
     int height_ = 0;
     std::size_t pixel_count_ = 0;
+    int known_fill_ = 0;  // a new buffer is black
     std::shared_ptr<Pixel[]> pixels_;
     // By octant: bit 0 set when x falls, bit 1 when y falls, bit 2 when y is
     // the major axis.

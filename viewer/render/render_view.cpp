@@ -339,7 +339,7 @@ platform::RasterSurface& left_eye_buffer(int width, int height)
 // Each eye image into its own buffer at the same time, the left one on a
 // second thread with projections of its own (the right one's stay in the
 // scene, as after the one-thread path); then the left buffer is combined into
-// the frame by the raster operation. OR on black and AND on white are
+// the frame by the raster operation, on both threads. OR on black and AND on white are
 // commutative and the background is their neutral value, so the frame is the
 // one-thread frame, pixel for pixel.
 void draw_eyes_in_parallel(Model& program, platform::RasterSurface& frame)
@@ -368,7 +368,12 @@ void draw_eyes_in_parallel(Model& program, platform::RasterSurface& frame)
     right.eye_image(Renderer::Eye::Right);
     if (worker.joinable())
         worker.join();
-    frame.combine(left_buffer);
+    // The left buffer gets its background back in the same pass, so that the
+    // next frame need not fill it; both threads share the pass.
+    const bool black = program.option_flags.has(OptionFlag::black_background);
+    frame.combine_and_fill(left_buffer,
+                           black ? platform::BackgroundFill::Black : platform::BackgroundFill::White,
+                           platform::RasterSurface::Threads::Two);
 }
 
 }  // namespace

@@ -176,3 +176,105 @@ TEST(RasterSurface, CombineAppliesTheRasterOperationPixelByPixel)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<Pixel> all_pixels(const RasterSurface& surface)
+{
+    return {surface.pixels(),
+            surface.pixels() + static_cast<std::size_t>(surface.width()) * surface.height()};
+}
+
+// Each pixel of `other` is combined in, and `other` is left all background,
+// on one thread or two, for every height a split into halves can meet.
+TEST(RasterSurface, CombineAndFillLeavesTheOtherBufferBackground)
+{
+    struct Case {
+        const char* name;
+        RasterOp op;
+        BackgroundFill fill;
+        int height;
+        RasterSurface::Threads threads;
+    };
+    const Case cases[] = {
+        {"OR on black, one thread", RasterOp::MergePen, BackgroundFill::Black, 4,
+         RasterSurface::Threads::One},
+        {"OR on black, two threads", RasterOp::MergePen, BackgroundFill::Black, 4,
+         RasterSurface::Threads::Two},
+        {"AND on white, an odd height", RasterOp::MaskPen, BackgroundFill::White, 3,
+         RasterSurface::Threads::Two},
+        {"one row on two threads", RasterOp::MergePen, BackgroundFill::Black, 1, RasterSurface::Threads::Two},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RasterSurface frame(5, c.height);
+        RasterSurface other(5, c.height);
+        std::vector<Pixel> expected;
+        for (int i = 0; i < 5 * c.height; ++i) {
+            frame.pixels()[i] = 0x0F0F00u + static_cast<Pixel>(i);
+            other.pixels()[i] = 0x3300F0u + static_cast<Pixel>(i);
+            expected.push_back(c.op == RasterOp::MergePen ? frame.pixels()[i] | other.pixels()[i]
+                                                          : frame.pixels()[i] & other.pixels()[i]);
+        }
+        frame.set_raster_op(c.op);
+        frame.combine_and_fill(other, c.fill, c.threads);
+        EXPECT_EQ(all_pixels(frame), expected);
+        const Pixel background = c.fill == BackgroundFill::White ? 0xFFFFFFu : 0u;
+        EXPECT_EQ(all_pixels(other), std::vector<Pixel>(5 * c.height, background));
+    }
+}
+
+// A fill that the buffer already holds is skipped; each way of drawing makes
+// the next fill real again.
+TEST(RasterSurface, AFillIsSkippedOnlyWhileNothingWasDrawn)
+{
+    struct Case {
+        const char* name;
+        void (*draw)(RasterSurface&);
+    };
+    const Case cases[] = {
+        {"a line",
+         [](RasterSurface& s) {
+             s.move_to(0, 1);
+             s.line_to(3, 1);
+         }},
+        {"segments",
+         [](RasterSurface& s) {
+             const platform::Segment segment{0, 0, 2, 2};
+             s.draw_segments(&segment, 1);
+         }},
+        {"an ellipse", [](RasterSurface& s) { s.ellipse(0, 0, 4, 3); }},
+        {"writable pixels", [](RasterSurface& s) { s.pixels()[5] = 0x010203u; }},
+        {"a combination into it",
+         [](RasterSurface& s) {
+             RasterSurface lit(4, 3);
+             lit.fill_background(BackgroundFill::White, 4, 3);
+             s.combine(lit);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RasterSurface surface(4, 3);
+        surface.set_raster_op(RasterOp::MergePen);
+        surface.select_pen(colour(255, 255, 255));
+        surface.fill_background(BackgroundFill::Black, 4, 3);
+        c.draw(surface);
+        ASSERT_NE(all_pixels(surface), std::vector<Pixel>(12, 0u));
+        surface.fill_background(BackgroundFill::Black, 4, 3);
+        EXPECT_EQ(all_pixels(surface), std::vector<Pixel>(12, 0u));
+    }
+    // After combine_and_fill the other buffer is known to be background, and
+    // drawing on it still makes its next fill real.
+    RasterSurface frame(4, 3);
+    RasterSurface other(4, 3);
+    frame.set_raster_op(RasterOp::MergePen);
+    frame.combine_and_fill(other, BackgroundFill::White, RasterSurface::Threads::One);
+    other.set_raster_op(RasterOp::MaskPen);
+    other.select_pen(0);
+    other.move_to(0, 0);
+    other.line_to(4, 0);
+    other.fill_background(BackgroundFill::White, 4, 3);
+    EXPECT_EQ(all_pixels(other), std::vector<Pixel>(12, 0xFFFFFFu));
+}
+
+}  // namespace
