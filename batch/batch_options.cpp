@@ -1,5 +1,5 @@
-// Parsing of orbelo-render's command line. Every option takes its value as
-// the next argument or after "=".
+// orbelo-render's command line, declared as one table of options; adding an
+// option is one row and, where it takes a value, its reading.
 
 #include "batch/batch_options.h"
 
@@ -9,6 +9,9 @@
 #include <initializer_list>
 #include <string_view>
 #include <utility>
+
+#include "batch/batch_messages.h"
+#include "common/command_line.h"
 
 namespace batch {
 
@@ -50,11 +53,6 @@ bool pick(const std::string& value, std::initializer_list<std::pair<std::string_
     return false;
 }
 
-std::string bad_choice(const char* what, const std::string& value, const char* choices)
-{
-    return std::string("bad ") + what + " \"" + value + "\": give " + choices;
-}
-
 std::string lower(std::string text)
 {
     for (char& c : text)
@@ -85,179 +83,141 @@ std::string picture_in_dir(const std::string& dir, const std::string& model)
     return (std::filesystem::path(dir) / name).string();
 }
 
-ParsedOptions parse_options(const std::vector<std::string>& arguments)
-{
-    ParsedOptions parsed;
-    BatchOptions& o = parsed.options;
-    const auto fail = [&](std::string message) {
-        parsed.error = std::move(message);
-        return parsed;
-    };
-    bool only_models = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
-        if (only_models || argument.empty() || argument[0] != '-' || argument == "-") {
-            o.models.push_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            only_models = true;
-            continue;
-        }
-        std::optional<std::string> inline_value;
-        if (argument.starts_with("--")) {
-            const std::size_t equals = argument.find('=');
-            if (equals != std::string::npos) {
-                inline_value = argument.substr(equals + 1);
-                argument.resize(equals);
-            }
-        }
-        std::string value;
-        const auto take_value = [&]() {
-            if (inline_value) {
-                value = *inline_value;
-                return true;
-            }
-            if (i + 1 >= arguments.size())
-                return false;
-            value = arguments[++i];
-            return true;
-        };
-        const auto flag = [&](bool& target) {
-            if (inline_value)
-                return false;
-            target = true;
-            return true;
-        };
+namespace {
 
-        if (argument == "--help" || argument == "-h") {
-            if (!flag(o.help))
-                return fail("option " + argument + " takes no value");
-        } else if (argument == "--version") {
-            if (!flag(o.version))
-                return fail("option --version takes no value");
-        } else if (argument == "--mono") {
-            if (!flag(o.mono))
-                return fail("option --mono takes no value");
-        } else if (argument == "--dump-scene") {
-            if (!flag(o.dump_scene))
-                return fail("option --dump-scene takes no value");
-        } else if (argument == "--quiet" || argument == "-q") {
-            if (!flag(o.quiet))
-                return fail("option " + argument + " takes no value");
-        } else if (argument == "-o" || argument == "--output" || argument == "--out-dir" ||
-                   argument == "--size" || argument == "--settings" || argument == "--view" ||
-                   argument == "--glasses" || argument == "--background" || argument == "--layout" ||
-                   argument == "--language" || argument == "-j" || argument == "--jobs") {
-            if (!take_value())
-                return fail("option " + argument + " needs a value");
-            if (argument == "-o" || argument == "--output") {
-                o.output_file = value;
-            } else if (argument == "--out-dir") {
-                o.output_dir = value;
-            } else if (argument == "--size") {
-                if (!parse_size(value, o.width, o.height))
-                    return fail("bad size \"" + value + "\": give WIDTHxHEIGHT, each 1 to " +
-                                std::to_string(largest_side));
-            } else if (argument == "--settings") {
-                o.settings_file = value;
-            } else if (argument == "--view") {
-                if (value.empty())
-                    return fail("option --view needs a keyword");
-                o.view_keyword = value;
-            } else if (argument == "--glasses") {
-                if (!pick(value, {{"red-green", Glasses::RedGreen}, {"red-blue", Glasses::RedBlue}},
-                          o.glasses))
-                    return fail(bad_choice("glasses", value, "red-green or red-blue"));
-            } else if (argument == "--background") {
-                if (!pick(value, {{"black", Background::Black}, {"white", Background::White}}, o.background))
-                    return fail(bad_choice("background", value, "black or white"));
-            } else if (argument == "--layout") {
-                std::optional<Layout> layout;
-                if (!pick(value,
-                          {{"anaglyph", Layout::Anaglyph},
-                           {"cross", Layout::Cross},
-                           {"parallel", Layout::Parallel}},
-                          layout))
-                    return fail(bad_choice("layout", value, "anaglyph, cross or parallel"));
-                o.layout = *layout;
-            } else if (argument == "--language") {
-                if (!pick(value, {{"en", false}, {"de", true}}, o.german))
-                    return fail(bad_choice("language", value, "en or de"));
-            } else {
-                if (!parse_int(value, o.jobs) || o.jobs < 1 || o.jobs > most_jobs)
-                    return fail("bad job count \"" + value + "\": give 1 to " + std::to_string(most_jobs));
-            }
-        } else if (argument.size() > 2 && argument[0] == '-' && argument[1] == 'j' &&
-                   argument.find_first_not_of("0123456789", 2) == std::string::npos) {
-            if (!parse_int(std::string_view(argument).substr(2), o.jobs) || o.jobs < 1 || o.jobs > most_jobs)
-                return fail("bad job count \"" + argument.substr(2) + "\": give 1 to " +
-                            std::to_string(most_jobs));
-        } else {
-            return fail("unknown option " + argument);
-        }
-    }
-    if (o.help || o.version)
-        return parsed;
+std::string parse_pointer(std::string_view text, std::optional<PointerPosition>& pointer)
+{
+    const std::size_t comma = text.find(',');
+    PointerPosition at;
+    if (comma == std::string_view::npos || !parse_int(text.substr(0, comma), at.x) ||
+        !parse_int(text.substr(comma + 1), at.y) || at.x < 0 || at.y < 0)
+        return msg::bad_pointer(text);
+    pointer = at;
+    return {};
+}
+
+// The options in the order --help lists them. Each reads its value into `o`
+// and returns the usage error, or nothing.
+std::vector<common::CommandOption> declare_options(BatchOptions& o)
+{
+    using Take = std::function<std::string(const std::string&)>;
+    const auto set = [](std::string& target) -> Take {
+        return [&target](const std::string& value) {
+            target = value;
+            return std::string();
+        };
+    };
+    const auto flag = [](bool& target) -> Take {
+        return [&target](const std::string&) {
+            target = true;
+            return std::string();
+        };
+    };
+    std::vector<common::CommandOption> options = {
+        {"output", 'o', "FILE", msg::help_output, set(o.output_file)},
+        {"out-dir", 0, "DIR", msg::help_out_dir, set(o.output_dir)},
+        {"size", 0, "WxH", msg::help_size,
+         [&o](const std::string& value) {
+             return parse_size(value, o.width, o.height) ? std::string() : msg::bad_size(value, largest_side);
+         }},
+        {"settings", 0, "FILE", msg::help_settings, set(o.settings_file)},
+        {"view", 0, "KEYWORD", msg::help_view,
+         [&o](const std::string& value) {
+             if (value.empty())
+                 return std::string(msg::view_needs_keyword);
+             o.view_keyword = value;
+             return std::string();
+         }},
+        {"pointer", 0, "X,Y", msg::help_pointer,
+         [&o](const std::string& value) { return parse_pointer(value, o.pointer); }},
+        {"glasses", 0, "red-green|red-blue", msg::help_glasses,
+         [&o](const std::string& value) {
+             return pick(value, {{"red-green", Glasses::RedGreen}, {"red-blue", Glasses::RedBlue}}, o.glasses)
+                        ? std::string()
+                        : msg::bad_choice("glasses", value, "red-green or red-blue");
+         }},
+        {"background", 0, "black|white", msg::help_background,
+         [&o](const std::string& value) {
+             return pick(value, {{"black", Background::Black}, {"white", Background::White}}, o.background)
+                        ? std::string()
+                        : msg::bad_choice("background", value, "black or white");
+         }},
+        {"mono", 0, "", msg::help_mono, flag(o.mono)},
+        {"layout", 0, "anaglyph|cross|parallel", msg::help_layout,
+         [&o](const std::string& value) {
+             std::optional<Layout> layout;
+             if (!pick(value,
+                       {{"anaglyph", Layout::Anaglyph},
+                        {"cross", Layout::Cross},
+                        {"parallel", Layout::Parallel}},
+                       layout))
+                 return msg::bad_choice("layout", value, "anaglyph, cross or parallel");
+             o.layout = *layout;
+             return std::string();
+         }},
+        {"dump-scene", 0, "", msg::help_dump_scene, flag(o.dump_scene)},
+        {"language", 0, "en|de", msg::help_language,
+         [&o](const std::string& value) {
+             return pick(value, {{"en", false}, {"de", true}}, o.german)
+                        ? std::string()
+                        : msg::bad_choice("language", value, "en or de");
+         }},
+        {"jobs", 'j', "N", msg::help_jobs,
+         [&o](const std::string& value) {
+             return parse_int(value, o.jobs) && o.jobs >= 1 && o.jobs <= most_jobs
+                        ? std::string()
+                        : msg::bad_job_count(value, most_jobs);
+         }},
+        {"quiet", 'q', "", msg::help_quiet, flag(o.quiet)},
+    };
+    for (common::CommandOption& standard : common::help_and_version(o.help, o.version))
+        options.push_back(std::move(standard));
+    return options;
+}
+
+// What the options ask for together.
+std::string check_together(const BatchOptions& o)
+{
     if (o.models.empty())
-        return fail("no model given");
+        return std::string(msg::no_model);
     if (!o.output_file.empty() && !o.output_dir.empty())
-        return fail("give either -o or --out-dir, not both");
+        return std::string(msg::output_twice);
     if (!o.output_file.empty() && o.models.size() > 1)
-        return fail("-o names one picture; use --out-dir for several models");
+        return std::string(msg::one_picture_only);
     if (o.output_file.empty() && o.output_dir.empty() && !o.dump_scene)
-        return fail("no output: give -o FILE, --out-dir DIR or --dump-scene");
+        return std::string(msg::no_output);
     if (!o.output_file.empty()) {
         const std::optional<PictureFormat> format = format_of(o.output_file);
         if (!format)
-            return fail("unknown picture format of \"" + o.output_file + "\": use .png, .bmp, .wmf or .svg");
+            return msg::unknown_format(o.output_file);
         // A metafile records one rendering at the view's own coordinates.
         if (o.layout != Layout::Anaglyph && *format == PictureFormat::Wmf)
-            return fail("a side-by-side layout is written as .png, .bmp or .svg, not as .wmf");
+            return std::string(msg::pair_not_as_metafile);
     }
+    if (o.pointer && (o.pointer->x >= o.width || o.pointer->y >= o.height))
+        return msg::pointer_outside(o.pointer->x, o.pointer->y, o.width, o.height);
+    return {};
+}
+
+}  // namespace
+
+ParsedOptions parse_options(const std::vector<std::string>& arguments)
+{
+    ParsedOptions parsed;
+    const common::CommandLine line = common::parse_command_line(declare_options(parsed.options), arguments);
+    parsed.options.models = line.operands;
+    if (!line.ok())
+        parsed.error = common::usage_error_text(line);
+    else if (!parsed.options.help && !parsed.options.version)
+        parsed.error = check_together(parsed.options);
     return parsed;
 }
 
 std::string help_text()
 {
-    return R"(Usage: orbelo-render [options] MODEL...
-Draws 3DL models as Orbelo's view draws them and writes one picture per model.
-
-  -o FILE              the picture of the one model given; its extension picks the format:
-                         .png, .bmp (the view's 24-bit bitmap), .wmf (the view's metafile), .svg
-  --out-dir DIR        one PNG per model in DIR (made when missing), named after the model
-  --size WxH           picture size in pixels (default 1920x1080); twice as wide for a pair
-  --settings FILE      view parameters, colours, 3d-vision, glasses, background and radius
-                         option from a 3d_ini.dat file (default: Orbelo's first-run settings
-                         with 3d-vision on)
-  --view KEYWORD       apply the model's saved views that begin with KEYWORD, as FIND does
-                         (the pointer stands where the view was saved)
-  --glasses red-green|red-blue
-  --background black|white
-  --mono               3d-vision off: one image in the presentation colour
-  --layout anaglyph|cross|parallel
-                       cross and parallel: a side-by-side pair, each eye drawn alone in the
-                         presentation colour, the left eye's image on the right (cross) or on the
-                         left (parallel); written as .png, .bmp or .svg
-  --dump-scene         the loaded scene as JSON on stdout, one line per model
-  --language en|de     language of the model reader's messages, which go to stderr
-  -j N                 render N models at a time (default 1)
-  --quiet              no progress line and no reader's messages
-  --help, --version
-
-The angles: without a saved view those of the settings; a saved view turns the model as the
-pointer at its saved position would.
-
-The SVG draws each eye image as a group and combines the two by an arithmetic composite: added
-on a black background, by linear burn on a white one. It equals the raster picture (up to the
-smoothing of lines by the program that shows it) when, in every colour channel, the two eye
-colours share no bits, or on a white background together set all eight bits; this holds for
-the four default colour pairs. With --mono the SVG equals the raster picture except where
-search hits cross other lines.
-
-Exit status: 0 when every model rendered, 1 when any model failed to load (no picture is
-written for it; the others still render), 2 for a usage error.
-)";
+    BatchOptions unused;
+    return std::string(msg::help_head) + common::describe_options(declare_options(unused)) +
+           std::string(msg::help_tail);
 }
 
 }  // namespace batch

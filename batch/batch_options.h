@@ -12,6 +12,12 @@ enum class Layout { Anaglyph, Cross, Parallel };
 enum class Glasses { RedGreen, RedBlue };
 enum class Background { Black, White };
 
+// A position in the view's client area, in pixels from its top left.
+struct PointerPosition {
+    int x = 0;
+    int y = 0;
+};
+
 struct BatchOptions {
     std::vector<std::string> models;
     std::string output_file;  // -o: one model
@@ -20,6 +26,7 @@ struct BatchOptions {
     int height = 1080;
     std::string settings_file;  // empty: the first-run defaults
     std::optional<std::string> view_keyword;
+    std::optional<PointerPosition> pointer;  // --pointer: where the pointer stands in the view
     std::optional<Glasses> glasses;
     std::optional<Background> background;
     bool mono = false;
@@ -48,7 +55,5 @@ std::string picture_in_dir(const std::string& dir, const std::string& model);
 
 // The text of --help.
 std::string help_text();
-
-inline constexpr const char* version_text = "orbelo-render 1.0";
 
 }  // namespace batch

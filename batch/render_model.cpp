@@ -1,4 +1,4 @@
-// Loading and drawing one model of a batch.
+// Loading one model of a batch and preparing its view.
 
 #include "batch/render_model.h"
 
@@ -7,13 +7,7 @@
 #include <limits>
 
 #include "common/file_exists.h"
-#include "platform/surface/metafile_surface.h"
-#include "viewer/export/bmp_file.h"
-#include "viewer/export/png_file.h"
-#include "viewer/export/stereo_pair.h"
-#include "viewer/export/svg_export.h"
 #include "viewer/render/prepare_view.h"
-#include "viewer/render/render_view.h"
 #include "viewer/scene/model_reader.h"
 
 namespace batch {
@@ -71,7 +65,7 @@ void load_for_view(LoadedModel& loaded, const std::string& path, const Model& se
 
     if (!common::file_exists(path)) {
         loaded.failed = true;
-        loaded.failure = "no such model file";
+        loaded.missing = common::unreadable_file_reason(path);
         return;
     }
     // The reader's messages, in the interface language, as they come.
@@ -85,8 +79,6 @@ void load_for_view(LoadedModel& loaded, const std::string& path, const Model& se
     viewer::load_model_file(model, path);
     if (shows_logo(model) || std::isnan(model.view.distance)) {
         loaded.failed = true;
-        if (loaded.messages.empty())
-            loaded.failure = "not loaded";
         return;
     }
 
@@ -95,40 +87,9 @@ void load_for_view(LoadedModel& loaded, const std::string& path, const Model& se
     // As the view shows its first frame, with the pointer where a saved view
     // places it or else at the centre of the client area.
     viewer::prepare_view(model, viewer::client_centre(model.view));
-}
-
-bool write_picture(LoadedModel& loaded, const std::string& picture_path, const BatchOptions& options)
-{
-    Model& model = loaded.model;
-    const PictureFormat format = format_of(picture_path).value_or(PictureFormat::Png);
-    const viewer::PairLayout pair =
-        options.layout == Layout::Cross ? viewer::PairLayout::Cross : viewer::PairLayout::Parallel;
-    if (format == PictureFormat::Svg)
-        return options.layout == Layout::Anaglyph ? viewer::write_svg_file(model, picture_path)
-                                                  : viewer::write_svg_pair_file(model, picture_path, pair);
-    if (format == PictureFormat::Wmf) {
-        const std::unique_ptr<platform::MetafileRecorder> recorder = platform::create_metafile(picture_path);
-        if (!recorder)
-            return false;
-        model.current_surface = &recorder->surface;
-        viewer::render_view(model);
-        model.current_surface = nullptr;
-        return platform::close_metafile(*recorder);
-    }
-    platform::RasterSurface picture(0, 0);
-    if (options.layout == Layout::Anaglyph) {
-        picture = platform::RasterSurface(model.view.surface_width, model.view.surface_height);
-        model.current_surface = &picture;
-        viewer::render_view(model);
-        model.current_surface = nullptr;
-    } else {
-        picture =
-            viewer::render_stereo_pair(model, options.layout == Layout::Cross ? viewer::PairLayout::Cross
-                                                                              : viewer::PairLayout::Parallel);
-    }
-    if (format == PictureFormat::Bmp)
-        return viewer::write_bmp_file(picture_path, picture) == viewer::BmpError::written;
-    return viewer::write_png_file(picture_path, picture);
+    // --pointer: the user moved the pointer there, also after a saved view.
+    if (options.pointer)
+        viewer::turn_by_pointer(model.view, {options.pointer->x, options.pointer->y});
 }
 
 }  // namespace batch

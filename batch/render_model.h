@@ -1,6 +1,6 @@
 #pragma once
-// One model of a batch: loaded as the viewer loads it, prepared as the view
-// command prepares a view, and drawn into a picture file.
+// One model of a batch: loaded as the viewer loads it and prepared as the
+// view command prepares a view (batch/picture_file.h draws it).
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ struct LoadedModel {
     viewer::Model model;
     std::vector<std::string> messages;  // the reader's messages, "title: text", in order
     bool failed = false;                // no file, or the load failed: nothing is drawn
-    std::string failure;                // why, when the reader said nothing
+    std::string missing;                // no file: why, in the system's words
 };
 
 // Loads the model and prepares its view at the options' size. Touches only
@@ -22,10 +22,5 @@ struct LoadedModel {
 // values of --settings (or the defaults).
 void load_for_view(LoadedModel& loaded, const std::string& path, const viewer::Model& settings,
                    const BatchOptions& options);
-
-// Draws the prepared view into `picture_path` in the format its extension
-// names. Touches only the model's own state, so models draw in parallel.
-// False when the file could not be written.
-bool write_picture(LoadedModel& loaded, const std::string& picture_path, const BatchOptions& options);
 
 }  // namespace batch

@@ -16,9 +16,12 @@
 #include <mutex>
 #include <thread>
 
+#include "batch/batch_messages.h"
 #include "batch/batch_options.h"
+#include "batch/picture_file.h"
 #include "batch/render_model.h"
 #include "batch/scene_json.h"
+#include "common/command_line.h"
 #include "common/file_exists.h"
 #include "viewer/settings_file.h"
 
@@ -30,8 +33,8 @@ struct Job {
     std::string model;
     std::string picture;  // empty: none wanted
     std::unique_ptr<LoadedModel> loaded;
-    std::string scene_dump;  // the --dump-scene line, made by the worker
-    bool written = false;
+    std::string scene_dump;   // the --dump-scene line, made by the worker
+    std::string not_written;  // why the picture could not be written
     bool done = false;
 };
 
@@ -53,7 +56,7 @@ public:
         while (next_ < jobs_.size() && jobs_[next_].done)
             print(jobs_[next_++]);
         if (progress_)
-            std::fprintf(stderr, "\r\033[Korbelo-render: %zu of %zu models", finished_, jobs_.size());
+            std::fprintf(stderr, "\r\033[K%s", msg::progress(finished_, jobs_.size()).c_str());
         if (progress_ && finished_ == jobs_.size())
             std::fputs("\r\033[K", stderr);
         std::fflush(stderr);
@@ -62,6 +65,15 @@ public:
     bool any_failed() const { return failed_; }
 
 private:
+    static void say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+    // As the saved views are applied: a view whose line begins with the keyword.
+    static bool has_saved_view(const std::vector<std::string>& views, const std::string& keyword)
+    {
+        return std::any_of(views.begin(), views.end(),
+                           [&](const std::string& view) { return view.starts_with(keyword); });
+    }
+
     void print(const Job& job)
     {
         if (progress_)
@@ -69,16 +81,18 @@ private:
         const LoadedModel& model = *job.loaded;
         if (!options_.quiet)
             for (const std::string& message : model.messages)
-                std::fprintf(stderr, "%s: %s\n", job.model.c_str(), message.c_str());
+                say(msg::reader_message(job.model, message));
         if (model.failed) {
             failed_ = true;
-            std::fprintf(stderr, "orbelo-render: %s: %s\n", job.model.c_str(),
-                         model.failure.empty() ? "not loaded, no picture written" : model.failure.c_str());
-        } else if (!job.picture.empty() && !job.written) {
+            say(!model.missing.empty() ? msg::no_such_model(job.model, model.missing)
+                                       : msg::not_loaded(job.model, !model.messages.empty()));
+        } else if (!job.not_written.empty()) {
             failed_ = true;
-            std::fprintf(stderr, "orbelo-render: %s: could not write %s\n", job.model.c_str(),
-                         job.picture.c_str());
+            say(msg::not_written(job.model, job.picture, job.not_written));
         }
+        if (!model.failed && !options_.quiet && options_.view_keyword &&
+            !has_saved_view(model.model.saved_views, *options_.view_keyword))
+            say(msg::no_saved_view(job.model, *options_.view_keyword));
         if (options_.dump_scene) {
             std::fprintf(stdout, "%s\n", job.scene_dump.c_str());
             std::fflush(stdout);
@@ -96,7 +110,7 @@ private:
 
 int usage_error(const std::string& message)
 {
-    std::fprintf(stderr, "orbelo-render: %s (see --help)\n", message.c_str());
+    std::fprintf(stderr, "%s\n", msg::usage_line(message).c_str());
     return exit_usage;
 }
 
@@ -113,7 +127,7 @@ int run_batch(const std::vector<std::string>& arguments)
         return exit_rendered;
     }
     if (options.version) {
-        std::printf("%s\n", version_text);
+        std::printf("%s\n", common::version_line(msg::program).c_str());
         return exit_rendered;
     }
 
@@ -121,8 +135,11 @@ int run_batch(const std::vector<std::string>& arguments)
     // an anaglyph is what a picture of a stereo viewer is for.
     viewer::Model settings;
     settings.option_flags.set(viewer::OptionFlag::stereo_on, true);
-    if (!options.settings_file.empty() && !viewer::load_settings_file(settings, options.settings_file))
-        return usage_error("cannot read the settings file \"" + options.settings_file + "\"");
+    if (!options.settings_file.empty()) {
+        const std::string reason = common::unreadable_file_reason(options.settings_file);
+        if (!reason.empty() || !viewer::load_settings_file(settings, options.settings_file))
+            return usage_error(msg::settings_unreadable(options.settings_file, reason));
+    }
 
     std::vector<Job> jobs(options.models.size());
     for (std::size_t i = 0; i < jobs.size(); ++i) {
@@ -140,15 +157,17 @@ int run_batch(const std::vector<std::string>& arguments)
             continue;
         const auto [seen, added] = model_of_picture.emplace(job.picture, job.model);
         if (!added && seen->second != job.model)
-            return usage_error("\"" + seen->second + "\" and \"" + job.model +
-                               "\" would both be drawn to \"" + job.picture + "\"");
+            return usage_error(msg::same_picture(seen->second, job.model, job.picture));
     }
     if (!options.output_dir.empty()) {
         // Made when missing, as the output of a batch usually is a new folder.
         std::error_code error;
         std::filesystem::create_directories(options.output_dir, error);
-        if (!std::filesystem::is_directory(options.output_dir, error))
-            return usage_error("cannot make the directory \"" + options.output_dir + "\"");
+        std::error_code probe;
+        if (!std::filesystem::is_directory(options.output_dir, probe))
+            return usage_error(msg::directory_not_made(
+                options.output_dir,
+                error ? error.message() : std::make_error_code(std::errc::not_a_directory).message()));
     }
 
     Reporter reporter(jobs, options);
@@ -158,7 +177,7 @@ int run_batch(const std::vector<std::string>& arguments)
             Job& job = jobs[i];
             load_for_view(*job.loaded, job.model, settings, options);
             if (!job.loaded->failed && !job.picture.empty())
-                job.written = write_picture(*job.loaded, job.picture, options);
+                job.not_written = write_picture(job.loaded->model, job.picture, options);
             if (options.dump_scene)
                 job.scene_dump =
                     scene_json(job.model, job.loaded->model, job.loaded->messages, job.loaded->failed);

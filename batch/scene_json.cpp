@@ -2,37 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "common/format_number.h"
 
 namespace batch {
 
-std::string json_string(const std::string& text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;  // the texts are UTF-8 already
-        }
-    }
-    return out + "\"";
-}
-
 namespace {
 
-// Numbers in the model files' own text form, which JSON reads as it is
-// ("1.0E-007" included); JSON has no infinity, so a coordinate that
-// overflowed is null.
-std::string json_number(double value) { return std::isfinite(value) ? common::format_number(value) : "null"; }
+using Json = nlohmann::ordered_json;
+
+// A number as the model files write it (15 significant digits), integral
+// values as integers; JSON has no infinity, so a coordinate that overflowed
+// is null.
+Json json_number(double value)
+{
+    if (!std::isfinite(value))
+        return nullptr;
+    const double rounded = std::strtod(common::format_number(value).c_str(), nullptr);
+    if (std::trunc(rounded) == rounded && std::fabs(rounded) < 1e15)
+        return static_cast<std::int64_t>(rounded);
+    return rounded;
+}
+
+// The texts are UTF-8 inside the program, but a path comes from the command
+// line as it is and a message may quote one: a byte that is not UTF-8
+// becomes U+FFFD, so the line is always valid JSON.
+std::string dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace
 
@@ -40,38 +38,36 @@ std::string scene_json(const std::string& model, const viewer::Model& program,
                        const std::vector<std::string>& messages, bool failed)
 {
     const viewer::Scene& scene = program.scene;
-    std::string out = "{\"model\":" + json_string(model) + ",\"loaded\":" + (failed ? "false" : "true");
-    out += ",\"point_count\":" + std::to_string(scene.point_count);
-    out += ",\"polyline_count\":" + std::to_string(scene.polyline_count);
-    out += ",\"object_count\":" + std::to_string(scene.object_count);
-    out += ",\"search_keyword\":" + json_string(program.search_keyword);
-    out += ",\"saved_views\":[";
-    for (std::size_t i = 0; i < program.saved_views.size(); ++i)
-        out += (i ? "," : "") + json_string(program.saved_views[i]);
-    out += "],\"messages\":[";
-    for (std::size_t i = 0; i < messages.size(); ++i)
-        out += (i ? "," : "") + json_string(messages[i]);
-    out += "],\"points\":[";
-    const int points = std::min<int>(scene.point_count, static_cast<int>(scene.points.size()) - 1);
-    for (int p = 1; p <= points; ++p) {
+    Json out;
+    out["model"] = model;
+    out["loaded"] = !failed;
+    out["point_count"] = scene.point_count;
+    out["polyline_count"] = scene.polyline_count;
+    out["object_count"] = scene.object_count;
+    out["search_keyword"] = program.search_keyword;
+    out["saved_views"] = program.saved_views;
+    out["messages"] = messages;
+    Json& points = out["points"] = Json::array();
+    const int point_count = std::min<int>(scene.point_count, static_cast<int>(scene.points.size()) - 1);
+    for (int p = 1; p <= point_count; ++p) {
         const viewer::ScenePoint& point = scene.points[static_cast<std::size_t>(p)];
-        out += (p > 1 ? "," : "");
-        out += "{\"label\":" + json_string(point.label) + ",\"x\":" + json_number(point.x) +
-               ",\"y\":" + json_number(point.y) + ",\"z\":" + json_number(point.z) +
-               ",\"radius\":" + json_number(point.radius) + "}";
+        points.push_back({{"label", point.label},
+                          {"x", json_number(point.x)},
+                          {"y", json_number(point.y)},
+                          {"z", json_number(point.z)},
+                          {"radius", json_number(point.radius)}});
     }
-    out += "],\"polylines\":[";
-    const int lines = std::min<int>(scene.polyline_count, static_cast<int>(scene.polylines.size()) - 1);
-    for (int i = 1; i <= lines; ++i) {
+    Json& polylines = out["polylines"] = Json::array();
+    const int line_count = std::min<int>(scene.polyline_count, static_cast<int>(scene.polylines.size()) - 1);
+    for (int i = 1; i <= line_count; ++i) {
         const viewer::Polyline& line = scene.polylines[static_cast<std::size_t>(i)];
-        out += (i > 1 ? "," : "");
-        out += "{\"label\":" + json_string(line.label) + ",\"vertices\":[";
+        Json vertices = Json::array();
         const int count = std::clamp<int>(line.vertex_count, 0, viewer::max_polyline_vertices);
         for (int k = 1; k <= count; ++k)
-            out += (k > 1 ? "," : "") + std::to_string(line.vertices[k]);
-        out += "]}";
+            vertices.push_back(line.vertices[k]);
+        polylines.push_back({{"label", line.label}, {"vertices", std::move(vertices)}});
     }
-    return out + "]}";
+    return dump(out);
 }
 
 }  // namespace batch

@@ -1,5 +1,6 @@
 #pragma once
-// The loaded scene as one line of JSON, for --dump-scene.
+// The loaded scene as one line of JSON, for --dump-scene, valid JSON
+// whatever bytes its paths and texts hold.
 
 #include <string>
 #include <vector>
@@ -12,8 +13,5 @@ namespace batch {
 // counts, the search word, the saved views and the reader's messages.
 std::string scene_json(const std::string& model, const viewer::Model& program,
                        const std::vector<std::string>& messages, bool failed);
-
-// A JSON string literal.
-std::string json_string(const std::string& text);
 
 }  // namespace batch

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace help {
@@ -21,9 +22,12 @@ struct HelpRequest {
     unsigned long context = 0;
 };
 
-// The request of the arguments after the program name, or nullopt when they
-// are not one of the two forms.
+// The request of the arguments after the program name (its options taken
+// out), or nullopt when they are not one of the two forms.
 std::optional<HelpRequest> parse_help_arguments(const std::vector<std::string>& arguments);
+
+// The usage error of arguments that are neither form.
+inline constexpr std::string_view usage_problem = "give FILE contents or FILE context NUMBER";
 
 // The help file to open for `name`. The callers spell the names in upper or
 // mixed case and the files are shipped in one spelling, so a name matches

@@ -7,7 +7,6 @@
 
 #include "help/help_browser.h"
 #include "help/help_file.h"
-#include "help/help_request.h"
 #include "platform/help_window.h"
 
 namespace help {
@@ -22,14 +21,9 @@ int report(const std::string& english, const std::string& german)
 
 }  // namespace
 
-int run_help(const std::vector<std::string>& arguments, const std::string& program_directory)
+int run_help(const HelpRequest& request, const std::string& program_directory)
 {
-    const std::optional<HelpRequest> request = parse_help_arguments(arguments);
-    if (!request)
-        return report("Usage: orbelo-help FILE contents | orbelo-help FILE context NUMBER",
-                      "Aufruf: orbelo-help DATEI contents | orbelo-help DATEI context NUMMER");
-
-    const std::string& name = request->file;
+    const std::string& name = request.file;
     const std::filesystem::path path = find_help_file(name, program_directory);
     if (path.empty())
         return report("The help file \"" + name + "\" cannot be found.",
@@ -46,14 +40,14 @@ int run_help(const std::vector<std::string>& arguments, const std::string& progr
     }
 
     std::optional<std::size_t> topic;
-    if (request->start == HelpStart::Context)
-        topic = find_topic(*read.document, request->context);
+    if (request.start == HelpStart::Context)
+        topic = find_topic(*read.document, request.context);
     HelpBrowser browser(std::move(*read.document));
     if (topic) {
         browser.show_topic(*topic);
-    } else if (request->start == HelpStart::Context) {
+    } else if (request.start == HelpStart::Context) {
         // The contents instead, and a word why.
-        const std::string number = std::to_string(request->context);
+        const std::string number = std::to_string(request.context);
         browser.set_note("Topic " + number + " is not in this help file. / Thema " + number +
                          " ist nicht in dieser Hilfedatei.");
     }

@@ -12,6 +12,7 @@
 
 #include "platform/headless/headless.h"
 #include "tests/batch/png_reader.h"
+#include "tests/batch/render_program.h"
 #include "tests/viewer/shell/fresh_directory.h"
 #include "viewer/dialog_kind.h"
 #include "viewer/settings_file.h"
@@ -26,50 +27,6 @@ using batch_test::Picture;
 
 const std::string fixtures = std::string(ORBELO_FIXTURES) + "/batch/";
 const std::string pyramid = fixtures + "pyramid.3DL";
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& argument)
-{
-    std::string q = "'";
-    for (const char c : argument)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// orbelo-render as a program of its own, so its exit status and its output
-// streams are what a user sees.
-class Render : public InFreshDirectory {
-protected:
-    Outcome render(const std::vector<std::string>& arguments) const
-    {
-        std::string command = quoted(ORBELO_RENDER);
-        for (const std::string& argument : arguments)
-            command += " " + quoted(argument);
-        command += " >" + quoted(path("stdout")) + " 2>" + quoted(path("stderr"));
-        const int raw = std::system(command.c_str());
-        Outcome run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = read_bytes("stdout");
-        run.err = read_bytes("stderr");
-        return run;
-    }
-
-    // A settings file holding these option flags, for --settings and for the
-    // viewer, which then loads `model` at start-up.
-    void write_settings(std::int32_t flags, const std::string& model, const ViewState& view = {}) const
-    {
-        Program program;
-        program.option_flags.value = flags;
-        program.current_file_name = model;
-        program.view = view;
-        write_bytes("3d_ini.dat", settings_text(program));
-    }
-};
 
 struct ViewCase {
     const char* name;
@@ -181,6 +138,40 @@ TEST_F(Render, WithoutASavedViewThePictureIsTheViewsWithThePointerAtTheCentre)
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(batch_test::read_png(read_bytes("out.png")).pixels, view.pixels);
         EXPECT_EQ(read_bytes("view.wmf").empty(), false);
+    }
+}
+
+// --pointer X,Y: the picture the view shows with the pointer at client
+// (X, Y), over the saved view of the FIND line, or over none.
+TEST_F(Render, PointerTurnsTheModelAsTheViewDoes)
+{
+    const std::string text = read_bytes(pyramid);
+    write_bytes("plain.3DL", text.substr(text.find("BEGINOBJECT")));
+    struct Case {
+        const char* name;
+        std::string model;
+        platform::Point pointer;
+    };
+    const Case cases[] = {
+        {"over a saved view", pyramid, {150, 40}},
+        {"at the top left corner", pyramid, {0, 0}},
+        {"at the bottom right corner", pyramid, {view_width - 1, view_height - 1}},
+        {"without a saved view", path("plain.3DL"), {200, 90}},
+    };
+    const std::string size = std::to_string(view_width) + "x" + std::to_string(view_height);
+    std::string previous;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        write_settings(1 | 2, c.model);
+        const Picture view = view_frame(path("view.wmf"), c.pointer);
+        const std::string at = std::to_string(c.pointer.x) + "," + std::to_string(c.pointer.y);
+        const Outcome run = render({"--settings", path("3d_ini.dat"), "--size", size, "--pointer", at, "-o",
+                                    path("out.png"), c.model});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(batch_test::read_png(read_bytes("out.png")).pixels, view.pixels);
+        EXPECT_TRUE(read_bytes("out.png") != previous) << "the pointer turns the model";
+        previous = read_bytes("out.png");
     }
 }
 
@@ -312,7 +303,10 @@ TEST_F(Render, BadInputsGiveTheirExitStatusAndMessage)
         std::string message;  // a line of stderr
     };
     const Case cases[] = {
-        {"missing file", {"-o", "x.png", "absent.3DL"}, 1, "orbelo-render: absent.3DL: no such model file\n"},
+        {"missing file",
+         {"-o", "x.png", "absent.3DL"},
+         1,
+         "orbelo-render: absent.3DL: no such model file: No such file or directory\n"},
         {"unreadable file", {"-o", "x.png", unreadable}, 1, "could not be read. Loading aborted.\n"},
         {"not a 3DL file", {"-o", "x.png", "not3dl.3DL"}, 1, "not3dl.3DL: Error: No 3DL file.\n"},
         {"German message",
@@ -348,6 +342,20 @@ TEST_F(Render, BadInputsGiveTheirExitStatusAndMessage)
          "orbelo-render: \"a/x.3DL\" and \"b/x.3DL\" would both be drawn to \"pictures/x.png\" (see "
          "--help)\n"},
         {"no model", {"-o", "x.png"}, 2, "orbelo-render: no model given (see --help)\n"},
+        {"a flag given a value", {"--mono=yes", "-o", "x.png", "x.3DL"}, 2, "option --mono takes no value"},
+        {"a long option cut short", {"--out", "x.png", "x.3DL"}, 2, "orbelo-render: unknown option --out ("},
+        {"pointer without a comma",
+         {"--pointer", "5", "-o", "x.png", "x.3DL"},
+         2,
+         "bad pointer position \"5\""},
+        {"pointer left of the picture",
+         {"--pointer", "-1,3", "-o", "x.png", "x.3DL"},
+         2,
+         "bad pointer position"},
+        {"pointer below the picture",
+         {"--size", "320x240", "--pointer", "10,240", "-o", "x.png", "x.3DL"},
+         2,
+         "orbelo-render: the pointer 10,240 lies outside the 320x240 picture (see --help)\n"},
         {"settings file missing",
          {"--settings", "none.dat", "-o", "x.png", "x.3DL"},
          2,
@@ -370,17 +378,26 @@ TEST_F(Render, BadInputsGiveTheirExitStatusAndMessage)
 TEST_F(Render, ViewKeywordSelectsASavedView)
 {
     const std::string house = std::string(ORBELO_DIST_SOURCE) + "/HOUSE.3DL";
+    // Before, a keyword that no view begins with drew the fitted view without a word.
+    const std::string no_cellar =
+        "orbelo-render: " + house + ": warning: no saved view begins with \"cellar\"; drawn without one\n";
     struct Case {
         const char* name;
         std::vector<std::string> view;
         const char* picture;
+        std::string err;
     };
     const Case cases[] = {
-        {"the FIND line's view", {}, "find.png"},
-        {"the same view by name", {"--view", "garden"}, "garden.png"},
-        {"another view", {"--view", "street"}, "street.png"},
-        {"a prefix of a keyword", {"--view", "str"}, "str.png"},
-        {"a keyword no view has", {"--view", "cellar"}, "cellar.png"},
+        {"the FIND line's view", {}, "find.png", ""},
+        {"the same view by name", {"--view", "garden"}, "garden.png", ""},
+        {"another view", {"--view", "street"}, "street.png", ""},
+        {"a prefix of a keyword", {"--view", "str"}, "str.png", ""},
+        {"a keyword no view has", {"--view", "cellar"}, "cellar.png", no_cellar},
+        {"quietly", {"--quiet", "--view", "cellar"}, "quiet.png", ""},
+        {"a keyword with the case changed",
+         {"--view", "Garden"},
+         "case.png",
+         "orbelo-render: " + house + ": warning: no saved view begins with \"Garden\"; drawn without one\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -388,11 +405,13 @@ TEST_F(Render, ViewKeywordSelectsASavedView)
         arguments.insert(arguments.end(), {"--size", "320x180", "-o", path(c.picture), house});
         const Outcome run = render(arguments);
         EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, c.err);
     }
     EXPECT_EQ(read_bytes("garden.png"), read_bytes("find.png"));
     EXPECT_NE(read_bytes("street.png"), read_bytes("find.png"));
     EXPECT_EQ(read_bytes("str.png"), read_bytes("street.png"));
     EXPECT_NE(read_bytes("cellar.png"), read_bytes("find.png")) << "no saved view: the fitted view";
+    EXPECT_EQ(read_bytes("quiet.png"), read_bytes("cellar.png"));
 }
 
 // --quiet drops the reader's messages, not the line that says a model failed.

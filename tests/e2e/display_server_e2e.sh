@@ -13,10 +13,13 @@ e2e_name="display server e2e"
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 
+# orbelo-help reads its command line first: it is given one it can follow.
 for name in Orbelo setup slideshow orbelo-help; do
     step "$name without a display"
+    arguments=()
+    [ "$name" != orbelo-help ] || arguments=(Vuvidiv.avu contents)
     status=0
-    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$dist/$name") \
+    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$dist/$name" "${arguments[@]}") \
         >"$work/out" 2>"$work/err" || status=$?
     [ "$status" -eq 1 ] || fail "$name ended with status $status: $(cat "$work/err")"
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name said: $(cat "$work/err")"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -42,7 +43,12 @@ protected:
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
     }
-    int run(const std::vector<std::string>& arguments) { return run_help(arguments, dir_.string()); }
+    int run(const std::vector<std::string>& arguments)
+    {
+        const std::optional<HelpRequest> request = parse_help_arguments(arguments);
+        EXPECT_TRUE(request.has_value());
+        return request ? run_help(*request, dir_.string()) : -1;
+    }
 
     fs::path dir_;
 };
@@ -55,10 +61,6 @@ TEST_F(RunHelp, WhatCannotBeShownIsReportedInBothLanguages)
         std::string text;
     };
     const Case cases[] = {
-        {"no arguments",
-         {},
-         "Usage: orbelo-help FILE contents | orbelo-help FILE context NUMBER\n\n"
-         "Aufruf: orbelo-help DATEI contents | orbelo-help DATEI context NUMMER"},
         {"missing file",
          {"none.hlp", "contents"},
          "The help file \"none.hlp\" cannot be found.\n\nDie Hilfedatei \"none.hlp\" wurde nicht gefunden."},

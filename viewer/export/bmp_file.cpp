@@ -29,7 +29,7 @@ using common::put_u32;
 
 }  // namespace
 
-BmpError write_bmp_file(const std::string& path, const platform::RasterSurface& bitmap)
+BmpError encode_bmp(const platform::RasterSurface& bitmap, std::vector<std::uint8_t>& file)
 {
     const int width = bitmap.width();
     const int height = bitmap.height();
@@ -43,7 +43,7 @@ BmpError write_bmp_file(const std::string& path, const platform::RasterSurface& 
     if (file_size > std::numeric_limits<std::uint32_t>::max())
         return BmpError::no_memory;
 
-    std::vector<std::uint8_t> file;
+    file.clear();
     try {
         file.reserve(static_cast<std::size_t>(file_size));
     } catch (const std::bad_alloc&) {
@@ -79,7 +79,14 @@ BmpError write_bmp_file(const std::string& path, const platform::RasterSurface& 
         }
         file.insert(file.end(), padding, 0);
     }
+    return BmpError::written;
+}
 
+BmpError write_bmp_file(const std::string& path, const platform::RasterSurface& bitmap)
+{
+    std::vector<std::uint8_t> file;
+    if (const BmpError made = encode_bmp(bitmap, file); made != BmpError::written)
+        return made;
     if (!common::replace_file(path, {reinterpret_cast<const char*>(file.data()), file.size()}).ok())
         return BmpError::file_failed;
     return BmpError::written;

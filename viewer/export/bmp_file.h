@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/surface/raster_surface.h"
 
@@ -14,6 +15,9 @@ enum class BmpError : std::int16_t {
     no_pixels = 2,    // the bitmap has no scan lines to give
     file_failed = 3,  // the file could not be created or written completely
 };
+
+// The whole file in memory; `written` when it was made.
+BmpError encode_bmp(const platform::RasterSurface& bitmap, std::vector<std::uint8_t>& file);
 
 // Writes `bitmap` as a 24-bit bitmap file (no colour table, rows bottom-up,
 // each padded to 4 bytes). An existing file is replaced only once the new
