@@ -20,6 +20,8 @@ struct Program : Model {
     // A model named on the command line: read at start instead of the
     // settings' current file.
     std::string start_file;
+    // Copies left by saves in place that did not end are offered once, at start.
+    bool kept_copies_offered = false;
     std::string help_file_name;
     std::string info_file_name;
     std::string version_line;

@@ -84,8 +84,22 @@ void report_too_long(Model& model, const std::string& name)
            "Fehler");
 }
 
-void report_not_written(Model& model, const std::string& name, const std::string& reason)
+void report_not_written(Model& model, const std::string& name, const common::WriteResult& written)
 {
+    const std::string reason = written.reason();
+    if (written.damaged()) {
+        // Written in place, and the old content could not go back either.
+        report(model,
+               "The file \"" + name + "\" may be damaged: the new content could not be written completely, " +
+                   "and the old content could not be put back.\r\n" + reason +
+                   "\r\nThe old content is kept in \"" + written.kept_copy + "\".",
+               "Error",
+               "Die Datei \"" + name + "\" ist möglicherweise beschädigt: der neue Inhalt konnte nicht " +
+                   "vollständig geschrieben und der alte nicht zurückgeschrieben werden.\r\n" + reason +
+                   "\r\nDer alte Inhalt ist in \"" + written.kept_copy + "\" erhalten.",
+               "Fehler");
+        return;
+    }
     report(model, "The file \"" + name + "\" could not be written. Nothing was saved.\r\n" + reason, "Error",
            "Die Datei \"" + name + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.\r\n" +
                reason,
@@ -119,7 +133,7 @@ void save_model_file(Model& model, const std::string& chosen_name)
         if (too_long)
             report_too_long(model, chosen);
         else
-            report_not_written(model, chosen, written.reason());
+            report_not_written(model, chosen, written);
         return;
     }
     mark_empty_labels(model.scene);

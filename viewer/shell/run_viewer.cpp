@@ -27,6 +27,7 @@
 #include "viewer/shell/dialog_layout.h"
 #include "viewer/shell/help_and_editor.h"
 #include "viewer/shell/info_dialog.h"
+#include "viewer/shell/kept_copies.h"
 #include "viewer/shell/navigation.h"
 #include "viewer/shell/panel_display.h"
 #include "viewer/shell/panel_fields.h"
@@ -75,7 +76,11 @@ void drop_command(Program& program, const std::string& file_name)
 void save_command(Program& program)
 {
     disable_panel(program);
-    save_model_file(program, choose_model_to_save(program));
+    const std::string name = choose_model_to_save(program);
+    // A copy left by an earlier save of the same file is the user's to decide on first.
+    if (!name.empty())
+        offer_kept_copies(program, {name});
+    save_model_file(program, name);
     enable_panel_as_output(program);
 }
 
@@ -140,6 +145,11 @@ void initialise_program(Program& program)
     if (!program.message_sink)
         use_message_boxes(program);
     load_settings(program);
+    if (!program.kept_copies_offered) {
+        program.kept_copies_offered = true;
+        if (offer_kept_copies(program, {program.settings_file, program.current_file_name, program.start_file}))
+            load_settings(program);
+    }
     // SIGTERM, SIGHUP or the display going away save the settings as Quit
     // does, from here on: the start-up load may already show a message.
     platform::on_session_end([&program] { write_settings_file(program); });

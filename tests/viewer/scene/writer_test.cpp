@@ -333,6 +333,50 @@ TEST_F(Writer, AFailedSaveChangesNothing)
     }
 }
 
+// A file written in place (here: a hard link) whose old content could not be
+// written back either was reported with "Nothing was saved" while it held half
+// of the new text.
+TEST_F(Writer, ADamagedFileIsCalledSo)
+{
+    struct Case {
+        const char* name;
+        bool german;
+        std::string text;
+    };
+    const std::string copy = path(".model.3DL.orbelo-backup");
+    const Case cases[] = {
+        {"English", false,
+         "The file \"" + path("model.3DL") +
+             "\" may be damaged: the new content could not be written completely, and the old content could "
+             "not "
+             "be put back.\r\nInput/output error\r\nThe old content is kept in \"" +
+             copy + "\"."},
+        {"German", true,
+         "Die Datei \"" + path("model.3DL") +
+             "\" ist möglicherweise beschädigt: der neue Inhalt konnte nicht vollständig geschrieben und der "
+             "alte "
+             "nicht zurückgeschrieben werden.\r\nInput/output error\r\nDer alte Inhalt ist in \"" +
+             copy + "\" erhalten."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        std::filesystem::remove(copy);
+        std::filesystem::remove(dir / "link.3DL");
+        write_bytes("model.3DL", "old");
+        std::filesystem::create_hard_link(dir / "model.3DL", dir / "link.3DL");
+        program.option_flags.set(OptionFlag::german, c.german);
+        common::inject_write_faults([](common::WriteStep step) {
+            return step == common::WriteStep::WriteInPlace || step == common::WriteStep::PutBack ? EIO : 0;
+        });
+        save_as("model.3DL");
+        common::inject_write_faults({});
+        ASSERT_EQ(shown_messages().size(), 1u);
+        EXPECT_EQ(shown_messages()[0].text, c.text);
+        EXPECT_EQ(read_bytes(".model.3DL.orbelo-backup"), "old");
+    }
+}
+
 // A name of 255 bytes leaves no room for a temporary name beside it; such a
 // save was refused before.
 TEST_F(Writer, AFileWithTheLongestNameIsSaved)
