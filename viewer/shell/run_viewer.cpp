@@ -147,7 +147,8 @@ void initialise_program(Program& program)
     load_settings(program);
     if (!program.kept_copies_offered) {
         program.kept_copies_offered = true;
-        if (offer_kept_copies(program, {program.settings_file, program.current_file_name, program.start_file}))
+        if (offer_kept_copies(program,
+                              {program.settings_file, program.current_file_name, program.start_file}))
             load_settings(program);
     }
     // SIGTERM, SIGHUP or the display going away save the settings as Quit
