@@ -120,6 +120,7 @@
     pointer: null,  // over the canvas, in device pixels
     dirty: false,
     frames: 0,      // pictures drawn, for the benchmark
+    drawTimes: null, // milliseconds of each, when the benchmark asks
     buttonTimer: 0,
     longPress: 0,
     stereo: params.get('mono') !== '1',
@@ -201,6 +202,7 @@
   }
 
   function draw() {
+    const started = performance.now();
     page.dirty = false;
     const core = page.core;
     const at = core._orbelo_render();
@@ -213,6 +215,8 @@
     const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, at, width * height * 4);
     context.putImageData(new ImageData(pixels, width, height), 0, 0);
     page.frames += 1;
+    if (page.drawTimes)
+      page.drawTimes.push(performance.now() - started);
   }
 
   // A view as the view command starts it, with the pointer where it is.

@@ -7,8 +7,8 @@ set(ENV{PKG_CONFIG_LIBDIR} ${PROJECT_SOURCE_DIR}/web/cmake/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
 set(ORBELO_QT OFF)
 # The reader turns a failure into its message by catching it.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fexceptions -msimd128 -flto)
+add_link_options(-fexceptions -flto)
 add_compile_options(-include ${PROJECT_SOURCE_DIR}/web/compat/libcxx_compat.h)
 
 add_subdirectory(common)

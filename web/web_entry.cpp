@@ -159,7 +159,7 @@ EMSCRIPTEN_KEEPALIVE int orbelo_take_view_menu()
 
 EMSCRIPTEN_KEEPALIVE const char* orbelo_title() { return out(state().title); }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* orbelo_render() { return web::render_rgba(state()).data(); }
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* orbelo_render() { return web::render_rgba(state()).data(); }
 
 EMSCRIPTEN_KEEPALIVE int orbelo_frame_width() { return state().frame.width(); }
 EMSCRIPTEN_KEEPALIVE int orbelo_frame_height() { return state().frame.height(); }

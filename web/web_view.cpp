@@ -250,7 +250,7 @@ void show_logo(WebView& web, int width, int height)
     web.messages.clear();
 }
 
-const std::vector<std::uint8_t>& render_rgba(WebView& web)
+const std::vector<std::uint32_t>& render_rgba(WebView& web)
 {
     Model& model = web.model;
     model.current_surface = &web.frame;
@@ -258,15 +258,14 @@ const std::vector<std::uint8_t>& render_rgba(WebView& web)
     model.current_surface = nullptr;
     const std::size_t count =
         static_cast<std::size_t>(web.frame.width()) * static_cast<std::size_t>(web.frame.height());
-    web.rgba.resize(count * 4);
+    web.rgba.resize(count);
     const platform::Pixel* pixels = web.frame.pixels();
-    std::uint8_t* out = web.rgba.data();
-    for (std::size_t i = 0; i < count; ++i, out += 4) {
+    std::uint32_t* out = web.rgba.data();
+    // Red, green, blue and an opaque alpha in memory order (WebAssembly is
+    // little-endian) from 0x00RRGGBB.
+    for (std::size_t i = 0; i < count; ++i) {
         const platform::Pixel p = pixels[i];
-        out[0] = static_cast<std::uint8_t>(p >> 16);
-        out[1] = static_cast<std::uint8_t>(p >> 8);
-        out[2] = static_cast<std::uint8_t>(p);
-        out[3] = 255;
+        out[i] = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
     }
     return web.rgba;
 }

@@ -33,8 +33,8 @@ struct WebView {
     std::string title;
     bool title_is_first = true;  // the mouse-button hint a view opens with
     platform::RasterSurface frame{0, 0};
-    std::vector<std::uint8_t> rgba;  // the frame as the canvas takes it
-    int buttons = 0;                 // as the page's pointer events report them
+    std::vector<std::uint32_t> rgba;  // the frame as the canvas takes it, RGBA bytes in memory order
+    int buttons = 0;                  // as the page's pointer events report them
     ButtonRepeat left;
     ButtonRepeat right;
     bool view_menu_requested = false;
@@ -79,7 +79,7 @@ void set_german(WebView& view, bool german);
 void show_logo(WebView& view, int width, int height);
 
 // Draws the frame and returns its pixels as RGBA rows.
-const std::vector<std::uint8_t>& render_rgba(WebView& view);
+const std::vector<std::uint32_t>& render_rgba(WebView& view);
 
 // The frame as a PNG file, as orbelo-render writes it.
 std::vector<std::uint8_t> frame_png(const WebView& view);
