@@ -534,7 +534,6 @@
     page.fixedSize = parseSize(params.get('size'));
     if (page.fixedSize)
       $('stage').classList.add('fixed');
-    page.pointer = parsePoint(params.get('pointer'));
     setupControls();
     showTexts();
     try {
@@ -548,6 +547,14 @@
     if (params.get('view') !== null) {
       $('search').value = params.get('view');
       startView();
+    }
+    // The pointer of the URL stands there also after a saved view, as
+    // orbelo-render's --pointer.
+    const pointer = parsePoint(params.get('pointer'));
+    if (pointer) {
+      page.pointer = pointer;
+      page.core._orbelo_pointer(pointer.x, pointer.y);
+      requestDraw();
     }
     page.ready = true;
   }

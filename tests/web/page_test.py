@@ -40,8 +40,14 @@ PICTURES = [
      "page": "&view=above", "render": ["--view", "above"]},
     {"name": "dipper, circles of the stars", "model": "DIPPER.3DL", "size": "500x280",
      "page": "", "render": []},
-    {"name": "dense ring, wide and low", "model": "DENSE.3DL", "size": "640x160",
+    {"name": "dense knot, wide and low", "model": "DENSE.3DL", "size": "640x160",
      "page": "", "render": []},
+    {"name": "cubes, the pointer near the top left", "model": "CUBES.3DL", "size": "400x300",
+     "page": "&pointer=37,21", "render": ["--pointer", "37,21"]},
+    {"name": "house, the pointer after its saved view", "model": "HOUSE.3DL", "size": "300x240",
+     "page": "&pointer=250,199&glasses=red-blue", "render": ["--pointer", "250,199", "--glasses", "red-blue"]},
+    {"name": "vase, the pointer at the right edge, white", "model": "VASE.3DL", "size": "320x320",
+     "page": "&pointer=319,160&background=white", "render": ["--pointer", "319,160", "--background", "white"]},
 ]
 
 
@@ -106,6 +112,19 @@ class Page(unittest.TestCase):
         self.browser.pointer([browser.move_on(canvas, -60, 40)])
         self.browser.wait_for("!window.orbelo.dirty")
         self.assertGreater(browser.differing_pixels(before, browser.canvas_rgb(self.browser)[2]), 100)
+
+    def test_the_pointer_over_the_canvas_turns_as_orbelo_renders_pointer(self):
+        width, height = 320, 200
+        self.open("model=TORUS.3DL&size=%dx%d" % (width, height))
+        canvas = self.browser.element("#view")
+        model = os.path.join(ARGS.samples, "TORUS.3DL")
+        for x, y in [(40, 30), (300, 180), (160, 100)]:
+            with self.subTest("pointer at %d,%d" % (x, y)):
+                # WebDriver's element origin is the centre of the canvas.
+                self.browser.pointer([browser.move_on(canvas, x - width // 2, y - height // 2)])
+                self.browser.wait_for("!window.orbelo.dirty")
+                self.assertEqual(self.browser.run("return [window.orbelo.pointer.x, window.orbelo.pointer.y]"), [x, y])
+                self.assert_canvas_is(render(model, "%dx%d" % (width, height), "--pointer", "%d,%d" % (x, y)))
 
     def test_save_picture_writes_the_canvas_as_png(self):
         self.open("model=TORUS.3DL&size=256x192")
