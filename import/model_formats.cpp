@@ -70,15 +70,16 @@ ModelKind model_kind(std::string_view file_name)
 std::string chooser_patterns(ModelKind kind)
 {
     std::string patterns;
-    for (const ModelFormat& format : formats) {
-        if (format.kind != kind)
-            continue;
-        std::string upper(format.extension);
-        for (char& c : upper)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        patterns += (patterns.empty() ? "*." : ";*.") + std::string(format.extension) + ";*." + upper;
-    }
+    for (const ModelFormat& format : formats)
+        if (format.kind == kind)
+            patterns += (patterns.empty() ? "*." : ";*.") + std::string(format.extension);
     return patterns;
+}
+
+std::string all_model_patterns()
+{
+    return chooser_patterns(ModelKind::model_3dl) + ";" + chooser_patterns(ModelKind::mesh) + ";" +
+           chooser_patterns(ModelKind::molecule);
 }
 
 }  // namespace importer

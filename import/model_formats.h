@@ -25,8 +25,10 @@ ModelKind model_kind(std::string_view file_name);
 // The lower-case extension of a name, empty when it has none.
 std::string file_extension(std::string_view file_name);
 
-// "*.obj;*.OBJ;*.stl;..." for a chooser filter: every extension of the kind
-// in lower and upper case.
+// "*.obj;*.stl;..." for a chooser filter (which matches in any case): every
+// extension of the kind.
 std::string chooser_patterns(ModelKind kind);
+// Every extension the program opens.
+std::string all_model_patterns();
 
 }  // namespace importer

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/colour_chooser.h"
+#include "platform/file_chooser.h"
 #include "platform/geometry.h"
 #include "platform/help_viewer.h"
 #include "platform/interface_language.h"
@@ -105,6 +106,7 @@ struct FileChooserRecord {
     std::string proposed_name;
     std::vector<int> disabled_windows;
     bool for_saving = false;
+    std::vector<NamedFileFilter> more_filters = {};
 };
 struct ColourChooserRecord {
     WindowHandle owner;

@@ -83,7 +83,7 @@ std::string choose_file(const FileChooserRequest& request)
 {
     State& s = state();
     s.file_choosers.push_back({request.owner, request.title, request.filter, request.proposed_name,
-                               disabled_windows(), request.for_saving});
+                               disabled_windows(), request.for_saving, request.more_filters});
     return take(s.file_answers).value_or(std::string());
 }
 

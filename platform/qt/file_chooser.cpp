@@ -15,8 +15,8 @@ using namespace qt;
 
 namespace {
 
-// "*.3D;*.3DL" becomes the filter "*.3D *.3DL (*.3D *.3DL)".
-QString name_filter(const std::string& patterns)
+// "*.3D;*.3DL" becomes "*.3D *.3DL".
+QString joined_patterns(const std::string& patterns)
 {
     QStringList list = to_qt(patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (QString& pattern : list)
@@ -24,8 +24,15 @@ QString name_filter(const std::string& patterns)
     list.removeAll(QString());
     if (list.isEmpty())
         list << QStringLiteral("*");
-    const QString joined = list.join(QLatin1Char(' '));
-    return joined + QStringLiteral(" (") + joined + QLatin1Char(')');
+    return list.join(QLatin1Char(' '));
+}
+
+// "*.3D;*.3DL" becomes the filter "*.3D *.3DL (*.3D *.3DL)"; a named one
+// "Meshes (*.obj *.stl)".
+QString name_filter(const QString& name, const std::string& patterns)
+{
+    const QString joined = joined_patterns(patterns);
+    return (name.isEmpty() ? joined : name) + QStringLiteral(" (") + joined + QLatin1Char(')');
 }
 
 // Qt's chooser, except that a directory's name typed into the name field and
@@ -64,7 +71,10 @@ std::string choose_file(const FileChooserRequest& request)
     chooser.setAcceptMode(request.for_saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Patterns match whatever the case of the name.
     chooser.setFilter(chooser.filter() & ~QDir::CaseSensitive);
-    chooser.setNameFilter(name_filter(request.filter));
+    QStringList filters{name_filter(QString(), request.filter)};
+    for (const NamedFileFilter& more : request.more_filters)
+        filters << name_filter(to_qt(more.name), more.patterns);
+    chooser.setNameFilters(filters);
     chooser.setDirectory(QDir::currentPath());
     if (!request.proposed_name.empty())
         chooser.selectFile(to_qt(request.proposed_name));

@@ -3,48 +3,17 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "import/open_model.h"
 #include "tests/import/import_fixture.h"
+#include "tests/import/sample_files.h"
+#include "viewer/scene/model_reader.h"
+#include "viewer/scene/model_writer.h"
 
 namespace importer {
 namespace {
 
-// An OBJ of two named cubes of quads, the second one beside the first.
-std::string two_cubes_obj()
-{
-    std::string text;
-    for (int cube = 0; cube < 2; ++cube) {
-        text += cube == 0 ? "o Wheel\n" : "o Body\n";
-        for (int i = 0; i < 8; ++i)
-            text += "v " + std::to_string((i & 1) + 3 * cube) + " " + std::to_string(i >> 1 & 1) + " " +
-                    std::to_string(i >> 2 & 1) + "\n";
-        const int b = cube * 8 + 1;
-        for (const auto& q : {"0 2 3 1", "4 5 7 6", "0 1 5 4", "2 6 7 3", "0 4 6 2", "1 3 7 5"}) {
-            int a, c, d, e;
-            std::sscanf(q, "%d %d %d %d", &a, &c, &d, &e);
-            text += "f " + std::to_string(a + b) + " " + std::to_string(c + b) + " " + std::to_string(d + b) +
-                    " " + std::to_string(e + b) + "\n";
-        }
-    }
-    return text;
-}
-
-// A grid of n x n squares of two triangles whose rows tilt alternately up and
-// down, so that every row edge is a crease of 53 degrees.
-std::string zigzag_obj(int n)
-{
-    std::string text;
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i)
-            text +=
-                "v " + std::to_string(i) + " " + (j % 2 == 0 ? "0" : "0.5") + " " + std::to_string(j) + "\n";
-    const auto at = [&](int i, int j) { return std::to_string(j * (n + 1) + i + 1); };
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            text += "f " + at(i, j) + " " + at(i + 1, j) + " " + at(i + 1, j + 1) + "\n";
-            text += "f " + at(i, j) + " " + at(i + 1, j + 1) + " " + at(i, j + 1) + "\n";
-        }
-    return text;
-}
+using importer_test::two_cubes_obj;
+using importer_test::zigzag_obj;
 
 // One triangle used by two nodes, moved apart by their transforms.
 const char* two_node_gltf =
@@ -177,6 +146,26 @@ TEST_F(ImportTest, AFileThatCannotBeReadGivesOneMessageNamingIt)
         EXPECT_GT(read.failure.english.size(), start.size() + 3) << "the reason is given";
         EXPECT_NE(read.failure.english.find(c.reason), std::string::npos) << read.failure.english;
         EXPECT_EQ(read.failure.german.rfind("Die Datei \"" + path(c.file) + "\" kann nicht", 0), 0u);
+    }
+}
+
+TEST_F(ImportTest, AnOpenedMeshIsSavedAsA3dlFileAndReadsBackTheSame)
+{
+    write_bytes("cubes.obj", two_cubes_obj());
+    viewer::Model model;
+    open_model_file(model, path("cubes.obj"), {});
+    ASSERT_EQ(model.scene.point_count, 16);
+    const viewer::Scene opened = model.scene;
+    viewer::save_model_file(model, path("cubes.3DL"));
+    viewer::Model reread;
+    viewer::load_model_file(reread, path("cubes.3DL"));
+    ASSERT_EQ(reread.scene.point_count, opened.point_count);
+    ASSERT_EQ(reread.scene.polyline_count, opened.polyline_count);
+    for (int i = 1; i <= opened.point_count; ++i)
+        EXPECT_NEAR(reread.scene.points[i].x, opened.points[i].x, 1e-9);
+    for (int i = 1; i <= opened.polyline_count; ++i) {
+        EXPECT_EQ(reread.scene.polylines[i].vertex_count, opened.polylines[i].vertex_count);
+        EXPECT_EQ(reread.scene.polylines[i].label, "STANDARD/" + opened.polylines[i].label);
     }
 }
 

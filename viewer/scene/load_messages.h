@@ -3,6 +3,7 @@
 // boxes, each waiting for OK. A front end shows the first messages of a load
 // and counts the rest, which it reports once, in one message, when the load ends.
 
+#include <functional>
 #include <string>
 
 #include "viewer/model.h"
@@ -15,7 +16,7 @@ inline constexpr int shown_load_messages = 20;
 
 // One of the reader's loads: load_model_file, or load_named_model_file for a
 // name from outside.
-using ModelLoad = void (*)(Model& model, const std::string& file_name);
+using ModelLoad = std::function<void(Model& model, const std::string& file_name)>;
 
 // A load with the model's messages capped for this one load.
 void load_model_with_capped_messages(Model& model, const std::string& file_name,

@@ -155,6 +155,24 @@ void save_view_under_keyword(Model& model, const std::string& keyword, int curso
         return;
     }
 
+    // A mesh or molecule the importers opened is no 3DL file: an OPTIONS
+    // block written into it would spoil it for every other program.
+    // The reader passes over the bytes below 0x21 before its format check.
+    const auto text_begin = std::find_if(read.text.begin(), read.text.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) > 0x20; });
+    const auto text_start = static_cast<std::size_t>(text_begin - read.text.begin());
+    if (text_begin == read.text.end() ||
+        (read.text.compare(text_start, 5, "BEGIN") != 0 && read.text.compare(text_start, 5, "OPTIO") != 0)) {
+        report_failure(model,
+                       "The model file " + quoted(name) +
+                           " is no 3DL file; views are saved in 3DL files only (xyz-Save writes one). The "
+                           "view was not saved.",
+                       "Die Modelldatei " + quoted(name) +
+                           " ist keine 3DL-Datei; Ansichten werden nur in 3DL-Dateien gespeichert "
+                           "(xyz-Speichern schreibt eine). Die Ansicht wurde nicht gespeichert.");
+        return;
+    }
+
     // A load keeps the first 255 entries: one more would drop the oldest view.
     if (saved_view_count(read.text) >= max_saved_views) {
         report_failure(

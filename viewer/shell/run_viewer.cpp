@@ -18,7 +18,6 @@
 #include "platform/window.h"
 #include "viewer/render/prepare_view.h"
 #include "viewer/scene/builtin_logo.h"
-#include "viewer/scene/load_messages.h"
 #include "viewer/scene/model_reader.h"
 #include "viewer/scene/model_writer.h"
 #include "viewer/settings_file.h"
@@ -28,6 +27,7 @@
 #include "viewer/shell/help_and_editor.h"
 #include "viewer/shell/info_dialog.h"
 #include "viewer/shell/kept_copies.h"
+#include "viewer/shell/model_loads.h"
 #include "viewer/shell/navigation.h"
 #include "viewer/shell/panel_display.h"
 #include "viewer/shell/panel_fields.h"
@@ -51,7 +51,7 @@ bool radio_checked(const Program& program, int id)
 void load_command(Program& program)
 {
     disable_panel(program);
-    load_model_with_capped_messages(program, choose_model_to_load(program));
+    load_model(program, choose_model_to_load(program));
     enable_panel_as_output(program);
     refresh_panel(program);
 }
@@ -68,7 +68,7 @@ std::string absolute_name(const std::string& name)
 void drop_command(Program& program, const std::string& file_name)
 {
     disable_panel(program);
-    load_model_with_capped_messages(program, file_name, load_named_model_file);
+    load_model(program, file_name, ModelName::from_outside);
     enable_panel_as_output(program);
     refresh_panel(program);
 }
@@ -161,9 +161,9 @@ void initialise_program(Program& program)
         // Only the first start reads it; a language switch reads the settings' file.
         const std::string named = absolute_name(program.start_file);
         program.start_file.clear();
-        load_model_with_capped_messages(program, named, load_named_model_file);
+        load_model(program, named, ModelName::from_outside);
     } else if (common::file_exists(program.current_file_name)) {
-        load_model_with_capped_messages(program, program.current_file_name);
+        load_model(program, program.current_file_name);
     } else {
         load_builtin_logo(program);
     }

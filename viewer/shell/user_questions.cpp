@@ -1,15 +1,25 @@
 #include "viewer/shell/user_questions.h"
 
+#include "import/model_formats.h"
+
 #include "platform/file_chooser.h"
 #include "platform/input_box.h"
+#include "platform/message_box.h"
+#include "platform/mouse.h"
 
 namespace viewer {
 
 std::string choose_model_to_load(Program& program)
 {
     const bool german_ui = is_german(program);
-    return platform::choose_file(
-        {program.current_output_window, german_ui ? "Objekte laden" : "Load objects", "*.3DL", ""});
+    platform::FileChooserRequest request{program.current_output_window,
+                                         german_ui ? "Objekte laden" : "Load objects", "*.3DL", ""};
+    // Besides the format's own files, the meshes and molecules the importers open.
+    request.more_filters = {
+        {german_ui ? "Netzmodelle" : "Meshes", importer::chooser_patterns(importer::ModelKind::mesh)},
+        {german_ui ? "Moleküle" : "Molecules", importer::chooser_patterns(importer::ModelKind::molecule)},
+        {german_ui ? "Alle Modelle" : "All models", importer::all_model_patterns()}};
+    return platform::choose_file(request);
 }
 
 std::string choose_model_to_save(Program& program)
@@ -30,6 +40,20 @@ std::string choose_export_path(Program& program, const char* german_title, const
     request.proposed_name = proposed_name;
     request.for_saving = true;
     return platform::choose_file(request);
+}
+
+bool ask_load_simplified(Program& program, const importer::ImportMessage& too_large)
+{
+    const importer::ImportMessage question = importer::load_simplified_question();
+    const bool german_ui = is_german(program);
+    const std::string text = (german_ui ? too_large.german : too_large.english) + "\r\n\r\n" +
+                             (german_ui ? question.german : question.english);
+    platform::set_pointer_shape(platform::PointerShape::Arrow);
+    const bool yes =
+        platform::message_box(program.current_output_window, text, german_ui ? "Frage" : "Question",
+                              platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
+    platform::set_pointer_shape(platform::PointerShape::Busy);
+    return yes;
 }
 
 std::string ask_view_keyword(Program& program)

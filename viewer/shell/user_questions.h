@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "import/import_messages.h"
 #include "viewer/program.h"
 
 namespace viewer {
@@ -19,6 +20,10 @@ std::string choose_model_to_save(Program& program);
 // user cancelled.
 std::string choose_export_path(Program& program, const char* german_title, const char* english_title,
                                const char* pattern, const char* proposed_name);
+
+// Whether to load a model too large for the tables in its simpler form: the
+// message of its numbers and the question, Yes or No.
+bool ask_load_simplified(Program& program, const importer::ImportMessage& too_large);
 
 // The keyword to save the view under (the View menu); empty when the user
 // gave none.

@@ -634,6 +634,14 @@ TEST_F(SavedViews, AViewThatCannotBeSavedChangesNothing)
          near_limit,
          {"Fehler", "Mit der Ansicht wäre die Modelldatei \"" + path("near.3DL") +
                         "\" länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert."}},
+        // Before, the view's OPTIONS block went into the mesh's own file.
+        {"a mesh the importer opened",
+         false,
+         "cube.obj",
+         "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n",
+         {"Error", "The model file \"" + path("cube.obj") +
+                       "\" is no 3DL file; views are saved in 3DL files only (xyz-Save writes one). The view "
+                       "was not saved."}},
         // Written in place (no temporary name fits), then written back.
         {"a full disk, with the longest name",
          false,
