@@ -2,11 +2,16 @@
 // started as a separate process that outlives its caller. Its command line is
 //   orbelo-help FILE contents
 //   orbelo-help FILE context NUMBER
+// The frame of the program's window the user is in goes along in the
+// environment (ORBELO_HELP_CALLER_FRAME=x,y,width,height), so that the help
+// window opens over its middle.
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
+#include <QWidget>
 
 #include "platform/help_viewer.h"
 #include "platform/qt/backend.h"
@@ -15,7 +20,8 @@ namespace platform {
 
 using namespace qt;
 
-bool start_help_viewer(WindowHandle, std::string_view help_file, HelpCommand command, unsigned long data)
+bool start_help_viewer(WindowHandle owner, std::string_view help_file, HelpCommand command,
+                       unsigned long data)
 {
     application();
     const QFileInfo viewer(QCoreApplication::applicationDirPath() + QStringLiteral("/orbelo-help"));
@@ -29,7 +35,22 @@ bool start_help_viewer(WindowHandle, std::string_view help_file, HelpCommand com
         arguments << QStringLiteral("context") << QString::number(data);
     else
         arguments << QStringLiteral("contents");
-    return QProcess::startDetached(viewer.absoluteFilePath(), arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString caller_frame = QStringLiteral("ORBELO_HELP_CALLER_FRAME");
+    environment.remove(caller_frame);
+    if (const QWidget* caller = owner_window(owner, nullptr)) {
+        const QRect frame = caller->frameGeometry();
+        environment.insert(caller_frame, QStringLiteral("%1,%2,%3,%4")
+                                             .arg(frame.x())
+                                             .arg(frame.y())
+                                             .arg(frame.width())
+                                             .arg(frame.height()));
+    }
+    QProcess process;
+    process.setProgram(viewer.absoluteFilePath());
+    process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }
 
 }  // namespace platform

@@ -4,7 +4,9 @@
 
 #include "platform/help_window.h"
 
-#include <memory>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include <QApplication>
@@ -13,10 +15,14 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStringList>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -31,14 +37,50 @@ QString to_qt(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The frame of the window the help was opened from ("x,y,width,height" in
+// screen pixels), as the program that starts the help viewer hands it over.
+constexpr const char* caller_frame_variable = "ORBELO_HELP_CALLER_FRAME";
+
+std::optional<QRect> caller_frame()
+{
+    const char* value = std::getenv(caller_frame_variable);
+    if (!value)
+        return std::nullopt;
+    const QStringList parts = QString::fromLatin1(value).split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return std::nullopt;
+    int numbers[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    const QRect frame(numbers[0], numbers[1], numbers[2], numbers[3]);
+    return frame.isValid() ? std::optional<QRect>(frame) : std::nullopt;
+}
+
+// `frame` moved into `area` as far as it fits.
+QPoint kept_inside(const QRect& frame, const QRect& area)
+{
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
 class HelpWindowWidget : public QWidget {
 public:
     HelpWindowWidget(const HelpWindowTexts& texts, HelpWindowActions actions);
 
     void show_page(const HelpPageView& page);
     void set_note(const QString& note);
+    // Widens the window until the page needs no horizontal scroll bar, as far
+    // as the screen allows.
+    void fit_page_width();
 
 private:
+    void centre_on_caller();
+
     HelpWindowActions actions_;
     QListWidget* topics_ = nullptr;
     QLabel* heading_ = nullptr;
@@ -135,6 +177,40 @@ HelpWindowWidget::HelpWindowWidget(const HelpWindowTexts& texts, HelpWindowActio
     connect(forward, &QShortcut::activated, this, next);
     auto* backward = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
     connect(backward, &QShortcut::activated, this, previous);
+    centre_on_caller();
+}
+
+// Opened from a window of the viewer, the help stands over its middle, as a
+// dialog of that window would; otherwise the window system places it.
+void HelpWindowWidget::centre_on_caller()
+{
+    const std::optional<QRect> caller = caller_frame();
+    if (!caller)
+        return;
+    QScreen* screen = QGuiApplication::screenAt(caller->center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(caller->center());
+    move(screen ? kept_inside(frame, screen->availableGeometry()) : frame.topLeft());
+}
+
+void HelpWindowWidget::fit_page_width()
+{
+    const int overflow = text_->horizontalScrollBar()->maximum();
+    if (overflow <= 0 || !isVisible())
+        return;
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    const int border = frameGeometry().width() - width();
+    int wanted = width() + overflow + text_->verticalScrollBar()->sizeHint().width();
+    if (area.isValid())
+        wanted = std::min(wanted, area.width() - border);
+    if (wanted <= width())
+        return;
+    resize(wanted, height());
+    if (area.isValid())
+        move(kept_inside(QRect(frameGeometry().topLeft(), QSize(wanted + border, frameGeometry().height())),
+                         area));
 }
 
 void HelpWindowWidget::show_page(const HelpPageView& page)
@@ -154,6 +230,7 @@ void HelpWindowWidget::show_page(const HelpPageView& page)
     back_->setEnabled(page.back_enabled);
     next_->setEnabled(page.next_enabled);
     page_number_->setText(to_qt(page.page_number));
+    fit_page_width();
     if (back_had_focus && !back_->isEnabled() && next_->isEnabled())
         next_->setFocus();
     else if (next_had_focus && !next_->isEnabled() && back_->isEnabled())
@@ -166,9 +243,11 @@ void HelpWindowWidget::set_note(const QString& note)
     note_->setVisible(!note.isEmpty());
 }
 
-std::unique_ptr<HelpWindowWidget>& help_window()
+// Not destroyed with the program's statics, when the toolkit's own storage
+// may be gone already: run_help_window closes it.
+HelpWindowWidget*& help_window()
 {
-    static std::unique_ptr<HelpWindowWidget> window;
+    static HelpWindowWidget* window = nullptr;
     return window;
 }
 
@@ -197,8 +276,8 @@ void show_help_problem(std::string_view title, std::string_view text)
 
 void open_help_window(const HelpWindowTexts& texts, HelpWindowActions actions)
 {
-    help_window().reset();
-    help_window() = std::make_unique<HelpWindowWidget>(texts, std::move(actions));
+    delete help_window();
+    help_window() = new HelpWindowWidget(texts, std::move(actions));
 }
 
 void show_help_page(const HelpPageView& page)
@@ -218,8 +297,11 @@ int run_help_window()
     if (!help_window())
         return 1;
     help_window()->show();
+    // The first page is laid out once the window has its size.
+    QTimer::singleShot(0, help_window(), [] { help_window()->fit_page_width(); });
     const int status = QApplication::exec();
-    help_window().reset();
+    delete help_window();
+    help_window() = nullptr;
     return status;
 }
 

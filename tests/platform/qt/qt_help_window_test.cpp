@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -129,6 +131,74 @@ TEST_F(HelpWindowTest, TheKeyboardStepsOnWhereAButtonGoesDisabled)
     back->click();
     back->click();
     EXPECT_TRUE(next->hasFocus()) << "and Back at the first page to Next";
+}
+
+QWidget* shown_help_window()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("help-window")) {
+            top->show();
+            return top;
+        }
+    return nullptr;
+}
+
+// The German contents page needed a horizontal scroll bar: its table of
+// topics was wider than the page.
+TEST(ShippedHelpPages, NeedNoHorizontalScrollBar)
+{
+    app();
+    for (const char* name : {"Vuvidiv.avu", "Voduvud.eru"}) {
+        SCOPED_TRACE(name);
+        HelpParseResult read = read_help_file(std::filesystem::path(ORBELO_SOURCE_DIR) / "dist" / name);
+        ASSERT_TRUE(read.document);
+        HelpDocument document = *read.document;
+        HelpBrowser browser(std::move(*read.document));
+        QWidget* window = shown_help_window();
+        ASSERT_NE(window, nullptr);
+        auto* text = window->findChild<QTextBrowser*>(QStringLiteral("text"));
+        for (std::size_t topic = 0; topic < document.topics.size(); ++topic) {
+            for (std::size_t page = 0; page < document.topics[topic].pages.size(); ++page) {
+                SCOPED_TRACE(document.topics[topic].title + ", page " + std::to_string(page + 1));
+                browser.show_topic(topic);
+                browser.show_page(page);
+                QApplication::processEvents();
+                EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+            }
+        }
+    }
+}
+
+// Started from the panel, the help window opened in the screen's corner.
+TEST(HelpWindowPlacement, CentredOnTheWindowItWasOpenedFrom)
+{
+    app();
+    struct Case {
+        const char* name;
+        const char* caller;  // the frame of the caller's window, as the viewer hands it over
+        QPoint centre;
+    };
+    const Case cases[] = {
+        {"the panel in the middle", "20,50,760,500", QPoint(400, 300)},
+        {"the panel near the corner: the window stays on the screen", "0,0,100,80", QPoint(-1, -1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setenv("ORBELO_HELP_CALLER_FRAME", c.caller, 1);
+        HelpParseResult read = parse_help_text(help_text);
+        ASSERT_TRUE(read.document);
+        HelpBrowser browser(std::move(*read.document));
+        QWidget* window = shown_help_window();
+        ASSERT_NE(window, nullptr);
+        const QRect frame = window->frameGeometry();
+        const QRect screen = window->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y();
+        if (c.centre.x() >= 0) {
+            EXPECT_LE(std::abs(frame.center().x() - c.centre.x()), 1);
+            EXPECT_LE(std::abs(frame.center().y() - c.centre.y()), 1);
+        }
+    }
+    unsetenv("ORBELO_HELP_CALLER_FRAME");
 }
 
 }  // namespace

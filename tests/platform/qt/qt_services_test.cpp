@@ -489,6 +489,21 @@ TEST_F(QtServices, TheHelpViewerBesideTheProgramGetsFileAndPlace)
     fs::remove(record);
     start_help_viewer({}, "Voduvud.eru", HelpCommand::Contents, 0);
     EXPECT_EQ(wait_for(record), "Voduvud.eru\ncontents\n");
+    fs::remove(record);
+
+    // The help window opened in the screen's corner when started from the
+    // panel: it is told the frame of the window it was opened from.
+    write_file(viewer, "#!/bin/sh\nprintf '%s\\n' \"$ORBELO_HELP_CALLER_FRAME\" > '" + record.string() +
+                           ".part'\nmv '" + record.string() + ".part' '" + record.string() + "'\n");
+    fs::permissions(viewer, fs::perms::owner_all);
+    const QRect frame = widget(owner_)->frameGeometry();
+    start_help_viewer({}, "Voduvud.eru", HelpCommand::Contents, 0);
+    EXPECT_EQ(wait_for(record), QStringLiteral("%1,%2,%3,%4\n")
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(frame.width())
+                                    .arg(frame.height())
+                                    .toStdString());
     fs::remove(viewer);
 }
 
