@@ -20,6 +20,8 @@ namespace {
 constexpr int settings_lines = 45;
 // A settings file is a few hundred bytes; anything near this is not one.
 constexpr std::size_t settings_byte_limit = 1 << 20;
+// The longest line of a settings file: a file name may be that long.
+constexpr std::size_t longest_settings_line = 4096;
 
 // The colours in file order: lines 12 to 44.
 std::vector<Rgb*> colours_in_file_order(ColourSettings& c)
@@ -83,6 +85,74 @@ void set_defaults(Model& program)
     program.current_file_name = "3DLOGO.3DL";
 }
 
+// Why the lines read are not a settings file, in both languages; empty
+// texts when they are one.
+struct NotSettings {
+    std::string english;
+    std::string german;
+    bool read_lines = false;  // the lines there are still settings
+};
+
+NotSettings why_not_settings(const std::vector<std::string>& lines)
+{
+    for (std::size_t i = 0; i < lines.size() && i < settings_lines; ++i)
+        if (lines[i].size() > longest_settings_line) {
+            const std::string number = std::to_string(i + 1);
+            return {"line " + number + " is longer than 4096 bytes",
+                    "Zeile " + number + " ist länger als 4096 Bytes"};
+        }
+    if (lines.empty() || !common::starts_with_number(lines[0]))
+        return {"its first line is not a number", "ihre erste Zeile ist keine Zahl"};
+    if (lines.size() < settings_lines) {
+        const std::string count = std::to_string(lines.size());
+        return {"it has " + count + (lines.size() == 1 ? " line" : " lines") + " instead of 45",
+                "sie hat " + count + " statt 45 Zeilen", true};
+    }
+    return {};
+}
+
+// Reads the values of the lines there; a missing line, and a line without
+// the number it should hold, keep the first-run value. The numbers of the
+// lines without their number.
+std::vector<int> read_settings_lines(Model& program, const std::vector<std::string>& lines)
+{
+    std::vector<int> damaged;
+    const auto line = [&](int number) -> const std::string* {
+        return number <= static_cast<int>(lines.size()) ? &lines[static_cast<std::size_t>(number - 1)]
+                                                        : nullptr;
+    };
+    const auto number_line = [&](int number) -> const std::string* {
+        const std::string* l = line(number);
+        if (l != nullptr && !common::starts_with_number(*l)) {
+            damaged.push_back(number);
+            return nullptr;
+        }
+        return l;
+    };
+    if (const std::string* first = number_line(1))
+        program.option_flags.value = option_word(*first);
+    const std::vector<double*> view_values = view_values_in_file_order(program.view);
+    for (int i = 0; i < 9; ++i)
+        if (const std::string* l = number_line(2 + i))
+            *view_values[static_cast<std::size_t>(i)] = common::parse_number(*l);
+    if (const std::string* keyword = line(11))
+        program.search_keyword = *keyword;
+    const std::vector<Rgb*> colours = colours_in_file_order(program.colours);
+    for (int i = 0; i < 11; ++i) {
+        Rgb& c = *colours[static_cast<std::size_t>(i)];
+        const int at = 12 + 3 * i;
+        if (const std::string* l = number_line(at))
+            c.red = low_byte(*l);
+        if (const std::string* l = number_line(at + 1))
+            c.green = low_byte(*l);
+        if (const std::string* l = number_line(at + 2))
+            c.blue = low_byte(*l);
+    }
+    if (const std::string* name = line(settings_lines))
+        program.current_file_name = *name;
+    return damaged;
+}
+
 }  // namespace
 
 void load_settings(Model& program) { load_settings_file(program, program.settings_file); }
@@ -111,33 +181,38 @@ bool load_settings_file(Model& program, const std::string& path)
         return false;
     }
     program.settings_file_unreadable = false;
-    // A short file keeps the defaults for the lines it lacks.
     const std::vector<std::string> lines = split_lines(file.text);
-    const auto line = [&](int number) -> const std::string* {
-        return number <= static_cast<int>(lines.size()) ? &lines[static_cast<std::size_t>(number - 1)]
-                                                        : nullptr;
-    };
-    if (const std::string* first = line(1))
-        program.option_flags.value = option_word(*first);
-    const std::vector<double*> view_values = view_values_in_file_order(program.view);
-    for (int i = 0; i < 9; ++i)
-        if (const std::string* l = line(2 + i))
-            *view_values[static_cast<std::size_t>(i)] = common::parse_number(*l);
-    if (const std::string* keyword = line(11))
-        program.search_keyword = *keyword;
-    const std::vector<Rgb*> colours = colours_in_file_order(program.colours);
-    for (int i = 0; i < 11; ++i) {
-        Rgb& c = *colours[static_cast<std::size_t>(i)];
-        const int at = 12 + 3 * i;
-        if (const std::string* l = line(at))
-            c.red = low_byte(*l);
-        if (const std::string* l = line(at + 1))
-            c.green = low_byte(*l);
-        if (const std::string* l = line(at + 2))
-            c.blue = low_byte(*l);
+    const NotSettings not_settings = why_not_settings(lines);
+    if (!not_settings.english.empty()) {
+        // Some other file of that name, or a link to one: it is never
+        // overwritten with the settings. A short file may be a settings file
+        // cut off; its lines are still read.
+        program.settings_file_unreadable = true;
+        report(program,
+               "The file 3d_ini.dat is not a settings file: " + not_settings.english +
+                   "; your settings will not be saved to it.",
+               "Error",
+               "Die Datei 3d_ini.dat ist keine Einstellungsdatei: " + not_settings.german +
+                   "; Ihre Einstellungen werden nicht darin gespeichert.",
+               "Fehler");
+        if (!not_settings.read_lines)
+            return false;
     }
-    if (const std::string* name = line(settings_lines))
-        program.current_file_name = *name;
+    const std::vector<int> damaged = read_settings_lines(program, lines);
+    if (!damaged.empty() && not_settings.english.empty()) {
+        std::string numbers;
+        for (const int number : damaged)
+            numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
+        const bool one = damaged.size() == 1;
+        report(program,
+               "The settings file 3d_ini.dat is damaged: " + std::string(one ? "line " : "lines ") + numbers +
+                   (one ? " holds" : " hold") + " no number. The first-run values are used instead.",
+               "Error",
+               "Die Einstellungsdatei 3d_ini.dat ist beschädigt: " + std::string(one ? "Zeile " : "Zeilen ") +
+                   numbers + (one ? " enthält" : " enthalten") +
+                   " keine Zahl. Stattdessen werden die Werte des ersten Starts verwendet.",
+               "Fehler");
+    }
     return true;
 }
 

@@ -38,7 +38,11 @@ expect_saved_end() {
 
 prepare_settings() {
     mkdir -p "$work/run"
-    printf '10\n100\n0\n0\n0\n0\n0\n350\n-1\n10\nsphere\n' >"$work/run/3d_ini.dat"
+    {
+        printf '10\n100\n0\n0\n0\n0\n0\n350\n-1\n10\nsphere\n'
+        for _ in $(seq 12 44); do printf '0\n'; done
+        printf '3DLOGO.3DL\n'
+    } >"$work/run/3d_ini.dat"
 }
 
 start_x_session

@@ -73,7 +73,7 @@ TEST_F(KeptCopies, AtStartTheUserMayPutTheOldContentBack)
         SCOPED_TRACE(c.name);
         hl::reset();
         SetUp();
-        write("3d_ini.dat", std::to_string(c.option_word) + "\r\n");
+        write("3d_ini.dat", settings_with_option_word(c.option_word));
         Program program;
         program.start_file = "model.3DL";
         hl::answer_message_box(c.answer);

@@ -82,7 +82,7 @@ TEST_F(LoadMessages, AfterTwentyMessagesOfOneLoadTheRestAreCountedInOneBox)
         hl::reset();
         std::filesystem::remove("3DLOGO.3DL");
         // Option word 26 is 10 with the German bit.
-        write("3d_ini.dat", c.german_ui ? "26\r\n" : "10\r\n");
+        write("3d_ini.dat", settings_with_option_word(c.german_ui ? 26 : 10));
         write(c.start == Start::StartUp ? "3DLOGO.3DL" : "bad.3DL", model_with_bad_lines(c.bad_lines));
         Program program;
         for (int i = 0; i < c.loads; ++i) {

@@ -74,9 +74,13 @@ protected:
         std::ifstream in(name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    // Settings of which only the first line (the option word) is given; the
-    // other lines keep their defaults.
-    static void write_option_word(int value) { write_file("3d_ini.dat", std::to_string(value) + "\r\n"); }
+    // Settings that differ from the first-run values only in the option word.
+    static void write_option_word(int value)
+    {
+        Model first_run;
+        first_run.option_flags.value = value;
+        write_file("3d_ini.dat", settings_text(first_run));
+    }
 
     fs::path directory_;
     fs::path previous_;

@@ -157,10 +157,11 @@ TEST_F(SettingsFile, ForgivingReading)
              EXPECT_EQ(p.colours.presentation_colour_black, (Rgb{255, 255, 0}));
              EXPECT_EQ(p.current_file_name, "3DLOGO.3DL");
          }},
-        {"text where numbers belong reads 0, leading blanks are skipped", "  18abc\r\nx\r\n",
+        {"text where a number belongs keeps the first-run value, leading blanks are skipped",
+         "  18abc\r\nx\r\n",
          [](const Program& p) {
              EXPECT_EQ(p.option_flags.value, 18);
-             EXPECT_EQ(p.view.object_size, 0);
+             EXPECT_EQ(p.view.object_size, 100);
          }},
         {"a huge option word saturates", "1E20\r\n",
          [](const Program& p) { EXPECT_EQ(p.option_flags.value, 2147483647); }},
@@ -348,6 +349,76 @@ TEST_F(SettingsFile, TheUnreadableMessageInGerman)
         "Die Einstellungsdatei 3d_ini.dat kann nicht gelesen werden; Ihre Einstellungen werden nicht darin "
         "gespeichert.\r\nFile too large");
     EXPECT_EQ(hl::message_boxes()[0].title, "Fehler");
+}
+
+// A damaged file was read silently (random bytes gave focal distance 0,
+// every colour 0 and garbage in the search word), and any file of that name
+// (a link to another file of the user) was replaced at Quit by the settings.
+TEST_F(SettingsFile, WhatIsNotASettingsFileIsReportedAndKept)
+{
+    const std::string good = settings_with_option_word(10);
+    const auto with_line = [](std::string lines, int number, const std::string& text) {
+        std::size_t start = 0;
+        for (int i = 1; i < number; ++i)
+            start = lines.find("\r\n", start) + 2;
+        return lines.replace(start, lines.find("\r\n", start) - start, text);
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        bool german;          // the file's option word says so
+        std::string message;  // empty: none
+        bool overwritten;
+    };
+    const std::string not_saved = "; your settings will not be saved to it.";
+    const Case cases[] = {
+        {"a whole settings file", good, false, "", true},
+        {"random bytes", "\x8F\x02zq\xFF\r\n\x01\x02", false,
+         "The file 3d_ini.dat is not a settings file: its first line is not a number" + not_saved, false},
+        {"another text of the user", "Dear diary,\r\ntoday I saved my settings.\r\n", false,
+         "The file 3d_ini.dat is not a settings file: its first line is not a number" + not_saved, false},
+        {"an empty file", "", false,
+         "The file 3d_ini.dat is not a settings file: its first line is not a number" + not_saved, false},
+        {"too few lines", "8\r\n55\r\n", false,
+         "The file 3d_ini.dat is not a settings file: it has 2 lines instead of 45" + not_saved, false},
+        {"a line too long", with_line(good, 45, std::string(5000, 'k')), false,
+         "The file 3d_ini.dat is not a settings file: line 45 is longer than 4096 bytes" + not_saved, false},
+        // A settings file with a bad value is one: it is mended at Quit.
+        {"one value that is not a number", with_line(good, 10, "ten"), false,
+         "The settings file 3d_ini.dat is damaged: line 10 holds no number. The first-run values are used "
+         "instead.",
+         true},
+        {"an empty colour line, in German", with_line(settings_with_option_word(26), 12, ""), true,
+         "Die Einstellungsdatei 3d_ini.dat ist beschädigt: Zeile 12 enthält keine Zahl. Stattdessen werden "
+         "die "
+         "Werte des ersten Starts verwendet.",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hl::reset();
+        fs::remove("3d_ini.dat");
+        fs::remove("notes.txt");
+        // Through a link, as a planted or mistaken name would be.
+        write_bytes("notes.txt", c.file);
+        fs::create_symlink("notes.txt", "3d_ini.dat");
+        Program program;
+        hl::click(window_id::panel, panel::quit);
+        run_viewer(program);
+        EXPECT_EQ(is_german(program), c.german);
+        std::vector<std::string> texts;
+        for (const auto& box : hl::message_boxes())
+            texts.push_back(box.text);
+        EXPECT_EQ(texts,
+                  c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+        EXPECT_EQ(read_bytes("notes.txt") == c.file, !c.overwritten);
+        if (c.overwritten) {
+            EXPECT_EQ(read_bytes("notes.txt").substr(0, 4), c.german ? "26\r\n" : "10\r\n");
+        }
+        // The first-run values stand in for what was not read.
+        EXPECT_EQ(program.view.focal_distance, 10);
+        EXPECT_EQ(program.colours.search_colour, (Rgb{128, 0, 128}));
+    }
 }
 
 // A named pipe of that name hung the program at Quit.

@@ -53,8 +53,12 @@ TEST_F(SettingsPlace, ReadAndWrittenInTheCurrentFolderOrTheConfigFolder)
         fs::create_directory(path("work"));
         const fs::path settings = path(c.settings);
         fs::create_directories(settings.parent_path());
-        // A German settings file where it belongs: the program starts in German.
-        std::ofstream(settings, std::ios::binary) << "26\r\n";
+        // A German settings file where it belongs, its lines ended by LF alone:
+        // the program starts in German and writes it again with CR LF.
+        std::string lines = settings_with_option_word(26);
+        for (std::size_t at = lines.find('\r'); at != std::string::npos; at = lines.find('\r', at))
+            lines.erase(at, 1);
+        std::ofstream(settings, std::ios::binary) << lines;
         if (!c.writable_folder)
             fs::permissions(path("work"), fs::perms::owner_read | fs::perms::owner_exec);
         fs::current_path(path("work"));
@@ -67,8 +71,7 @@ TEST_F(SettingsPlace, ReadAndWrittenInTheCurrentFolderOrTheConfigFolder)
         fs::permissions(path("work"), fs::perms::owner_all);
         EXPECT_TRUE(is_german(program));
         EXPECT_TRUE(hl::message_boxes().empty());
-        EXPECT_EQ(first_line(settings), "26\r");
-        EXPECT_GT(fs::file_size(settings), 4u) << "written again at Quit";
+        EXPECT_EQ(first_line(settings), "26\r") << "written again at Quit";
         const bool other_written =
             fs::exists(c.writable_folder ? path("config/orbelo/3d_ini.dat") : path("work/3d_ini.dat"));
         EXPECT_FALSE(other_written);
