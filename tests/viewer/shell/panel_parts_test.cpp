@@ -250,10 +250,18 @@ TEST_F(PanelParts, LanguageSwitchWhoseSettingsCannotBeSavedKeepsWhatTheUserHad)
     const Case cases[] = {
         {"3d_ini.dat is a directory", [](const fs::path& d) { fs::create_directory(d / "3d_ini.dat"); },
          [](const fs::path&) {}, false},
-        {"the current directory is read-only",
-         [](const fs::path& d) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec); },
+        // Settings that cannot stay in the current directory go to the user's
+        // configuration folder; here that one cannot be made either.
+        {"the current directory and the configuration folder are read-only",
+         [](const fs::path& d) {
+             fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+             ::setenv("XDG_CONFIG_HOME", d.c_str(), 1);
+         },
          [](const fs::path& d) { fs::permissions(d, fs::perms::owner_all); }, true},
     };
+    const char* const config_home = std::getenv("XDG_CONFIG_HOME");
+    const std::optional<std::string> kept_config_home =
+        config_home ? std::optional<std::string>(config_home) : std::nullopt;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.needs_unprivileged_user && ::geteuid() == 0)
@@ -301,6 +309,10 @@ TEST_F(PanelParts, LanguageSwitchWhoseSettingsCannotBeSavedKeepsWhatTheUserHad)
         hl::click(window_id::panel, panel::quit);
         run_viewer(program);
         c.unblock_settings(directory_);
+        if (kept_config_home)
+            ::setenv("XDG_CONFIG_HOME", kept_config_home->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
         EXPECT_TRUE(looked);
     }
 }
