@@ -6,14 +6,27 @@
 
 namespace platform::raster {
 
+// On pixels, and on the one-byte codes of an eye mask (mask_surface.h).
 struct CopyPen {
-    static Pixel apply(Pixel, Pixel source) { return source; }
+    template <class T>
+    static T apply(T, T source)
+    {
+        return source;
+    }
 };
 struct MergePen {
-    static Pixel apply(Pixel destination, Pixel source) { return destination | source; }
+    template <class T>
+    static T apply(T destination, T source)
+    {
+        return static_cast<T>(destination | source);
+    }
 };
 struct MaskPen {
-    static Pixel apply(Pixel destination, Pixel source) { return destination & source; }
+    template <class T>
+    static T apply(T destination, T source)
+    {
+        return static_cast<T>(destination & source);
+    }
 };
 
 // Calls draw with the combine type of op, so that the pixel loops are

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/surface/raster_combine.h"
+#include "platform/surface/raster_line_tables.h"
 #include "platform/surface/raster_surface.h"
 #include "platform/surface/raster_wide.h"
 
@@ -59,20 +60,21 @@ struct Walk {
     }
 };
 
-// The buffer and pen of one drawing call.
+// The buffer and pen of one drawing call: pixels, or the codes of an eye mask.
+template <class T>
 struct Target {
-    Pixel* buffer;
+    T* buffer;
     Offset stride;  // the width
     Offset height;
-    Pixel colour;
+    T colour;
     const OctantSteps* octants;
     const std::ptrdiff_t* short_lines;
     const std::ptrdiff_t* medium_lines;
 };
 
 // Draws `count` pixels along a walk.
-template <class Combine>
-inline void walk(const Target& target, Walk walk, std::int64_t count)
+template <class Combine, class T>
+inline void walk(const Target<T>& target, Walk walk, std::int64_t count)
 {
     for (; count > 0; --count) {
         target.buffer[walk.at] = Combine::apply(target.buffer[walk.at], target.colour);
@@ -91,8 +93,8 @@ std::int64_t ceil_div(raster::Wide numerator, std::int64_t denominator)
 // without any clipping or division. The octant's steps come from a table: on random
 // directions a branch on the signs or the major axis would mispredict half of
 // the time.
-template <class Combine>
-inline void draw_inside_line(Target target, int x0, int y0, int x1, int y1)
+template <class Combine, class T>
+inline void draw_inside_line(Target<T> target, int x0, int y0, int x1, int y1)
 {
     const Offset dx = x1 - x0;
     const Offset dy = y1 - y0;
@@ -111,8 +113,8 @@ inline void draw_inside_line(Target target, int x0, int y0, int x1, int y1)
 }
 
 // A line with an end outside the buffer: the visible pixels of its path.
-template <class Combine>
-[[gnu::noinline]] void draw_clipped_line(Target target, int x0, int y0, int x1, int y1)
+template <class Combine, class T>
+[[gnu::noinline]] void draw_clipped_line(Target<T> target, int x0, int y0, int x1, int y1)
 {
     const std::int64_t width = target.stride;
     const std::int64_t height = target.height;
@@ -203,8 +205,8 @@ constexpr int medium_reach = RasterSurface::medium_line_reach;
 // Whether a line is drawn from the table of `reach`: it has a length, its
 // deltas are within reach and it starts at least `reach` pixels inside every
 // edge (so it ends inside too). Sets where the line's row of the table starts.
-template <int reach>
-inline bool table_line(const Target& target, const Segment& s, std::size_t& row)
+template <int reach, class T>
+inline bool table_line(const Target<T>& target, const Segment& s, std::size_t& row)
 {
     // Unsigned arithmetic: far coordinates wrap instead of overflowing.
     const auto x0 = static_cast<unsigned>(s.x0);
@@ -224,16 +226,16 @@ inline bool table_line(const Target& target, const Segment& s, std::size_t& row)
 // group, and reading a pixel right after writing it would make each repeat
 // wait for the write before it, a fifth of the time of a dense frame.
 // Repeats are still harmless: every copy of a pixel gets the same value.
-template <class Combine, int steps>
-inline void write_table_line(Pixel* start, const std::ptrdiff_t* offsets, Pixel colour)
+template <class Combine, int steps, class T>
+inline void write_table_line(T* start, const std::ptrdiff_t* offsets, T colour)
 {
     static_assert(steps % 4 == 0);
     for (int g = 0; g < steps; g += 4) {
-        Pixel* const a = start + offsets[g];
-        Pixel* const b = start + offsets[g + 1];
-        Pixel* const c = start + offsets[g + 2];
-        Pixel* const d = start + offsets[g + 3];
-        const Pixel pa = *a, pb = *b, pc = *c, pd = *d;
+        T* const a = start + offsets[g];
+        T* const b = start + offsets[g + 1];
+        T* const c = start + offsets[g + 2];
+        T* const d = start + offsets[g + 3];
+        const T pa = *a, pb = *b, pc = *c, pd = *d;
         *a = Combine::apply(pa, colour);
         *b = Combine::apply(pb, colour);
         *c = Combine::apply(pc, colour);
@@ -243,8 +245,8 @@ inline void write_table_line(Pixel* start, const std::ptrdiff_t* offsets, Pixel 
 
 // Every line that is not short, out of line: the loop over the short ones
 // then keeps its values in registers.
-template <class Combine>
-[[gnu::noinline]] void draw_other_line(const Target& target, Segment s)
+template <class Combine, class T>
+[[gnu::noinline]] void draw_other_line(const Target<T>& target, Segment s)
 {
     std::size_t row = 0;
     if (table_line<medium_reach>(target, s, row)) {
@@ -261,8 +263,8 @@ template <class Combine>
     }
 }
 
-template <class Combine>
-void draw_segments_with(Target target, const Segment* segments, std::size_t count)
+template <class Combine, class T>
+void draw_segments_with(Target<T> target, const Segment* segments, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const Segment s = segments[i];
@@ -278,7 +280,9 @@ void draw_segments_with(Target target, const Segment* segments, std::size_t coun
 
 }  // namespace
 
-std::vector<std::ptrdiff_t> RasterSurface::line_offsets(int stride, int reach)
+namespace raster {
+
+static std::vector<std::ptrdiff_t> line_offsets(int stride, int reach)
 {
     // Pixel i of the path lies i steps along the major axis and m(i) along the
     // minor one (see the top of this file); pixel i of a shorter line repeats
@@ -305,6 +309,38 @@ std::vector<std::ptrdiff_t> RasterSurface::line_offsets(int stride, int reach)
     return offsets;
 }
 
+LineTables line_tables(int stride)
+{
+    LineTables tables{{}, line_offsets(stride, short_reach), line_offsets(stride, medium_reach)};
+    for (unsigned octant = 0; octant < tables.octants.size(); ++octant) {
+        const std::ptrdiff_t x_step = (octant & 1) != 0 ? -1 : 1;
+        const std::ptrdiff_t y_step = (octant & 2) != 0 ? -std::ptrdiff_t{stride} : stride;
+        tables.octants[octant] = {(octant & 4) != 0 ? y_step : x_step, x_step + y_step};
+    }
+    return tables;
+}
+
+template <class T>
+void draw_segments(T* buffer, int width, int height, T colour, RasterOp op, const LineTables& tables,
+                   const Segment* segments, std::size_t count)
+{
+    const Target<T> target{buffer,
+                           width,
+                           height,
+                           colour,
+                           tables.octants.data(),
+                           tables.short_lines.data(),
+                           tables.medium_lines.data()};
+    with_combine(op, [&](auto combine) { draw_segments_with<decltype(combine)>(target, segments, count); });
+}
+
+template void draw_segments<Pixel>(Pixel*, int, int, Pixel, RasterOp, const LineTables&, const Segment*,
+                                   std::size_t);
+template void draw_segments<std::uint8_t>(std::uint8_t*, int, int, std::uint8_t, RasterOp, const LineTables&,
+                                          const Segment*, std::size_t);
+
+}  // namespace raster
+
 void RasterSurface::line_to(int x, int y)
 {
     const Segment segment{position_x_, position_y_, x, y};
@@ -316,10 +352,7 @@ void RasterSurface::draw_segments(const Segment* segments, std::size_t count)
     if (count == 0)
         return;
     known_fill_ = Unknown;
-    const Target target{pixels_.get(),       width_, height_, pen_, octants_.data(), short_lines_.data(),
-                        medium_lines_.data()};
-    raster::with_combine(
-        raster_op_, [&](auto combine) { draw_segments_with<decltype(combine)>(target, segments, count); });
+    raster::draw_segments(pixels_.get(), width_, height_, pen_, raster_op_, *lines_, segments, count);
     position_x_ = segments[count - 1].x1;
     position_y_ = segments[count - 1].y1;
 }

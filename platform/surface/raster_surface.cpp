@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/surface/raster_combine.h"
+#include "platform/surface/raster_line_tables.h"
 
 namespace platform {
 
@@ -28,22 +29,16 @@ std::shared_ptr<Pixel[]> black_pixels(std::size_t count)
 RasterSurface::RasterSurface(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixel_count_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
-      pixels_(black_pixels(pixel_count_)), short_lines_(line_offsets(width_, short_line_reach)),
-      medium_lines_(line_offsets(width_, medium_line_reach))
+      pixels_(black_pixels(pixel_count_)),
+      lines_(std::make_shared<const raster::LineTables>(raster::line_tables(width_)))
 {
-    for (unsigned octant = 0; octant < octants_.size(); ++octant) {
-        const std::ptrdiff_t x_step = (octant & 1) != 0 ? -1 : 1;
-        const std::ptrdiff_t y_step = (octant & 2) != 0 ? -std::ptrdiff_t{width_} : width_;
-        octants_[octant] = {(octant & 4) != 0 ? y_step : x_step, x_step + y_step};
-    }
 }
 
 RasterSurface::RasterSurface(const RasterSurface& other)
     : DrawingSurface(other), width_(other.width_), height_(other.height_), pixel_count_(other.pixel_count_),
       known_fill_(other.known_fill_), pixels_(std::make_shared_for_overwrite<Pixel[]>(pixel_count_)),
-      octants_(other.octants_), short_lines_(other.short_lines_), medium_lines_(other.medium_lines_),
-      raster_op_(other.raster_op_), background_mode_(other.background_mode_), pen_(other.pen_),
-      text_(other.text_), background_(other.background_), pattern_(other.pattern_),
+      lines_(other.lines_), raster_op_(other.raster_op_), background_mode_(other.background_mode_),
+      pen_(other.pen_), text_(other.text_), background_(other.background_), pattern_(other.pattern_),
       pattern_selected_(other.pattern_selected_), position_x_(other.position_x_),
       position_y_(other.position_y_)
 {

@@ -18,6 +18,10 @@
 
 namespace platform {
 
+namespace raster {
+struct LineTables;
+}
+
 using Pixel = std::uint32_t;
 
 // 0x00BBGGRR (red + 256 * green + 65536 * blue) to 0x00RRGGBB; the top byte
@@ -114,8 +118,6 @@ public:
     static constexpr int medium_line_reach = 16;
 
 private:
-    static std::vector<std::ptrdiff_t> line_offsets(int stride, int reach);
-
     void combine_rows_and_fill(RasterSurface& other, int first_row, int end_row, Pixel other_background);
 
     template <class Combine>
@@ -131,14 +133,8 @@ private:
     std::size_t pixel_count_ = 0;
     int known_fill_ = 0;  // a new buffer is black
     std::shared_ptr<Pixel[]> pixels_;
-    // By octant: bit 0 set when x falls, bit 1 when y falls, bit 2 when y is
-    // the major axis.
-    std::array<OctantSteps, 8> octants_{};
-    // By the deltas of a short (or medium) line, the offsets of its pixels
-    // from its start; full-width, which drew dense frames measurably faster
-    // than 32-bit offsets.
-    std::vector<std::ptrdiff_t> short_lines_;
-    std::vector<std::ptrdiff_t> medium_lines_;
+    // The line drawer's tables for the width, shared by copies.
+    std::shared_ptr<const raster::LineTables> lines_;
 
     RasterOp raster_op_ = RasterOp::CopyPen;
     BackgroundMode background_mode_ = BackgroundMode::Opaque;

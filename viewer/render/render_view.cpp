@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/surface/drawing_surface.h"
+#include "platform/surface/eye_mask.h"
 #include "platform/surface/raster_surface.h"
 
 namespace viewer {
@@ -67,7 +68,8 @@ public:
 
     Renderer(Model& program, DrawingSurface& surface, Projections projections = Projections::InScene)
         : program_(program), scene_(program.scene), view_(program.view), surface_(surface),
-          raster_(dynamic_cast<platform::RasterSurface*>(&surface)), values_(per_render_values(program.view)),
+          raster_(dynamic_cast<platform::RasterSurface*>(&surface)),
+          mask_(dynamic_cast<platform::EyeMask*>(&surface)), values_(per_render_values(program.view)),
           width_(program.view.surface_width), height_(program.view.surface_height),
           black_(program.option_flags.has(OptionFlag::black_background)),
           radii_(program.option_flags.has(OptionFlag::show_radii)), positions_(scene_.points.size() + 1),
@@ -236,6 +238,8 @@ private:
         // which matters at a million segments per eye image.
         if (raster_ != nullptr)
             draw_polylines(*raster_, colour, hit_colour);
+        else if (mask_ != nullptr)
+            draw_polylines(*mask_, colour, hit_colour);
         else
             draw_polylines(surface_, colour, hit_colour);
     }
@@ -243,7 +247,8 @@ private:
     template <class Surface>
     void draw_polylines(Surface& surface, ColourValue colour, ColourValue hit_colour)
     {
-        constexpr bool batched = std::is_same_v<Surface, platform::RasterSurface>;
+        constexpr bool batched =
+            std::is_same_v<Surface, platform::RasterSurface> || std::is_same_v<Surface, platform::EyeMask>;
         const std::string& keyword = program_.search_keyword;
         const ScreenPosition* const positions = positions_.data();
         const std::uint8_t* const flags = flags_.data();
@@ -296,6 +301,7 @@ private:
     const ViewState& view_;
     DrawingSurface& surface_;
     platform::RasterSurface* const raster_;
+    platform::EyeMask* const mask_;
     const PerRenderValues values_;
     const int width_;
     const int height_;
@@ -336,24 +342,39 @@ platform::RasterSurface& left_eye_buffer(int width, int height)
     return *buffer;
 }
 
-// Each eye image into its own buffer at the same time, the left one on a
-// second thread with projections of its own (the right one's stay in the
-// scene, as after the one-thread path); then the left buffer is combined into
-// the frame by the raster operation, on both threads. OR on black and AND on white are
-// commutative and the background is their neutral value, so the frame is the
-// one-thread frame, pixel for pixel.
-void draw_eyes_in_parallel(Model& program, platform::RasterSurface& frame)
+// Whether the picture has a radius circle: shown, around a point that has a
+// radius (the circle pass draws none around the others).
+bool draws_circles(const Model& program)
 {
-    const int width = program.view.surface_width;
-    const int height = program.view.surface_height;
-    if (frame.width() != width || frame.height() != height) {
-        // The renderer clips to the frame, the combination needs equal buffers.
-        Renderer(program, frame).two_eye_images();
-        return;
-    }
-    platform::RasterSurface& left_buffer = left_eye_buffer(width, height);
-    Renderer left(program, left_buffer, Renderer::Projections::Own);
-    Renderer right(program, frame);
+    if (!program.option_flags.has(OptionFlag::show_radii))
+        return false;
+    const Scene& scene = program.scene;
+    const int last = std::min<int>(scene.point_count, static_cast<int>(scene.points.size()) - 1);
+    for (int p = 1; p <= last; ++p)
+        if (scene.points[static_cast<std::size_t>(p)].radius > 0)
+            return true;
+    return false;
+}
+
+// The two eye masks beside the frame, kept from frame to frame (one pair per
+// drawing thread) so that no frame pays for new ones.
+struct EyeMasks {
+    platform::EyeMask left;
+    platform::EyeMask right;
+};
+
+EyeMasks& eye_masks(int width, int height)
+{
+    thread_local std::unique_ptr<EyeMasks> masks;
+    if (!masks || masks->left.width() != width || masks->left.height() != height)
+        masks = std::make_unique<EyeMasks>(EyeMasks{{width, height}, {width, height}});
+    return *masks;
+}
+
+// Draws the left renderer's eye image on a second thread while the right
+// renderer draws its own.
+void draw_both_eyes(Renderer& left, Renderer& right)
+{
     const auto draw_left = [&left] {
         left.eye_setup();
         left.eye_image(Renderer::Eye::Left);
@@ -368,12 +389,51 @@ void draw_eyes_in_parallel(Model& program, platform::RasterSurface& frame)
     right.eye_image(Renderer::Eye::Right);
     if (worker.joinable())
         worker.join();
+}
+
+// Each eye image into its own buffer at the same time, the left one on a
+// second thread with projections of its own (the right one's stay in the
+// scene, as after the one-thread path); then both become the frame. OR on
+// black and AND on white are commutative and the background is their
+// neutral value, so the frame is the one-thread frame, pixel for pixel.
+//
+// Without a radius circle each eye image is drawn as an eye mask (one byte
+// per pixel: its pens are its eye colour and black), and one pass on both
+// threads makes the frame from the two masks and clears them for the next
+// frame: the frame is neither filled nor read. With circles (drawn with a
+// pattern brush) the left image is drawn into a buffer of pixels beside the
+// frame and combined into it.
+void draw_eyes_in_parallel(Model& program, platform::RasterSurface& frame)
+{
+    const int width = program.view.surface_width;
+    const int height = program.view.surface_height;
+    if (frame.width() != width || frame.height() != height) {
+        // The renderer clips to the frame, the combination needs equal buffers.
+        Renderer(program, frame).two_eye_images();
+        return;
+    }
+    const bool black = program.option_flags.has(OptionFlag::black_background);
+    const platform::BackgroundFill fill =
+        black ? platform::BackgroundFill::Black : platform::BackgroundFill::White;
+    if (!draws_circles(program)) {
+        EyeMasks& masks = eye_masks(width, height);
+        masks.left.set_ink(colour_value(program.active_colours.left));
+        masks.right.set_ink(colour_value(program.active_colours.right));
+        Renderer left(program, masks.left, Renderer::Projections::Own);
+        Renderer right(program, masks.right);
+        draw_both_eyes(left, right);
+        platform::merge_eye_masks(frame, masks.left, masks.right, fill,
+                                  platform::RasterSurface::Threads::Two);
+        frame.set_background_mode(platform::BackgroundMode::Transparent);
+        return;
+    }
+    platform::RasterSurface& left_buffer = left_eye_buffer(width, height);
+    Renderer left(program, left_buffer, Renderer::Projections::Own);
+    Renderer right(program, frame);
+    draw_both_eyes(left, right);
     // The left buffer gets its background back in the same pass, so that the
     // next frame need not fill it; both threads share the pass.
-    const bool black = program.option_flags.has(OptionFlag::black_background);
-    frame.combine_and_fill(left_buffer,
-                           black ? platform::BackgroundFill::Black : platform::BackgroundFill::White,
-                           platform::RasterSurface::Threads::Two);
+    frame.combine_and_fill(left_buffer, fill, platform::RasterSurface::Threads::Two);
 }
 
 }  // namespace
