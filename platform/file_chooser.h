@@ -20,6 +20,7 @@ struct FileChooserRequest {
     std::string proposed_name;                       // may be empty
     bool for_saving = false;                         // the chooser's button reads Save, not Open
     std::vector<NamedFileFilter> more_filters = {};  // after `filter`, which is chosen first
+    std::string directory = {};                      // the folder it opens in; empty: the current directory
 };
 
 // The chosen path, or an empty text when the user cancelled. The file need

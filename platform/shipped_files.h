@@ -30,8 +30,7 @@ std::string find_shipped_file(const std::string& name, const std::string& progra
 struct SettingsPlace {
     std::string program_directory;
     std::string current_directory;
-    std::string config_home;  // $XDG_CONFIG_HOME; unset, empty or relative means HOME/.config
-    std::string home;
+    std::string config_home;  // $XDG_CONFIG_HOME or its default (platform/desktop/xdg_directories.h)
 };
 
 enum class MakeFolder { No, Yes };
@@ -45,7 +44,7 @@ enum class MakeFolder { No, Yes };
 std::string settings_file_path(const SettingsPlace& place, MakeFolder make);
 
 // The place of the running program: its executable's folder, the current
-// folder, $XDG_CONFIG_HOME and $HOME.
+// folder and the configuration base directory.
 SettingsPlace this_program_settings_place();
 
 }  // namespace platform

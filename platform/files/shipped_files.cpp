@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "common/file_exists.h"
+#include "platform/desktop/xdg_directories.h"
 #include "platform/file_services.h"
 
 namespace platform {
@@ -33,15 +33,6 @@ bool settings_writable_in(const fs::path& folder)
     return may_write(folder) || (common::file_exists(file.string()) && may_write(file));
 }
 
-fs::path config_home(const SettingsPlace& place)
-{
-    // The base directory specification ignores a relative value.
-    const fs::path configured(place.config_home);
-    if (configured.is_absolute())
-        return configured;
-    return fs::path(place.home.empty() ? "/" : place.home) / ".config";
-}
-
 // Each missing level with mode 0700, as the base directory specification asks.
 void make_folders(const fs::path& folder)
 {
@@ -51,12 +42,6 @@ void make_folders(const fs::path& folder)
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
             return;
     }
-}
-
-std::string environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
 }
 
 }  // namespace
@@ -97,7 +82,7 @@ std::string settings_file_path(const SettingsPlace& place, MakeFolder make)
         settings_writable_in(place.current_directory.empty() ? fs::path(".")
                                                              : fs::path(place.current_directory)))
         return settings_file_name;
-    const fs::path folder = config_home(place) / "orbelo";
+    const fs::path folder = fs::path(place.config_home) / "orbelo";
     if (make == MakeFolder::Yes)
         make_folders(folder);
     return (folder / settings_file_name).string();
@@ -105,7 +90,7 @@ std::string settings_file_path(const SettingsPlace& place, MakeFolder make)
 
 SettingsPlace this_program_settings_place()
 {
-    return {program_directory(), current_directory(), environment("XDG_CONFIG_HOME"), home_directory()};
+    return {program_directory(), current_directory(), desktop::config_home().string()};
 }
 
 }  // namespace platform

@@ -107,6 +107,7 @@ struct FileChooserRecord {
     std::vector<int> disabled_windows;
     bool for_saving = false;
     std::vector<NamedFileFilter> more_filters = {};
+    std::string directory;
 };
 struct ColourChooserRecord {
     WindowHandle owner;

@@ -83,7 +83,8 @@ std::string choose_file(const FileChooserRequest& request)
 {
     State& s = state();
     s.file_choosers.push_back({request.owner, request.title, request.filter, request.proposed_name,
-                               disabled_windows(), request.for_saving, request.more_filters});
+                               disabled_windows(), request.for_saving, request.more_filters,
+                               request.directory});
     return take(s.file_answers).value_or(std::string());
 }
 

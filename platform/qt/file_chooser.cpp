@@ -75,7 +75,7 @@ std::string choose_file(const FileChooserRequest& request)
     for (const NamedFileFilter& more : request.more_filters)
         filters << name_filter(to_qt(more.name), more.patterns);
     chooser.setNameFilters(filters);
-    chooser.setDirectory(QDir::currentPath());
+    chooser.setDirectory(request.directory.empty() ? QDir::currentPath() : to_qt(request.directory));
     if (!request.proposed_name.empty())
         chooser.selectFile(to_qt(request.proposed_name));
     if (chooser.exec() != QDialog::Accepted)

@@ -1,6 +1,6 @@
 #pragma once
-// One environment variable set for the life of the object, then put back as
-// it was (set to its old value, or unset).
+// One environment variable set (or, with nullopt, unset) for the life of the
+// object, then put back as it was.
 
 #include <cstdlib>
 #include <optional>
@@ -10,11 +10,14 @@ namespace common_test {
 
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name)
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name)
     {
         if (const char* before = std::getenv(name))
             before_ = before;
-        ::setenv(name, value.c_str(), 1);
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnvironment()
     {

@@ -1,13 +1,22 @@
 #include "viewer/shell/user_questions.h"
 
+#include "common/file_exists.h"
 #include "import/model_formats.h"
-
 #include "platform/file_chooser.h"
+#include "platform/file_services.h"
 #include "platform/input_box.h"
 #include "platform/message_box.h"
 #include "platform/mouse.h"
+#include "platform/shipped_files.h"
 
 namespace viewer {
+
+std::string load_start_folder(const Program& program, const std::string& program_directory)
+{
+    if (common::file_exists(program.current_file_name))
+        return {};
+    return platform::installed_share_folder(program_directory);
+}
 
 std::string choose_model_to_load(Program& program)
 {
@@ -19,6 +28,7 @@ std::string choose_model_to_load(Program& program)
         {german_ui ? "Netzmodelle" : "Meshes", importer::chooser_patterns(importer::ModelKind::mesh)},
         {german_ui ? "Moleküle" : "Molecules", importer::chooser_patterns(importer::ModelKind::molecule)},
         {german_ui ? "Alle Modelle" : "All models", importer::all_model_patterns()}};
+    request.directory = load_start_folder(program, platform::program_directory());
     return platform::choose_file(request);
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/shipped_files.h"
@@ -93,24 +94,18 @@ TEST_F(ShippedFiles, SettingsStayInAWritableCurrentFolderUnlessInstalled)
         const char* name;
         std::string program_directory;
         Cwd cwd;
-        std::string config_home;
         std::string expected;
     };
     const std::string xdg = at("xdg");
     const Case cases[] = {
-        {"beside, writable: the current folder", at("dist"), Cwd::Writable, xdg, "3d_ini.dat"},
-        {"neither, writable: the current folder", at("lone"), Cwd::Writable, "", "3d_ini.dat"},
-        {"installed, XDG_CONFIG_HOME set", at("usr/bin"), Cwd::Writable, xdg, xdg + "/orbelo/3d_ini.dat"},
-        {"installed, XDG_CONFIG_HOME unset", at("usr/bin"), Cwd::Writable, "",
-         at("home/.config/orbelo/3d_ini.dat")},
-        {"installed, XDG_CONFIG_HOME relative", at("usr/bin"), Cwd::Writable, "cfg",
-         at("home/.config/orbelo/3d_ini.dat")},
-        {"beside, read-only, XDG_CONFIG_HOME set", at("dist"), Cwd::ReadOnly, xdg,
-         xdg + "/orbelo/3d_ini.dat"},
-        {"beside, read-only, XDG_CONFIG_HOME unset", at("dist"), Cwd::ReadOnly, "",
-         at("home/.config/orbelo/3d_ini.dat")},
+        {"beside, writable: the current folder", at("dist"), Cwd::Writable, "3d_ini.dat"},
+        {"neither, writable: the current folder", at("lone"), Cwd::Writable, "3d_ini.dat"},
+        {"installed, writable: the config folder", at("usr/bin"), Cwd::Writable, xdg + "/orbelo/3d_ini.dat"},
+        {"installed, read-only: the config folder", at("usr/bin"), Cwd::ReadOnly, xdg + "/orbelo/3d_ini.dat"},
+        {"beside, read-only: the config folder", at("dist"), Cwd::ReadOnly, xdg + "/orbelo/3d_ini.dat"},
+        {"neither, read-only: the config folder", at("lone"), Cwd::ReadOnly, xdg + "/orbelo/3d_ini.dat"},
         {"read-only folder, writable file: rewritten in place", at("dist"), Cwd::ReadOnlyWithWritableFile,
-         xdg, "3d_ini.dat"},
+         "3d_ini.dat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,18 +117,17 @@ TEST_F(ShippedFiles, SettingsStayInAWritableCurrentFolderUnlessInstalled)
                 continue;  // the superuser may write every folder
             fs::permissions(at("work"), fs::perms::owner_write, fs::perm_options::remove);
         }
-        const SettingsPlace place{c.program_directory, at("work"), c.config_home, at("home")};
+        const SettingsPlace place{c.program_directory, at("work"), xdg};
         EXPECT_EQ(settings_file_path(place, MakeFolder::No), c.expected);
         fs::permissions(at("work"), fs::perms::owner_write, fs::perm_options::add);
     }
     EXPECT_FALSE(fs::exists(xdg)) << "MakeFolder::No makes nothing";
-    EXPECT_FALSE(fs::exists(at("home/.config")));
 }
 
 TEST_F(ShippedFiles, SettingsFolderIsMadePrivateWhenMissing)
 {
     const std::string xdg = at("config/deeper");
-    const SettingsPlace place{at("usr/bin"), at("work"), xdg, at("home")};
+    const SettingsPlace place{at("usr/bin"), at("work"), xdg};
     EXPECT_EQ(settings_file_path(place, MakeFolder::Yes), xdg + "/orbelo/3d_ini.dat");
     for (const std::string& made : {at("config"), xdg, xdg + "/orbelo"}) {
         struct stat info {};
@@ -146,14 +140,30 @@ TEST_F(ShippedFiles, SettingsFolderIsMadePrivateWhenMissing)
     EXPECT_TRUE((fs::status(xdg + "/orbelo").permissions() & fs::perms::group_read) != fs::perms::none);
 }
 
-TEST_F(ShippedFiles, ThisProgramsPlaceComesFromTheProcess)
+// The running program's place, with an installed program's folder put in.
+TEST_F(ShippedFiles, AnInstalledProgramsSettingsFollowXdgConfigHome)
 {
-    const common_test::ScopedEnvironment config_home("XDG_CONFIG_HOME", "/somewhere/config");
-    const SettingsPlace place = this_program_settings_place();
-    EXPECT_EQ(place.config_home, "/somewhere/config");
-    EXPECT_TRUE(fs::equivalent(place.current_directory, at("work")));
-    EXPECT_FALSE(place.program_directory.empty());
-    EXPECT_TRUE(fs::exists(fs::path(place.program_directory) / "file_services_tests"));
+    struct Case {
+        const char* name;
+        std::optional<std::string> config_home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"XDG_CONFIG_HOME set", at("xdg"), at("xdg/orbelo/3d_ini.dat")},
+        {"XDG_CONFIG_HOME unset", std::nullopt, at("home/.config/orbelo/3d_ini.dat")},
+        {"XDG_CONFIG_HOME relative, so ignored", std::string("xdg"), at("home/.config/orbelo/3d_ini.dat")},
+    };
+    const common_test::ScopedEnvironment home("HOME", at("home"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const common_test::ScopedEnvironment config_home("XDG_CONFIG_HOME", c.config_home);
+        SettingsPlace place = this_program_settings_place();
+        EXPECT_TRUE(fs::equivalent(place.current_directory, at("work")));
+        EXPECT_TRUE(fs::exists(fs::path(place.program_directory) / "file_services_tests"));
+        EXPECT_EQ(settings_file_path(place, MakeFolder::No), "3d_ini.dat") << "the tests run beside no share";
+        place.program_directory = at("usr/bin");
+        EXPECT_EQ(settings_file_path(place, MakeFolder::No), c.expected);
+    }
 }
 
 }  // namespace

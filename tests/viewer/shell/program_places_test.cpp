@@ -1,5 +1,6 @@
-// Where the viewer keeps its settings file: in the current folder when it can
-// be written there, else in the configuration folder.
+// Where the viewer keeps its settings file (in the current folder when it can
+// be written there, else in the configuration folder) and where its Load
+// chooser opens.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "tests/viewer/shell/fresh_directory.h"
 #include "viewer/shell/control_ids.h"
 #include "viewer/shell/run_viewer.h"
+#include "viewer/shell/user_questions.h"
 
 namespace viewer {
 namespace {
@@ -76,6 +78,36 @@ TEST_F(SettingsPlace, ReadAndWrittenInTheCurrentFolderOrTheConfigFolder)
             fs::exists(c.writable_folder ? path("config/orbelo/3d_ini.dat") : path("work/3d_ini.dat"));
         EXPECT_FALSE(other_written);
     }
+}
+
+// An installed viewer started from the menu has no model in its current
+// folder: its chooser opened there, far from the sample models.
+TEST_F(SettingsPlace, TheLoadChooserOffersAnInstalledProgramsSamplesUntilAModelIsLoaded)
+{
+    fs::create_directories(path("usr/bin"));
+    fs::create_directories(path("usr/share/orbelo"));
+    fs::create_directories(path("dist"));
+    write_bytes("HOUSE.3DL", "1,0,0,0\r\n");
+    struct Case {
+        const char* name;
+        std::string program_directory;
+        const char* current_file_name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"installed, no model yet: the samples", path("usr/bin"), "3DLOGO.3DL", path("usr/share/orbelo")},
+        {"installed, a model loaded: the current directory", path("usr/bin"), "HOUSE.3DL", ""},
+        {"files beside the program: the current directory", path("dist"), "3DLOGO.3DL", ""},
+    };
+    for (const Case& c : cases) {
+        Program program;
+        program.current_file_name = c.current_file_name;
+        EXPECT_EQ(load_start_folder(program, c.program_directory), c.expected) << c.name;
+    }
+    Program program;
+    choose_model_to_load(program);
+    ASSERT_EQ(hl::file_choosers().size(), 1u);
+    EXPECT_EQ(hl::file_choosers()[0].directory, "") << "the tests run beside no share folder";
 }
 
 }  // namespace
