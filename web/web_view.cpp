@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/format_number.h"
 #include "viewer/export/png_file.h"
+#include "viewer/navigation_steps.h"
 #include "viewer/render/prepare_view.h"
 #include "viewer/render/render_view.h"
 #include "viewer/scene/builtin_logo.h"
@@ -19,136 +19,51 @@ namespace web {
 
 namespace {
 
+using viewer::ButtonPress;
 using viewer::Model;
 using viewer::NavigationMode;
 using viewer::OptionFlag;
 
 constexpr double pi = std::numbers::pi;
 
-constexpr const char* view_title_german = "Maustasten-Funktionen: Links \"ausführen\", rechts \"wählen\".";
-constexpr const char* view_title_english = "Mouse buttons: Left \"do\", right \"select\".";
-
-constexpr double left_interval = 1e6 / 15;  // a held left button steps 15 times a second
-constexpr double right_interval = 500'000;  // a held right button selects again after this
-
-enum class Direction { First, Second };
-
-const std::string& mode_hint(const Model& model, NavigationMode mode)
+void set_title(WebView& web, std::string title)
 {
-    return model.navigation.mode_hints[viewer::mode_number(mode) / 2];
+    web.title = std::move(title);
+    web.title_is_first = false;
 }
 
-const char* first_title(const Model& model)
-{
-    return viewer::is_german(model) ? view_title_german : view_title_english;
-}
+const char* first_title(const Model& model) { return viewer::first_view_title(viewer::is_german(model)); }
 
-void apply_left_step(WebView& web, NavigationMode mode, Direction direction)
-{
-    if (mode == NavigationMode::distance || mode == NavigationMode::turn_beta ||
-        mode == NavigationMode::spatial || mode == NavigationMode::view_menu)
-        web.title_is_first = false;
-    Model& model = web.model;
-    viewer::ViewState& view = model.view;
-    const bool first = direction == Direction::First;
-    const double shift_step = view.distance / 100;
-    switch (mode) {
-    case NavigationMode::distance:
-        view.distance = first ? std::min(view.distance * 1.1, 1e99) : view.distance * 0.9;
-        web.title = mode_hint(model, mode) + " [vy=" + common::format_number(view.distance) + "]";
-        break;
-    case NavigationMode::right_left:
-        view.shift_right_left =
-            first ? std::min(view.shift_right_left + shift_step, double(view.surface_width))
-                  : std::max(view.shift_right_left - shift_step, -double(view.surface_width));
-        break;
-    case NavigationMode::up_down:
-        view.shift_up_down = first ? std::min(view.shift_up_down + shift_step, double(view.surface_height))
-                                   : std::max(view.shift_up_down - shift_step, -double(view.surface_height));
-        break;
-    case NavigationMode::turn_beta:
-        if (first) {
-            view.beta_rad += 0.0349;
-            if (view.beta_rad > 2 * pi)
-                view.beta_rad -= 2 * pi;
-        } else {
-            view.beta_rad -= 0.0349;
-            if (view.beta_rad < 0)
-                view.beta_rad += 2 * pi;
-        }
-        web.title =
-            mode_hint(model, mode) + " [beta=" + common::format_number(view.beta_rad / pi * 180) + "]";
-        break;
-    case NavigationMode::spatial:
-        view.stereo_angle =
-            first ? std::min(view.stereo_angle * 1.1, 0.2) : std::max(view.stereo_angle * 0.9, 1e-6);
-        web.title = mode_hint(model, mode) + " [va=" + common::format_number(view.stereo_angle) + "]";
-        break;
-    case NavigationMode::view_menu:
-        web.view_menu_requested = true;
-        model.navigation.navigation_mode = NavigationMode::distance;
-        web.title = mode_hint(model, NavigationMode::distance);
-        break;
-    }
-}
-
-bool repeat_due(ButtonRepeat& repeat, bool down, double now, double interval)
-{
-    if (!down) {
-        repeat.held = false;
-        return false;
-    }
-    if (!repeat.held) {
-        repeat.held = true;
-        repeat.next_due = now + interval;
-        return true;
-    }
-    if (now < repeat.next_due)
-        return false;
-    repeat.next_due = now - repeat.next_due >= interval ? now + interval : repeat.next_due + interval;
-    return true;
-}
-
-enum class Press { None, LeftAlone, RightAlone };
-
-Press classify(int buttons)
-{
-    if (buttons == 1)
-        return Press::LeftAlone;
-    if (buttons == 2)
-        return Press::RightAlone;
-    return Press::None;
-}
-
-// One pass of the view's button handling at time `now`.
+// One pass of the view's button handling at `now` microseconds, as a frame
+// of the view window handles the buttons it finds held.
 double handle_buttons(WebView& web, double now)
 {
     viewer::NavigationState& navigation = web.model.navigation;
-    const Press press = classify(web.buttons);
+    const auto time = static_cast<std::int64_t>(now);
+    const ButtonPress press =
+        viewer::classify_buttons((web.buttons & 1) != 0, (web.buttons & 2) != 0, (web.buttons & 4) != 0);
     const NavigationMode mode = viewer::valid_mode(navigation.navigation_mode);
-    const std::size_t index = viewer::mode_number(mode);
-    if (press == Press::LeftAlone) {
-        navigation.direction_flags[index + 1] = true;
-        if (repeat_due(web.left, true, now, left_interval))
-            apply_left_step(web, mode,
-                            navigation.direction_flags[index] ? Direction::Second : Direction::First);
-    } else {
-        repeat_due(web.left, false, now, left_interval);
-        // Releasing the button reverses the direction of its mode for the next use.
-        if (navigation.direction_flags[index + 1]) {
-            navigation.direction_flags[index] = !navigation.direction_flags[index];
-            navigation.direction_flags[index + 1] = false;
+    if (const auto direction =
+            viewer::left_button(navigation, web.left, press == ButtonPress::left_alone, time)) {
+        if (mode == NavigationMode::view_menu) {
+            // The page opens its menu; the view goes on in the first mode.
+            web.view_menu_requested = true;
+            navigation.navigation_mode = NavigationMode::distance;
+            set_title(web, viewer::mode_hint(web.model, NavigationMode::distance));
+        } else if (const std::optional<std::string> title =
+                       viewer::apply_mode_step(web.model, mode, *direction)) {
+            set_title(web, *title);
         }
     }
-    if (repeat_due(web.right, press == Press::RightAlone, now, right_interval)) {
+    if (viewer::repeat_due(web.right, press == ButtonPress::right_alone, time,
+                           viewer::right_repeat_delay_microseconds)) {
         navigation.navigation_mode = viewer::next_mode(navigation.navigation_mode);
-        web.title = mode_hint(web.model, navigation.navigation_mode);
-        web.title_is_first = false;
+        set_title(web, viewer::mode_hint(web.model, navigation.navigation_mode));
     }
-    if (web.left.held && press == Press::LeftAlone)
-        return web.left.next_due;
-    if (web.right.held && press == Press::RightAlone)
-        return web.right.next_due;
+    if (press == ButtonPress::left_alone && web.left.held)
+        return static_cast<double>(web.left.next_due);
+    if (press == ButtonPress::right_alone && web.right.held)
+        return static_cast<double>(web.right.next_due);
     return -1;
 }
 
@@ -232,9 +147,8 @@ void set_german(WebView& web, bool german)
 {
     web.model.option_flags.set(OptionFlag::german, german);
     web.model.navigation.mode_hints = viewer::build_mode_hints(german);
-    web.title = web.title_is_first
-                    ? first_title(web.model)
-                    : mode_hint(web.model, viewer::valid_mode(web.model.navigation.navigation_mode));
+    web.title = web.title_is_first ? first_title(web.model)
+                                   : viewer::mode_hint(web.model, web.model.navigation.navigation_mode);
 }
 
 void show_logo(WebView& web, int width, int height)

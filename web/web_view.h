@@ -11,6 +11,7 @@
 
 #include "platform/surface/raster_surface.h"
 #include "viewer/model.h"
+#include "viewer/navigation_steps.h"
 
 namespace web {
 
@@ -22,11 +23,6 @@ struct LoadMessage {
     std::string german_text;
 };
 
-struct ButtonRepeat {
-    bool held = false;
-    double next_due = 0;  // microseconds
-};
-
 struct WebView {
     viewer::Model model;
     std::vector<LoadMessage> messages;  // of the last load, the cap's summary included
@@ -35,8 +31,8 @@ struct WebView {
     platform::RasterSurface frame{0, 0};
     std::vector<std::uint32_t> rgba;  // the frame as the canvas takes it, RGBA bytes in memory order
     int buttons = 0;                  // as the page's pointer events report them
-    ButtonRepeat left;
-    ButtonRepeat right;
+    viewer::ButtonRepeat left;
+    viewer::ButtonRepeat right;
     bool view_menu_requested = false;
 };
 
