@@ -23,6 +23,16 @@ std::string bad_choice(std::string_view what, std::string_view value, std::strin
     return "bad " + std::string(what) + " " + quoted(value) + ": give " + std::string(choices);
 }
 
+std::string convert_not_3dl(std::string_view path)
+{
+    return "--convert writes 3DL files: " + quoted(path) + " does not end in .3DL";
+}
+
+std::string bad_crease(std::string_view value)
+{
+    return "bad crease angle " + quoted(value) + ": give degrees from 0 to 180";
+}
+
 std::string bad_job_count(std::string_view value, int most_jobs)
 {
     return "bad job count " + quoted(value) + ": give 1 to " + std::to_string(most_jobs);

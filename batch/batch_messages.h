@@ -46,6 +46,18 @@ inline constexpr std::string_view help_layout =
 inline constexpr std::string_view help_dump_scene =
     "the loaded scene as JSON on stdout, one line per model; bytes of a path\n"
     "or text that are not UTF-8 are replaced by U+FFFD";
+inline constexpr std::string_view help_convert =
+    "write each model as a 3DL file (-o OUT.3DL, or NAME.3DL under --out-dir)\n"
+    "instead of a picture; a model whose file would pass 32760 bytes is refused";
+inline constexpr std::string_view help_edges =
+    "the edges of a mesh: feature (the default) keeps the boundary and the creases,\n"
+    "all keeps every edge";
+inline constexpr std::string_view help_crease =
+    "the crease angle of feature edges: faces meeting at more than DEG degrees\n"
+    "(0 to 180, default 30)";
+inline constexpr std::string_view help_simplify =
+    "a mesh or molecule too large for the scene loads simplified (a larger crease\n"
+    "angle; without hydrogen, or only the backbone) instead of failing";
 inline constexpr std::string_view help_language =
     "language of the model reader's messages, which go to stderr";
 inline constexpr std::string_view help_jobs = "render N models at a time (default 1, at most 256)";
@@ -67,6 +79,9 @@ inline constexpr std::string_view help_tail =
     "not be written (the others still render), 2 for a usage error.\n";
 
 // Usage errors, each one line after "orbelo-render: ".
+inline constexpr std::string_view convert_needs_output = "--convert needs -o FILE.3DL or --out-dir DIR";
+std::string convert_not_3dl(std::string_view path);
+std::string bad_crease(std::string_view value);
 std::string bad_size(std::string_view value, int largest_side);
 inline constexpr std::string_view view_needs_keyword = "option --view needs a keyword";
 std::string bad_choice(std::string_view what, std::string_view value, std::string_view choices);

@@ -76,10 +76,15 @@ std::optional<PictureFormat> format_of(const std::string& path)
     return std::nullopt;
 }
 
-std::string picture_in_dir(const std::string& dir, const std::string& model)
+bool is_3dl_path(const std::string& path)
+{
+    return lower(std::filesystem::path(path).extension().string()) == ".3dl";
+}
+
+std::string picture_in_dir(const std::string& dir, const std::string& model, bool convert)
 {
     std::filesystem::path name = std::filesystem::path(model).filename();
-    name.replace_extension(".png");
+    name.replace_extension(convert ? ".3DL" : ".png");
     return (std::filesystem::path(dir) / name).string();
 }
 
@@ -156,6 +161,32 @@ std::vector<common::CommandOption> declare_options(BatchOptions& o)
              return std::string();
          }},
         {"dump-scene", 0, "", msg::help_dump_scene, flag(o.dump_scene)},
+        {"convert", 0, "", msg::help_convert, flag(o.convert)},
+        {"edges", 0, "feature|all", msg::help_edges,
+         [&o](const std::string& value) {
+             std::optional<importer::EdgeChoice> edges;
+             if (!pick(value,
+                       {{"feature", importer::EdgeChoice::feature}, {"all", importer::EdgeChoice::all}},
+                       edges))
+                 return msg::bad_choice("edges", value, "feature or all");
+             o.import.edges = *edges;
+             return std::string();
+         }},
+        {"crease", 0, "DEG", msg::help_crease,
+         [&o](const std::string& value) {
+             double degrees = 0;
+             const char* end = value.data() + value.size();
+             const auto [at, error] = std::from_chars(value.data(), end, degrees);
+             if (value.empty() || error != std::errc{} || at != end || !(degrees >= 0 && degrees <= 180))
+                 return msg::bad_crease(value);
+             o.import.crease_degrees = degrees;
+             return std::string();
+         }},
+        {"simplify", 0, "", msg::help_simplify,
+         [&o](const std::string&) {
+             o.import.simplify = true;
+             return std::string();
+         }},
         {"language", 0, "en|de", msg::help_language,
          [&o](const std::string& value) {
              return pick(value, {{"en", false}, {"de", true}}, o.german)
@@ -186,6 +217,13 @@ std::string check_together(const BatchOptions& o)
         return std::string(msg::one_picture_only);
     if (o.output_file.empty() && o.output_dir.empty() && !o.dump_scene)
         return std::string(msg::no_output);
+    if (o.convert) {
+        if (o.dump_scene && o.output_file.empty() && o.output_dir.empty())
+            return std::string(msg::convert_needs_output);
+        if (!o.output_file.empty() && !is_3dl_path(o.output_file))
+            return msg::convert_not_3dl(o.output_file);
+        return {};
+    }
     if (!o.output_file.empty()) {
         const std::optional<PictureFormat> format = format_of(o.output_file);
         if (!format)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "import/import_model.h"
+
 namespace batch {
 
 enum class PictureFormat { Png, Bmp, Wmf, Svg };
@@ -32,6 +34,11 @@ struct BatchOptions {
     bool mono = false;
     Layout layout = Layout::Anaglyph;
     bool dump_scene = false;
+    // Meshes and molecules: which edges (--edges, --crease), and whether a
+    // model too large for the tables loads simplified (--simplify).
+    importer::ImportOptions import;
+    // --convert: the models are written as 3DL files instead of pictures.
+    bool convert = false;
     std::optional<bool> german;  // --language; else the settings' language
     int jobs = 1;
     bool quiet = false;
@@ -50,8 +57,12 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments);
 // The format a picture path asks for by its extension (any case).
 std::optional<PictureFormat> format_of(const std::string& path);
 
-// The picture path of a model under --out-dir: its name with ".png".
-std::string picture_in_dir(const std::string& dir, const std::string& model);
+// The picture path of a model under --out-dir: its name with ".png" (with
+// --convert ".3DL").
+std::string picture_in_dir(const std::string& dir, const std::string& model, bool convert = false);
+
+// Whether a path names a 3DL file (any case), as --convert writes.
+bool is_3dl_path(const std::string& path);
 
 // The text of --help.
 std::string help_text();

@@ -15,6 +15,7 @@
 #include "viewer/export/stereo_pair.h"
 #include "viewer/export/svg_export.h"
 #include "viewer/render/render_view.h"
+#include "viewer/scene/model_writer.h"
 
 namespace batch {
 
@@ -76,6 +77,21 @@ std::string write_picture(viewer::Model& model, const std::string& picture_path,
         return write_bytes(picture_path, file);
     }
     return write_bytes(picture_path, viewer::encode_png(picture));
+}
+
+std::string write_3dl_file(viewer::Model& model, const std::string& path)
+{
+    // The writer says what it did; only its errors matter here.
+    std::string error;
+    viewer::MessageSink kept = std::move(model.message_sink);
+    model.message_sink = [&error](viewer::Model& from, const viewer::Message& message) {
+        const bool german = viewer::is_german(from);
+        if (message.english_title == "Error" && error.empty())
+            error = german ? message.german_text : message.english_text;
+    };
+    viewer::save_model_file(model, path);
+    model.message_sink = std::move(kept);
+    return error;
 }
 
 }  // namespace batch

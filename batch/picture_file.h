@@ -13,4 +13,8 @@ namespace batch {
 // draw in parallel. Empty when written, else why not, in the system's words.
 std::string write_picture(viewer::Model& model, const std::string& picture_path, const BatchOptions& options);
 
+// --convert: the loaded scene written as a 3DL file, as the viewer's
+// xyz-Save writes it. Empty when written, else the writer's reason.
+std::string write_3dl_file(viewer::Model& model, const std::string& path);
+
 }  // namespace batch

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/file_exists.h"
+#include "import/open_model.h"
 #include "viewer/render/prepare_view.h"
 #include "viewer/scene/model_reader.h"
 
@@ -76,7 +77,10 @@ void load_for_view(LoadedModel& loaded, const std::string& path, const Model& se
     };
     // The load fits the view to the scene; a failed load leaves it unfitted.
     model.view.distance = std::numeric_limits<double>::quiet_NaN();
-    viewer::load_model_file(model, path);
+    importer::OpenRequest request;
+    request.named_from_outside = true;
+    request.options = options.import;
+    importer::open_model_file(model, path, request);
     if (shows_logo(model) || std::isnan(model.view.distance)) {
         loaded.failed = true;
         return;

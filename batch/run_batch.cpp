@@ -148,7 +148,7 @@ int run_batch(const std::vector<std::string>& arguments)
         if (!options.output_file.empty())
             jobs[i].picture = options.output_file;
         else if (!options.output_dir.empty())
-            jobs[i].picture = picture_in_dir(options.output_dir, options.models[i]);
+            jobs[i].picture = picture_in_dir(options.output_dir, options.models[i], options.convert);
     }
     // Models of the same name in different folders would overwrite each other's picture.
     std::map<std::string, std::string> model_of_picture;
@@ -177,7 +177,8 @@ int run_batch(const std::vector<std::string>& arguments)
             Job& job = jobs[i];
             load_for_view(*job.loaded, job.model, settings, options);
             if (!job.loaded->failed && !job.picture.empty())
-                job.not_written = write_picture(job.loaded->model, job.picture, options);
+                job.not_written = options.convert ? write_3dl_file(job.loaded->model, job.picture)
+                                                  : write_picture(job.loaded->model, job.picture, options);
             if (options.dump_scene)
                 job.scene_dump =
                     scene_json(job.model, job.loaded->model, job.loaded->messages, job.loaded->failed);

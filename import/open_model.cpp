@@ -69,6 +69,9 @@ void open_model_file(viewer::Model& model, const std::string& file_name, const O
         simpler.simplify = true;
         result = build_model_scene(read.content, simpler);
     }
+    // Asked for beforehand (orbelo-render's --simplify): what was left out is said.
+    if (result.was_simplified && request.options.simplify)
+        report_message(model, result.message, "Information", "Information");
     install_scene(model, std::move(result.scene));
     end_import(model);
 }

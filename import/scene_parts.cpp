@@ -33,13 +33,14 @@ struct Turned {
     double x, y, z;
 };
 
-// The scene has x to the left, y away from the viewer and z down (a right-
-// handed frame); both turns below are rotations, so nothing is mirrored.
+// As the view first shows a scene (the pointer at the centre of the window),
+// x points to the right, y away from the viewer and z up: a right-handed
+// frame, so both turns below are rotations and nothing is mirrored.
 Turned turn_to_scene(const double* p, UpAxis up)
 {
     if (up == UpAxis::z)
-        return {-p[0], p[1], -p[2]};
-    return {-p[0], -p[2], -p[1]};
+        return {p[0], p[1], p[2]};
+    return {p[0], -p[2], p[1]};
 }
 
 }  // namespace

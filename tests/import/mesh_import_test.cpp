@@ -53,7 +53,7 @@ TEST_F(ImportTest, NodeTransformsPlaceEachUseOfAMesh)
     EXPECT_EQ(scene.polylines[2].label.rfind("right/", 0), 0u) << scene.polylines[2].label;
     // 11 units across (two triangles of 1 unit, 10 apart) become the model size.
     const double scale = imported_model_size / 11;
-    EXPECT_NEAR(scene.points[1].x - scene.points[4].x, 10 * scale, 1e-3)
+    EXPECT_NEAR(scene.points[4].x - scene.points[1].x, 10 * scale, 1e-3)
         << "the right one lies 10 units right";
 }
 

@@ -27,11 +27,11 @@ TEST(SceneParts, TheModelIsCentredScaledAndTurnedUpright)
     };
     const double h = imported_model_size / 2;
     const Case cases[] = {
-        // The scene has x to the left, y away from the viewer and z down.
-        {"file's x to the right is the scene's -x", UpAxis::y, {1, 0, 0}, {-h, 0, 0}},
-        {"y up: the file's up is the scene's -z", UpAxis::y, {0, 1, 0}, {0, 0, -h}},
+        // As the view first shows it: x to the right, y away from the viewer, z up.
+        {"y up: the file's x to the right stays", UpAxis::y, {1, 0, 0}, {h, 0, 0}},
+        {"y up: the file's up is the scene's z", UpAxis::y, {0, 1, 0}, {0, 0, h}},
         {"y up: the file's z toward the viewer is the scene's -y", UpAxis::y, {0, 0, 1}, {0, -h, 0}},
-        {"z up: the file's up is the scene's -z", UpAxis::z, {0, 0, 1}, {0, 0, -h}},
+        {"z up: the file's up is the scene's z", UpAxis::z, {0, 0, 1}, {0, 0, h}},
         {"z up: the file's y away is the scene's y", UpAxis::z, {0, 1, 0}, {0, h, 0}},
     };
     for (const Case& c : cases) {
