@@ -182,12 +182,30 @@ std::string describe_options(std::span<const CommandOption> options, std::size_t
 
 std::string version_line(std::string_view program) { return std::string(program) + " " + program_version; }
 
-std::string standard_help(const ProgramSynopsis& synopsis)
+std::string invoked_name(const ProgramSynopsis& synopsis, int argc, char** argv)
 {
+    const std::string_view started = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+    const std::string_view name = started.substr(started.find_last_of('/') + 1);
+    return std::string(name.empty() ? synopsis.name : name);
+}
+
+std::string standard_help(const ProgramSynopsis& synopsis, std::string_view name)
+{
+    std::string text;
+    std::string_view forms = synopsis.forms;
+    for (bool first = true; first || !forms.empty(); first = false) {
+        const std::size_t end = forms.find('\n');
+        text += std::string(first ? "Usage: " : "       ") + std::string(name);
+        const std::string_view form = forms.substr(0, end);
+        if (!form.empty())
+            text += " " + std::string(form);
+        text += "\n";
+        forms = end == std::string_view::npos ? std::string_view() : forms.substr(end + 1);
+    }
     bool help = false;
     bool version = false;
-    return std::string(synopsis.usage) + "\n" + describe_options(help_and_version(help, version)) + "\n" +
-           std::string(synopsis.epilogue);
+    return text + std::string(synopsis.description) + "\n" +
+           describe_options(help_and_version(help, version)) + "\n" + std::string(synopsis.epilogue);
 }
 
 int report_usage_error(std::string_view program, std::string_view text)
@@ -200,6 +218,7 @@ int report_usage_error(std::string_view program, std::string_view text)
 std::optional<int> answer_standard_options(const ProgramSynopsis& synopsis, int argc, char** argv,
                                            std::vector<std::string>& operands)
 {
+    const std::string name = invoked_name(synopsis, argc, argv);
     bool help = false;
     bool version = false;
     const std::vector<CommandOption> options = help_and_version(help, version);
@@ -212,13 +231,13 @@ std::optional<int> answer_standard_options(const ProgramSynopsis& synopsis, int 
                            : "too many arguments: \"" + line.operands[synopsis.most_operands] + "\"";
     }
     if (!line.ok())
-        return report_usage_error(synopsis.name, usage_error_text(line));
+        return report_usage_error(name, usage_error_text(line));
     if (help) {
-        std::fputs(standard_help(synopsis).c_str(), stdout);
+        std::fputs(standard_help(synopsis, name).c_str(), stdout);
         return 0;
     }
     if (version) {
-        std::printf("%s\n", version_line(synopsis.name).c_str());
+        std::printf("%s\n", version_line(name).c_str());
         return 0;
     }
     operands = std::move(line.operands);

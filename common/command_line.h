@@ -62,13 +62,19 @@ std::string describe_options(std::span<const CommandOption> options, std::size_t
 // "NAME VERSION", the answer to --version; the version is the project's.
 std::string version_line(std::string_view program);
 
-// For the programs that take only --help, --version and operands.
+// For the programs that take only --help, --version and operands. They go by
+// the name they were started under (a package may install one under another
+// name), else by `name`.
 struct ProgramSynopsis {
-    std::string_view name;      // as on the usage line and in messages
-    std::string_view usage;     // the text before the option lines
-    std::string_view epilogue;  // the text after them
+    std::string_view name;
+    std::string_view forms;        // what follows the name on the usage lines, one form a line
+    std::string_view description;  // after the usage lines, before the option lines
+    std::string_view epilogue;     // after the option lines
     std::size_t most_operands = 0;
 };
+
+// The name the program was started under, without its folder.
+std::string invoked_name(const ProgramSynopsis& synopsis, int argc, char** argv);
 
 // The answer to the command line, or nullopt when the program should run
 // with `operands`: --help and --version are printed on stdout (status 0), a
@@ -76,8 +82,8 @@ struct ProgramSynopsis {
 std::optional<int> answer_standard_options(const ProgramSynopsis& synopsis, int argc, char** argv,
                                            std::vector<std::string>& operands);
 
-// The --help text of such a program.
-std::string standard_help(const ProgramSynopsis& synopsis);
+// The --help text of such a program started as `name`.
+std::string standard_help(const ProgramSynopsis& synopsis, std::string_view name);
 
 // Prints "NAME: TEXT (see --help)" on stderr; returns the status of a usage error, 2.
 int report_usage_error(std::string_view program, std::string_view text);

@@ -16,13 +16,12 @@ namespace {
 
 constexpr common::ProgramSynopsis synopsis{
     .name = "orbelo-help",
-    .usage = "Usage: orbelo-help FILE contents\n"
-             "       orbelo-help FILE context NUMBER\n"
-             "Shows the help file FILE at its contents, or at the topic of the context NUMBER (at the\n"
-             "contents, with a note, when the file has no such topic), until its window is closed.\n"
-             "A FILE without a directory is looked up in the current directory, then beside the\n"
-             "program; its name matches regardless of case. A FILE whose name begins with \"-\"\n"
-             "follows \"--\".\n",
+    .forms = "FILE contents\nFILE context NUMBER",
+    .description = "Shows the help file FILE at its contents, or at the topic of the context NUMBER (at the\n"
+                   "contents, with a note, when the file has no such topic), until its window is closed.\n"
+                   "A FILE without a directory is looked up in the current directory, then beside the\n"
+                   "program; its name matches regardless of case. A FILE whose name begins with \"-\"\n"
+                   "follows \"--\".\n",
     .epilogue = "Exit status: 0 when the window was closed, 1 without a display or when the file cannot be\n"
                 "shown (a box says why), 2 for a usage error.\n",
     .most_operands = 3,
@@ -37,7 +36,7 @@ int main(int argc, char** argv)
         return *status;
     const std::optional<help::HelpRequest> request = help::parse_help_arguments(operands);
     if (!request)
-        return common::report_usage_error(synopsis.name, help::usage_problem);
+        return common::report_usage_error(common::invoked_name(synopsis, argc, argv), help::usage_problem);
     // The window system gets no arguments: the command line is all read.
     int window_system_argc = 1;
     const platform::HelpSession session = platform::start_help_session(window_system_argc, argv);

@@ -12,11 +12,12 @@ namespace {
 
 constexpr common::ProgramSynopsis synopsis{
     .name = "setup",
-    .usage = "Usage: setup\n"
-             "Installs Orbelo: asks for the language and a target directory (default ~/3d), copies the\n"
-             "files that install.inf lists from the directory holding install.inf (the current one, else\n"
-             "the program's own) and adds the menu group of pm_ini.inf: the viewer and the slide show,\n"
-             "the model file type and its icon.\n",
+    .forms = "",
+    .description =
+        "Installs Orbelo: asks for the language and a target directory (default ~/3d), copies the\n"
+        "files that install.inf lists from the directory holding install.inf (the current one, else\n"
+        "the program's own) and adds the menu group of pm_ini.inf: the viewer and the slide show,\n"
+        "the model file type and its icon.\n",
     .epilogue =
         "Exit status: 0 when setup ends (installed or not), 1 without a display, 2 for a usage error.\n",
 };

@@ -12,9 +12,10 @@ namespace {
 
 constexpr common::ProgramSynopsis synopsis{
     .name = "slideshow",
-    .usage = "Usage: slideshow\n"
-             "Opens Orbelo's help at its slide show in orbelo-help, in the language of the settings file\n"
-             "3d_ini.dat (its first value), or in the language chosen when there is none, and ends.\n",
+    .forms = "",
+    .description =
+        "Opens Orbelo's help at its slide show in orbelo-help, in the language of the settings file\n"
+        "3d_ini.dat (its first value), or in the language chosen when there is none, and ends.\n",
     .epilogue = "Exit status: 0 when the help was started, 1 without a display or when it could not be,\n"
                 "2 for a usage error.\n",
 };

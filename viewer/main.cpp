@@ -12,11 +12,11 @@ namespace {
 
 constexpr common::ProgramSynopsis synopsis{
     .name = "Orbelo",
-    .usage = "Usage: Orbelo [FILE]\n"
-             "       Orbelo -- FILE\n"
-             "Orbelo, the stereoscopic wire-frame viewer: its control panel, and from it the view of the\n"
-             "3DL model FILE (else of the model its settings name) as a red/green or red/blue anaglyph.\n"
-             "A FILE whose name begins with \"-\" follows \"--\".\n",
+    .forms = "[FILE]\n-- FILE",
+    .description =
+        "Orbelo, the stereoscopic wire-frame viewer: its control panel, and from it the view of the\n"
+        "3DL model FILE (else of the model its settings name) as a red/green or red/blue anaglyph.\n"
+        "A FILE whose name begins with \"-\" follows \"--\".\n",
     .epilogue = "The settings file 3d_ini.dat is read at start and written at the end.\n"
                 "Exit status: 0 at the end of the program, 1 without a display, 2 for a usage error.\n",
     .most_operands = 1,

@@ -156,5 +156,28 @@ TEST(CommandLine, HelpListsTheDeclaredOptions)
     EXPECT_TRUE(version_line("Orbelo").starts_with("Orbelo "));
 }
 
+// A package may install a program under another name; it goes by that one.
+TEST(CommandLine, AProgramGoesByTheNameItWasStartedUnder)
+{
+    constexpr ProgramSynopsis synopsis{.name = "viewer",
+                                       .forms = "[FILE]\n-- FILE",
+                                       .description = "Shows FILE.\n",
+                                       .epilogue = "The end.\n"};
+    std::string started = "/usr/bin/orbelo-viewer";
+    char* argv[] = {started.data(), nullptr};
+    EXPECT_EQ(invoked_name(synopsis, 1, argv), "orbelo-viewer");
+    EXPECT_EQ(invoked_name(synopsis, 0, argv), "viewer");
+    EXPECT_EQ(standard_help(synopsis, "orbelo-viewer"), "Usage: orbelo-viewer [FILE]\n"
+                                                        "       orbelo-viewer -- FILE\n"
+                                                        "Shows FILE.\n"
+                                                        "\n"
+                                                        "  -h, --help           show this text and end\n"
+                                                        "      --version        show the version and end\n"
+                                                        "\n"
+                                                        "The end.\n");
+    constexpr ProgramSynopsis no_operands{.name = "setup", .forms = "", .description = "", .epilogue = ""};
+    EXPECT_TRUE(standard_help(no_operands, "setup").starts_with("Usage: setup\n"));
+}
+
 }  // namespace
 }  // namespace common
