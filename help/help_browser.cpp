@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "help/messages.h"
 #include "platform/help_window.h"
 
 namespace help {
@@ -11,7 +12,8 @@ namespace help {
 HelpBrowser::HelpBrowser(HelpDocument document) : document_(std::move(document))
 {
     platform::HelpWindowTexts texts;
-    texts.title = document_.title.empty() ? std::string("Help") : document_.title;
+    texts.title =
+        document_.title.empty() ? message(Message::DefaultTitle, Language::English) : document_.title;
     texts.contents_caption = document_.labels.contents;
     texts.back_caption = document_.labels.back;
     texts.next_caption = document_.labels.next;

@@ -15,6 +15,12 @@ namespace {
 
 std::string_view trim_blanks(std::string_view text) { return common::trim(text, common::blank_or_tab); }
 
+// A reason the file cannot be shown, written for its author.
+std::string reason(Message id, std::initializer_list<std::string_view> values = {})
+{
+    return message(id, Language::English, values);
+}
+
 // The directive word after "#" and the rest of the line after one blank.
 struct Directive {
     std::string_view word;
@@ -82,7 +88,7 @@ public:
                 return fail(number);
         }
         if (document_.topics.empty()) {
-            error_ = "the file holds no #TOPIC";
+            error_ = reason(Message::NoTopic);
             return fail(0);
         }
         close_topic();
@@ -107,8 +113,7 @@ private:
             return open_topic(d.rest);
         if (d.word == "PAGE")
             return open_page(d.rest);
-        error_ = "unknown directive \"#" + std::string(d.word) +
-                 "\" (write \"##\" for a text line beginning with \"#\")";
+        error_ = reason(Message::UnknownDirective, {d.word});
         return false;
     }
 
@@ -117,7 +122,7 @@ private:
         if (document_.topics.empty()) {
             if (trim_blanks(line).empty())
                 return true;
-            error_ = "text before the first #TOPIC";
+            error_ = reason(Message::TextBeforeTopic);
             return false;
         }
         page_.lines.push_back(line);
@@ -127,7 +132,7 @@ private:
     bool set_title(std::string_view rest)
     {
         if (!document_.topics.empty()) {
-            error_ = "#TITLE after the first #TOPIC";
+            error_ = reason(Message::TitleAfterTopic);
             return false;
         }
         document_.title = std::string(rest);
@@ -138,7 +143,7 @@ private:
     {
         const std::vector<std::string> parts = split_bars(rest);
         if (parts.size() != 4) {
-            error_ = "#LABELS needs four captions separated by \"|\"";
+            error_ = reason(Message::LabelsNeedFour);
             return false;
         }
         document_.labels = {parts[0], parts[1], parts[2], parts[3]};
@@ -152,17 +157,17 @@ private:
         unsigned long number = 0;
         const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (digits.empty() || status != std::errc() || end != digits.data() + digits.size()) {
-            error_ = "#TOPIC needs a context number (0 or more) before its title";
+            error_ = reason(Message::TopicNeedsNumber);
             return false;
         }
         if (find_topic(document_, number)) {
-            error_ = "topic " + std::to_string(number) + " occurs twice";
+            error_ = reason(Message::TopicTwice, {std::to_string(number)});
             return false;
         }
         const std::string_view title =
             blank == std::string_view::npos ? std::string_view{} : trim_blanks(rest.substr(blank));
         if (title.empty()) {
-            error_ = "#TOPIC " + std::to_string(number) + " has no title";
+            error_ = reason(Message::TopicWithoutTitle, {std::to_string(number)});
             return false;
         }
         if (!document_.topics.empty())
@@ -175,7 +180,7 @@ private:
     bool open_page(std::string_view rest)
     {
         if (document_.topics.empty()) {
-            error_ = "#PAGE before the first #TOPIC";
+            error_ = reason(Message::PageBeforeTopic);
             return false;
         }
         close_page();
@@ -223,15 +228,15 @@ HelpParseResult read_help_file(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return {std::nullopt, 0, "the file cannot be opened"};
+        return {std::nullopt, 0, reason(Message::CannotOpen)};
     // One byte more than allowed tells a file that is too large.
     std::string bytes(max_help_file_bytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
-        return {std::nullopt, 0, "the file cannot be read"};
+        return {std::nullopt, 0, reason(Message::CannotRead)};
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > max_help_file_bytes)
-        return {std::nullopt, 0, "the file is larger than 1 MiB"};
+        return {std::nullopt, 0, reason(Message::TooLarge)};
     return parse_help_text(decode_help_bytes(bytes));
 }
 

@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "help/messages.h"
+
 namespace help {
 
 struct HelpPage {
@@ -36,10 +38,10 @@ struct HelpTopic {
 };
 
 struct HelpLabels {
-    std::string contents = "Contents";
-    std::string back = "&Back";
-    std::string next = "&Next";
-    std::string page = "Page";
+    std::string contents = message(Message::DefaultContentsCaption, Language::English);
+    std::string back = message(Message::DefaultBackCaption, Language::English);
+    std::string next = message(Message::DefaultNextCaption, Language::English);
+    std::string page = message(Message::DefaultPageCaption, Language::English);
 };
 
 struct HelpDocument {

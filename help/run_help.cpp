@@ -7,15 +7,16 @@
 
 #include "help/help_browser.h"
 #include "help/help_file.h"
+#include "help/messages.h"
 #include "platform/help_window.h"
 
 namespace help {
 namespace {
 
 // The viewer does not know the user's language: its messages name both.
-int report(const std::string& english, const std::string& german)
+int report(const std::string& text)
 {
-    platform::show_help_problem("Help/Hilfe", english + "\n\n" + german);
+    platform::show_help_problem(message(Message::ReportTitle, Language::English), text);
     return 1;
 }
 
@@ -26,17 +27,16 @@ int run_help(const HelpRequest& request, const std::string& program_directory)
     const std::string& name = request.file;
     const std::filesystem::path path = find_help_file(name, program_directory);
     if (path.empty())
-        return report("The help file \"" + name + "\" cannot be found.",
-                      "Die Hilfedatei \"" + name + "\" wurde nicht gefunden.");
+        return report(both_languages(Message::FileNotFound, {name}));
 
     HelpParseResult read = read_help_file(path);
     if (!read.document) {
         const std::string line = std::to_string(read.error_line);
-        const std::string where = read.error_line > 0 ? ", line " + line : std::string();
-        const std::string wo = read.error_line > 0 ? ", Zeile " + line : std::string();
-        return report("The help file \"" + name + "\" cannot be shown" + where + ": " + read.error + ".",
-                      "Die Hilfedatei \"" + name + "\" kann nicht angezeigt werden" + wo + ": " + read.error +
-                          ".");
+        const auto shown = [&](Language language) {
+            const std::string where = read.error_line > 0 ? message(Message::AtLine, language, {line}) : "";
+            return message(Message::FileNotShown, language, {name, where, read.error});
+        };
+        return report(shown(Language::English) + "\n\n" + shown(Language::German));
     }
 
     std::optional<std::size_t> topic;
@@ -47,9 +47,8 @@ int run_help(const HelpRequest& request, const std::string& program_directory)
         browser.show_topic(*topic);
     } else if (request.start == HelpStart::Context) {
         // The contents instead, and a word why.
-        const std::string number = std::to_string(request.context);
-        browser.set_note("Topic " + number + " is not in this help file. / Thema " + number +
-                         " ist nicht in dieser Hilfedatei.");
+        browser.set_note(
+            message(Message::TopicMissing, Language::English, {std::to_string(request.context)}));
     }
     return platform::run_help_window();
 }

@@ -17,6 +17,7 @@
 #include "common/text_file.h"
 #include "common/trim.h"
 #include "platform/file_services.h"
+#include "setup/messages.h"
 #include "setup/setup_dialogs.h"
 #include "setup/text_chars.h"
 
@@ -37,10 +38,10 @@ std::string digits(unsigned value, std::size_t width)
 }
 
 // "What went wrong (error N)", N being the system's error number.
-std::string error_description(std::string_view what, const std::string& path, int number)
+std::string error_description(Message what, const std::string& path, int number)
 {
-    return std::string(what) + " " + path + ": " + common::error_reason(number) + " (error " +
-           std::to_string(number) + ")";
+    return message(what, SetupLanguage::English) + " " + path + ": " + common::error_reason(number) +
+           " (error " + std::to_string(number) + ")";
 }
 
 // Writes `bytes` as the whole new content of `path`; the error description on failure.
@@ -49,7 +50,7 @@ std::optional<std::string> write_file(const std::string& path, std::string_view 
     const common::WriteResult written =
         common::replace_file(path, bytes, std::nullopt, common::Placement::RenameOnly);
     if (!written.ok())
-        return error_description("Cannot write", path, written.error);
+        return error_description(Message::CannotWrite, path, written.error);
     return std::nullopt;
 }
 
@@ -72,7 +73,8 @@ std::optional<std::string> copy_file(const std::string& source, const std::strin
         {.keep_permissions = true, .keep_last_write_time = true, .placement = common::Placement::RenameOnly});
     if (copied.ok())
         return std::nullopt;
-    static constexpr const char* what[] = {"Cannot open", "Cannot read", "Cannot create", "Cannot write"};
+    static constexpr Message what[] = {Message::CannotOpen, Message::CannotRead, Message::CannotCreate,
+                                       Message::CannotWrite};
     return error_description(what[static_cast<int>(copied.step)], copied.path(source, destination),
                              copied.error);
 }
@@ -80,46 +82,30 @@ std::optional<std::string> copy_file(const std::string& source, const std::strin
 std::string version_question(SetupLanguage language, const std::string& source_stamp,
                              const std::string& destination_stamp, const std::string& destination)
 {
-    const bool english = language == SetupLanguage::English;
     const int order = source_stamp.compare(destination_stamp);
-    if (order > 0)
-        return english ? "Former release of file\r\n" + destination + "\r\nexists. Update?"
-                       : "Ältere Version der Datei\r\n" + destination + "\r\nexistiert. Datei aktualisieren?";
-    if (order == 0)
-        return english ? "Probably identical release of file\r\n" + destination + "\r\nexists. Overwrite?"
-                       : "Wahrscheinlich identische Version der Datei\r\n" + destination +
-                             "\r\nexistiert. Überschreiben?";
-    return english ? "More recent release of file\r\n" + destination + "\r\nalready exists. Overwrite?"
-                   : "Neuere Version der Datei\r\n" + destination +
-                         "\r\nexistiert bereits. Dennoch überschreiben?";
+    const Message question = order > 0    ? Message::FormerRelease
+                             : order == 0 ? Message::IdenticalRelease
+                                          : Message::MoreRecentRelease;
+    return message(question, language, {destination});
 }
 
 void report_failure(SetupState& state, SetupLanguage language, const std::string& description)
 {
-    if (language == SetupLanguage::English)
-        setup_message(state,
-                      "Unknown problem during installation. Disk full or write protected?\r\n" + description,
-                      "Error");
-    else
-        setup_message(state, "Installationsproblem. Diskette voll oder schreibgeschützt?\r\n" + description,
-                      "Error");
+    setup_message(state, message(Message::InstallFailure, language, {description}),
+                  message(Message::ErrorCaption, language));
     state.abort_requested = true;
 }
 
 void closing_sequence(SetupState& state, SetupLanguage language, const std::string& title)
 {
-    const bool english = language == SetupLanguage::English;
     if (state.missing_files) {
-        show_progress(state, title, english ? "Setup finished." : "Setup abgeschlossen.", 100);
+        show_progress(state, title, message(Message::SetupFinished, language), 100);
         platform::pause_with_messages(closing_pause_microseconds);
-        setup_message(state,
-                      english ? "Missing files may endanger Orbelo operations."
-                              : "Fehlende Dateien könnten korrekte Funktion von Orbelo gefährden.",
-                      "Information");
+        setup_message(state, message(Message::MissingFilesWarning, language),
+                      message(Message::InformationCaption, language));
         state.abort_requested = true;
     } else {
-        show_progress(state, title,
-                      english ? "Setup successful finished." : "Setup erfolgreich abgeschlossen.", 100);
+        show_progress(state, title, message(Message::SetupSuccessful, language), 100);
         platform::pause_with_messages(closing_pause_microseconds);
     }
     show_progress(state, "", "", 101);
@@ -178,8 +164,7 @@ std::string file_stamp(const std::string& path)
 
 void install_files(SetupState& state, SetupLanguage language)
 {
-    const bool english = language == SetupLanguage::English;
-    const std::string title = english ? "Installing" : "Installation";
+    const std::string title = message(Message::InstallingTitle, language);
     state.missing_files = false;
     ensure_trailing_separator(state.source_dir);
     ensure_trailing_separator(state.install_dir);
@@ -188,10 +173,8 @@ void install_files(SetupState& state, SetupLanguage language)
 
     const std::string list_path = state.source_dir + install_list_name;
     if (!common::file_exists(list_path)) {
-        if (english)
-            setup_message(state, "Installation file\r\n" + list_path + "\r\nnot found.", "Error");
-        else
-            setup_message(state, "Installationsdatei\r\n" + list_path + "\r\nnicht gefunden.", "Error");
+        setup_message(state, message(Message::InstallListMissing, language, {list_path}),
+                      message(Message::ErrorCaption, language));
         state.abort_requested = true;
         closing_sequence(state, language, title);
         return;
@@ -201,8 +184,8 @@ void install_files(SetupState& state, SetupLanguage language)
     if (list.status != common::ReadStatus::Ok) {
         report_failure(state, language,
                        list.status == common::ReadStatus::TooLong
-                           ? list_path + " is longer than 32760 bytes (error 1)"
-                           : error_description("Cannot read", list_path, EIO));
+                           ? message(Message::ListTooLong, language, {list_path})
+                           : error_description(Message::CannotRead, list_path, EIO));
         return;
     }
     std::string text = list.text;
@@ -223,10 +206,8 @@ void install_files(SetupState& state, SetupLanguage language)
 
         const InstallEntry entry = parse_install_line(state, line);
         if (!entry.is_literal && !common::file_exists(entry.source)) {
-            if (english)
-                setup_message(state, "File\r\n" + entry.source + "\r\nnot found.", "Error");
-            else
-                setup_message(state, "Datei\r\n" + entry.source + "\r\nnicht gefunden.", "Error");
+            setup_message(state, message(Message::SourceMissing, language, {entry.source}),
+                          message(Message::ErrorCaption, language));
             state.missing_files = true;
             continue;
         }
@@ -240,15 +221,14 @@ void install_files(SetupState& state, SetupLanguage language)
             const std::string source_stamp = entry.is_literal ? std::string() : file_stamp(entry.source);
             const std::string question =
                 version_question(language, source_stamp, file_stamp(destination), destination);
-            if (setup_message(state, question, "Info", platform::MessageButtons::YesNo) !=
-                platform::MessageAnswer::Yes)
+            if (setup_message(state, question, message(Message::InfoCaption, language),
+                              platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
                 continue;
         }
 
         const auto percent =
             static_cast<std::int16_t>((total - static_cast<double>(character_count(unread))) / total * 100.0);
-        const std::string progress = english ? "Source: " + entry.source + "\r\nDestination: " + destination
-                                             : "Quelle: " + entry.source + "\r\nZiel: " + destination;
+        const std::string progress = message(Message::ProgressText, language, {entry.source, destination});
         show_progress(state, title, progress, percent);
 
         const std::optional<std::string> failure =

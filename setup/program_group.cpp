@@ -7,6 +7,7 @@
 #include "common/text_file.h"
 #include "platform/message_queue.h"
 #include "platform/program_manager.h"
+#include "setup/messages.h"
 #include "setup/setup_dialogs.h"
 
 namespace setup {
@@ -20,10 +21,8 @@ using platform::CommandText;
 // "Cannot create program-group." and the first thing that went wrong.
 void report_unwritten_group(SetupState& state, SetupLanguage language, const std::string& problem)
 {
-    if (language == SetupLanguage::English)
-        setup_message(state, "Cannot create program-group.\r\n" + problem, "Error");
-    else
-        setup_message(state, "Programmgruppe kann nicht erzeugt werden.\r\n" + problem, "Error");
+    setup_message(state, message(Message::GroupNotWritten, language, {problem}),
+                  message(Message::ErrorCaption, language));
     state.abort_requested = true;
 }
 
@@ -35,34 +34,12 @@ CommandText build_group_commands(SetupState& state, SetupLanguage language)
     const common::TextReadResult file = common::file_exists(path)
                                             ? common::read_text_file(path)
                                             : common::TextReadResult{common::ReadStatus::NotFound, {}};
-    if (file.status == common::ReadStatus::NotFound) {
-        if (language == SetupLanguage::English)
-            setup_message(state,
-                          "Installation file\r\n" + path + "\r\nnot found. Cannot create Progman-Group.",
-                          "Error");
-        else
-            setup_message(state,
-                          "Installationsdatei\r\n" + path +
-                              "\r\nnicht gefunden. Programmgruppe kann\r\nnicht erstellt werden.",
-                          "Error");
-        state.abort_requested = true;
-        return {};
-    }
     if (file.status != common::ReadStatus::Ok) {
         // Too long or unreadable: nothing half-read goes to the program manager.
-        const std::string why =
-            file.status == common::ReadStatus::TooLong ? "is longer than 32760 bytes." : "cannot be read.";
-        if (language == SetupLanguage::English)
-            setup_message(state,
-                          "Installation file\r\n" + path + "\r\n" + why + " Cannot create Progman-Group.",
-                          "Error");
-        else
-            setup_message(state,
-                          "Installationsdatei\r\n" + path + "\r\n" +
-                              (file.status == common::ReadStatus::TooLong ? "ist länger als 32760 Bytes."
-                                                                          : "kann nicht gelesen werden.") +
-                              " Programmgruppe kann\r\nnicht erstellt werden.",
-                          "Error");
+        const Message problem = file.status == common::ReadStatus::NotFound  ? Message::GroupFileMissing
+                                : file.status == common::ReadStatus::TooLong ? Message::GroupFileTooLong
+                                                                             : Message::GroupFileUnreadable;
+        setup_message(state, message(problem, language, {path}), message(Message::ErrorCaption, language));
         state.abort_requested = true;
         return {};
     }
@@ -86,11 +63,8 @@ void create_program_group(SetupState& state, SetupLanguage language)
     platform::bring_to_top(client);
 
     if (!platform::program_manager_initiate()) {
-        if (language == SetupLanguage::English)
-            setup_message(state, "PROGMAN.EXE not found. Cannot create program-group.", "Error");
-        else
-            setup_message(state, "PROGMAN.EXE nicht gefunden.\r\nProgrammgruppe kann nicht erzeugt werden.",
-                          "Error");
+        setup_message(state, message(Message::ProgramManagerMissing, language),
+                      message(Message::ErrorCaption, language));
         state.abort_requested = true;
     } else {
         const CommandText commands = build_group_commands(state, language);

@@ -11,6 +11,7 @@
 #include "platform/input_box.h"
 #include "platform/message_queue.h"
 #include "platform/screen.h"
+#include "setup/messages.h"
 #include "setup/text_chars.h"
 
 namespace setup {
@@ -75,10 +76,11 @@ void choose_from_list(SetupState& state, std::string_view title, const std::vect
         platform::create_window(list_dialog_number, platform::WindowStyle::Dialog, title, outer);
     const platform::WindowHandle list = platform::create_control(
         dialog, control(list_box_id, ControlKind::ListBox, {5, 5, w - 21, h - 64}, {}, true));
-    platform::create_control(dialog, control(cancel_button_id, ControlKind::PushButton,
-                                             {w - 201, h - 59, 185, 25}, "&Cancel/Abbrechen", true));
-    platform::create_control(
-        dialog, control(ok_button_id, ControlKind::PushButton, {w - 301, h - 59, 95, 25}, "&OK", true));
+    platform::create_control(dialog,
+                             control(cancel_button_id, ControlKind::PushButton, {w - 201, h - 59, 185, 25},
+                                     message(Message::CancelButton, state.setup_language), true));
+    platform::create_control(dialog, control(ok_button_id, ControlKind::PushButton, {w - 301, h - 59, 95, 25},
+                                             message(Message::OkButton, state.setup_language), true));
     for (int i = 0; i < count; ++i)
         platform::add_item(list, items[static_cast<std::size_t>(i)]);
     platform::set_parent(dialog, state.main_window);
@@ -142,10 +144,8 @@ bool holds_control_character(std::string_view text)
 // The whole step runs again with the default path offered anew.
 void report_wrong_pathname(SetupState& state, SetupLanguage language)
 {
-    if (language == SetupLanguage::English)
-        setup_message(state, "Wrong Pathname\r\n" + state.install_dir, "Error");
-    else
-        setup_message(state, "Falscher Pfadname\r\n" + state.install_dir, "Fehler");
+    setup_message(state, message(Message::WrongPathnameCreating, language, {state.install_dir}),
+                  message(Message::WrongPathnameCreatingCaption, language));
     state.setup_step = previous_step(state.setup_step);
 }
 
@@ -163,14 +163,11 @@ std::string source_directory()
 
 void choose_install_path(SetupState& state, SetupLanguage language)
 {
-    const bool english = language == SetupLanguage::English;
     state.source_dir = source_directory();
     state.install_dir = default_install_dir();
 
-    const std::string title = english ? "Select path for " + state.product_name : "Verzeichnis auswählen";
-    const std::string prompt =
-        english ? std::string("Please enter/edit correct pathname:")
-                : "In welchem Verzeichnis soll " + state.product_name + " installiert werden?";
+    const std::string title = message(Message::PathTitle, language, {state.product_name});
+    const std::string prompt = message(Message::PathPrompt, language, {state.product_name});
     platform::enable_window(state.main_window, false);
     std::string typed = platform::input_box(state.main_window, title, prompt, state.install_dir);
     platform::enable_window(state.main_window, true);
@@ -192,10 +189,9 @@ void choose_install_path(SetupState& state, SetupLanguage language)
     using platform::MessageButtons;
     const std::optional<unsigned> attributes = platform::file_attributes(state.install_dir);
     if (!attributes) {
-        const char* question =
-            english ? "Path doesn't exist. Create it?" : "Pfad existiert nicht. Einrichten?";
-        if (setup_message(state, question, "Information", MessageButtons::YesNo) !=
-            platform::MessageAnswer::Yes) {
+        if (setup_message(state, message(Message::PathDoesNotExist, language),
+                          message(Message::InformationCaption, language),
+                          MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
             state.setup_step = previous_step(state.setup_step);
             return;
         }
@@ -205,21 +201,18 @@ void choose_install_path(SetupState& state, SetupLanguage language)
     }
     if (*attributes == platform::attribute_directory)
         return;
-    setup_message(state, "Wrong pathname \r\n" + state.install_dir, "Error");
+    setup_message(state, message(Message::WrongPathname, language, {state.install_dir}),
+                  message(Message::ErrorCaption, language));
     state.setup_step = previous_step(state.setup_step);
 }
 
 bool confirm_abort(const SetupState& state, SetupLanguage language)
 {
-    const char* text = "Abort setup?\r\nSetup vorzeitig beenden?";
-    const char* caption = "Cancel/Abbruch";
-    if (language == SetupLanguage::English) {
-        text = "Abort setup?";
-        caption = "Cancel";
-    } else if (language == SetupLanguage::German) {
-        text = "Setup vorzeitig beenden?";
-        caption = "Abbruch";
-    }
+    const bool chosen = language == SetupLanguage::English || language == SetupLanguage::German;
+    const std::string text =
+        message(chosen ? Message::AbortQuestion : Message::AbortQuestionBothLanguages, language);
+    const std::string caption = message(
+        chosen ? Message::AbortQuestionCaption : Message::AbortQuestionBothLanguagesCaption, language);
     return setup_message(state, text, caption, platform::MessageButtons::YesNo) ==
            platform::MessageAnswer::Yes;
 }

@@ -9,6 +9,7 @@
 #include "platform/message_queue.h"
 #include "platform/screen.h"
 #include "setup/install_files.h"
+#include "setup/messages.h"
 #include "setup/program_group.h"
 #include "setup/setup_dialogs.h"
 
@@ -18,13 +19,15 @@ void choose_language(SetupState& state)
 {
     for (;;) {
         std::uint8_t choice = static_cast<std::uint8_t>(state.languages.size());
-        choose_from_list(state, "Select language / Sprache auswählen", state.languages, choice);
+        choose_from_list(state, message(Message::LanguageListTitle, state.setup_language), state.languages,
+                         choice);
         state.setup_step = next_step(state.setup_step);
         if (choice == 0) {
             state.abort_requested = true;
         } else if (choice > state.languages.size()) {
             state.setup_step = previous_step(state.setup_step);
-            setup_message(state, "Missing selection.\r\nKeine Auswahl.", "Error/Fehler");
+            setup_message(state, message(Message::MissingSelection, state.setup_language),
+                          message(Message::MissingSelectionCaption, state.setup_language));
             continue;
         }
         state.setup_language = static_cast<SetupLanguage>(choice);
@@ -97,18 +100,19 @@ void run_steps(SetupState& state)
 int run_setup()
 {
     SetupState state;
-    state.languages = {"English", "Deutsch"};
+    state.languages = {message(Message::EnglishItem, SetupLanguage::None),
+                       message(Message::GermanItem, SetupLanguage::None)};
     const platform::Size screen = platform::screen_size();
     state.main_window = platform::create_setup_window(
-        main_window_number, state.product_name + " - Setup", {0, 0, screen.width, screen.height},
+        main_window_number, message(Message::MainWindowTitle, SetupLanguage::None, {state.product_name}),
+        {0, 0, screen.width, screen.height},
         [&state](platform::SetupPainter& painter, platform::Size client) {
             paint_background(state, painter, client);
         });
 
     run_steps(state);
 
-    setup_message(state, state.setup_language == SetupLanguage::English ? "Setup ready." : "Setup beendet.",
-                  state.product_name);
+    setup_message(state, message(Message::SetupReady, state.setup_language), state.product_name);
     if (platform::window_exists(state.progress_window))
         platform::destroy_window(state.progress_window);
     platform::destroy_window(state.main_window);

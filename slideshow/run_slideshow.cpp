@@ -17,6 +17,7 @@
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
 #include "platform/shipped_files.h"
+#include "slideshow/messages.h"
 
 namespace slideshow {
 
@@ -30,16 +31,17 @@ void report_read_error(ReadError error)
 {
     const std::string number = std::to_string(static_cast<int>(error));
     // The language is not known yet: both at once.
-    const std::string text = "Error " + number + " reading " + settings_file_name + " / Fehler " + number +
-                             " beim Lesen von " + settings_file_name;
-    platform::message_box(platform::WindowHandle{}, text, "Error/Fehler", platform::MessageButtons::Ok);
+    platform::message_box(platform::WindowHandle{},
+                          message(Message::ReadError, Language::English, {number, settings_file_name}),
+                          message(Message::ReadErrorCaption, Language::English),
+                          platform::MessageButtons::Ok);
 }
 
 std::string ask_language()
 {
     const int button =
-        platform::ask_alert(platform::AlertIcon::Stop,
-                            "Please select language.|Bitte wählen Sie eine Sprache.", 1, "English|Deutsch");
+        platform::ask_alert(platform::AlertIcon::Stop, message(Message::LanguageQuestion, Language::English),
+                            1, message(Message::LanguageButtons, Language::English));
     return button == 1 ? english_help_file : german_help_file;
 }
 
@@ -85,14 +87,10 @@ int run_slideshow()
     // The launcher has no window; the help viewer outlives it.
     if (!platform::start_help_viewer(platform::WindowHandle{}, slideshow_help_file,
                                      platform::HelpCommand::Context, slide_show_topic)) {
-        const bool german = slideshow_help_file == german_help_file;
-        platform::message_box(platform::WindowHandle{},
-                              german
-                                  ? "Das Hilfeprogramm orbelo-help fehlt neben diesem Programm; die "
-                                    "Diashow kann nicht gezeigt werden."
-                                  : "The help viewer orbelo-help is missing beside this program; the slide "
-                                    "show cannot be shown.",
-                              german ? "Fehler" : "Error", platform::MessageButtons::Ok);
+        const Language language =
+            slideshow_help_file == german_help_file ? Language::German : Language::English;
+        platform::message_box(platform::WindowHandle{}, message(Message::ViewerMissing, language),
+                              message(Message::ViewerMissingCaption, language), platform::MessageButtons::Ok);
         return 1;
     }
     return 0;
