@@ -66,15 +66,32 @@ public:
     // for an eye image drawn beside the other one on another thread.
     enum class Projections { InScene, Own };
 
+    // The tables of one renderer, kept from frame to frame so that no frame
+    // allocates (and faults in) new ones.
+    struct Tables {
+        std::vector<ScreenPosition> positions;
+        std::vector<std::uint8_t> flags;
+        std::vector<Projected> own;
+    };
+
     Renderer(Model& program, DrawingSurface& surface, Projections projections = Projections::InScene)
+        : Renderer(program, surface, projections == Projections::Own ? kept_tables(1) : kept_tables(0),
+                   projections)
+    {
+    }
+
+    Renderer(Model& program, DrawingSurface& surface, Tables& tables, Projections projections)
         : program_(program), scene_(program.scene), view_(program.view), surface_(surface),
           raster_(dynamic_cast<platform::RasterSurface*>(&surface)),
           mask_(dynamic_cast<platform::EyeMask*>(&surface)), values_(per_render_values(program.view)),
           width_(program.view.surface_width), height_(program.view.surface_height),
           black_(program.option_flags.has(OptionFlag::black_background)),
-          radii_(program.option_flags.has(OptionFlag::show_radii)), positions_(scene_.points.size() + 1),
-          flags_(scene_.points.size() + 1, 0), own_projection_(projections == Projections::Own)
+          radii_(program.option_flags.has(OptionFlag::show_radii)), positions_(tables.positions),
+          flags_(tables.flags), own_projection_(projections == Projections::Own), own_(tables.own)
     {
+        positions_.assign(scene_.points.size() + 1, {});
+        flags_.assign(scene_.points.size() + 1, 0);
+        own_.clear();
         if (own_projection_) {
             own_.reserve(scene_.points.size());
             for (const ScenePoint& point : scene_.points)
@@ -308,10 +325,18 @@ private:
     const bool black_;
     const bool radii_;
     RotationTrig trig_;
-    std::vector<ScreenPosition> positions_;
-    std::vector<std::uint8_t> flags_;
+    // Two sets per thread that constructs renderers: one for a renderer with
+    // projections in the scene, one for one with its own.
+    static Tables& kept_tables(int which)
+    {
+        thread_local Tables kept[2];
+        return kept[which];
+    }
+
+    std::vector<ScreenPosition>& positions_;
+    std::vector<std::uint8_t>& flags_;
     const bool own_projection_;
-    std::vector<Projected> own_;
+    std::vector<Projected>& own_;
 };
 
 long long vertex_total(const Scene& scene)
