@@ -108,6 +108,7 @@ struct FileChooserRecord {
     bool for_saving = false;
     std::vector<NamedFileFilter> more_filters = {};
     std::string directory;
+    bool confirm_overwrite = false;
 };
 struct ColourChooserRecord {
     WindowHandle owner;

@@ -84,7 +84,7 @@ std::string choose_file(const FileChooserRequest& request)
     State& s = state();
     s.file_choosers.push_back({request.owner, request.title, request.filter, request.proposed_name,
                                disabled_windows(), request.for_saving, request.more_filters,
-                               request.directory});
+                               request.directory, request.confirm_overwrite});
     return take(s.file_answers).value_or(std::string());
 }
 

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/input_box.h"
 #include "platform/qt/backend.h"
 
@@ -32,7 +34,12 @@ std::string input_box(WindowHandle owner, std::string_view title, std::string_vi
     text->setAlignment(Qt::AlignHCenter);
     text->setWordWrap(true);
     auto* field = new QLineEdit(to_qt(initial), &box);
-    field->setMinimumWidth(320);
+    // As wide as the prompt on one line, so that it does not break in the
+    // middle of a phrase, unless the screen is narrower.
+    int prompt_width = text->fontMetrics().horizontalAdvance(text->text()) + 8;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        prompt_width = std::min(prompt_width, screen->availableGeometry().width() * 4 / 5);
+    field->setMinimumWidth(std::max(320, prompt_width));
     field->setCursorPosition(field->text().size());
     auto* ok = new QPushButton(QStringLiteral("&Ok"), &box);
     ok->setDefault(true);

@@ -1,5 +1,8 @@
 #include "viewer/shell/user_questions.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "common/file_exists.h"
 #include "import/model_formats.h"
 #include "platform/file_chooser.h"
@@ -11,10 +14,24 @@
 
 namespace viewer {
 
+namespace {
+
+// The choosers open where the current model is, when it is a file.
+std::string folder_of_current_model(const Program& program)
+{
+    if (!common::file_exists(program.current_file_name))
+        return {};
+    std::error_code error;
+    const std::filesystem::path model = std::filesystem::absolute(program.current_file_name, error);
+    return error ? std::string() : model.parent_path().string();
+}
+
+}  // namespace
+
 std::string load_start_folder(const Program& program, const std::string& program_directory)
 {
     if (common::file_exists(program.current_file_name))
-        return {};
+        return folder_of_current_model(program);
     return platform::installed_share_folder(program_directory);
 }
 
@@ -35,9 +52,13 @@ std::string choose_model_to_load(Program& program)
 std::string choose_model_to_save(Program& program)
 {
     const bool german_ui = is_german(program);
-    return platform::choose_file({program.current_output_window,
-                                  german_ui ? "Objekte speichern" : "Save object(s)",
-                                  german_ui ? "*.3D;*.3DL" : "*.3DL", "NONAME.3DL", /*for_saving=*/true});
+    platform::FileChooserRequest request{
+        program.current_output_window, german_ui ? "Objekte speichern" : "Save object(s)",
+        german_ui ? "*.3D;*.3DL" : "*.3DL", "NONAME.3DL", /*for_saving=*/true};
+    request.directory = folder_of_current_model(program);
+    // A model may be the user's own hand-written file: replacing it is asked.
+    request.confirm_overwrite = true;
+    return platform::choose_file(request);
 }
 
 std::string choose_export_path(Program& program, const char* german_title, const char* english_title,
@@ -49,6 +70,8 @@ std::string choose_export_path(Program& program, const char* german_title, const
     request.filter = pattern;
     request.proposed_name = proposed_name;
     request.for_saving = true;
+    // Pictures are made again at will: no question before one is replaced.
+    request.directory = folder_of_current_model(program);
     return platform::choose_file(request);
 }
 

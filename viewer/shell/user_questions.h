@@ -13,9 +13,10 @@ namespace viewer {
 // The model to load (Load); empty when the user cancelled.
 std::string choose_model_to_load(Program& program);
 
-// The folder the Load chooser opens in: the sample models of an installed
-// program (in PREFIX/bin, its files in PREFIX/share/orbelo) while no model
-// file has been loaded; else empty, the current directory.
+// The folder the Load chooser opens in: the current model's folder, or the
+// sample models of an installed program (in PREFIX/bin, its files in
+// PREFIX/share/orbelo) while no model file has been loaded; else empty, the
+// current directory.
 std::string load_start_folder(const Program& program, const std::string& program_directory);
 
 // The file to save the model in (xyz-Save); empty when the user cancelled.

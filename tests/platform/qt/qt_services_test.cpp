@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -230,6 +231,90 @@ TEST_F(QtServices, InputBoxStartsWithTheCaretAtTheEndAndClosingAnswersNothing)
         EXPECT_EQ(input_box(owner_, "Verzeichnis", "Wohin?", "/home/3d"), c.expected);
         EXPECT_EQ(caret, 8);
     }
+}
+
+// Qt read a typed name holding double quotes as a list of quoted names and
+// took a part of it; xyz-Save replaced an existing model without a word.
+TEST_F(QtServices, FileChooserTakesNamesAsTypedAndAsksBeforeReplacingWhereAsked)
+{
+    const char* const quoted = "it's \"quoted\".3DL";
+    write_file(directory_ / quoted, "x");
+    write_file(directory_ / "old.3DL", "x");
+    struct Case {
+        const char* name;
+        const char* typed;
+        bool confirm;
+        InterfaceLanguage language;
+        std::optional<QMessageBox::StandardButton> answer;  // nullopt: no question
+        QString question;
+        bool taken;
+    };
+    const QString replace_it = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+    const Case cases[] = {
+        {"a new name with quotes",
+         "new \"one\".3DL",
+         true,
+         InterfaceLanguage::English,
+         std::nullopt,
+         {},
+         true},
+        {"an existing name with quotes, replaced", quoted, true, InterfaceLanguage::English, QMessageBox::Yes,
+         replace_it.arg(quoted), true},
+        {"an existing name with quotes, kept", quoted, true, InterfaceLanguage::English, QMessageBox::No,
+         replace_it.arg(quoted), false},
+        {"an existing name, replaced", "old.3DL", true, InterfaceLanguage::English, QMessageBox::Yes,
+         replace_it.arg("old.3DL"), true},
+        {"an existing name, asked in German and kept", "old.3DL", true, InterfaceLanguage::German,
+         QMessageBox::No,
+         QStringLiteral("Die Datei old.3DL existiert bereits.\nSoll sie überschrieben werden?"), false},
+        // The pictures of the view are made again at will.
+        {"an existing name where nothing is asked",
+         "old.3DL",
+         false,
+         InterfaceLanguage::English,
+         std::nullopt,
+         {},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_interface_language(c.language);
+        QString asked;
+        QString opened_in;
+        when_modal_opens([&](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            opened_in = chooser->directory().absolutePath();
+            auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromUtf8(c.typed));
+            if (c.answer) {
+                auto* poll = new QTimer(qApp);
+                QObject::connect(poll, &QTimer::timeout, poll, [&, poll, chooser] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box || !box->isVisible())
+                        return;
+                    poll->stop();
+                    poll->deleteLater();
+                    asked = box->text();
+                    if (!c.taken)
+                        QTimer::singleShot(0, chooser, [chooser] { chooser->reject(); });
+                    box->button(*c.answer)->click();
+                });
+                poll->start(10);
+            }
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        FileChooserRequest request{owner_, "Save object(s)", "*.3DL", "NONAME.3DL", /*for_saving=*/true};
+        request.confirm_overwrite = c.confirm;
+        request.directory = directory_.string();
+        const std::string chosen = choose_file(request);
+        EXPECT_EQ(opened_in, QString::fromStdString(fs::canonical(directory_).string()))
+            << "the folder asked for";
+        EXPECT_EQ(asked, c.question);
+        EXPECT_EQ(chosen, c.taken ? (fs::canonical(directory_) / c.typed).string() : std::string());
+    }
+    set_interface_language(InterfaceLanguage::English);
 }
 
 TEST_F(QtServices, FileChooserMatchesPatternsWithoutCaseAndTakesNamesThatDoNotExist)

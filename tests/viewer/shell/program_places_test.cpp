@@ -96,7 +96,8 @@ TEST_F(SettingsPlace, TheLoadChooserOffersAnInstalledProgramsSamplesUntilAModelI
     };
     const Case cases[] = {
         {"installed, no model yet: the samples", path("usr/bin"), "3DLOGO.3DL", path("usr/share/orbelo")},
-        {"installed, a model loaded: the current directory", path("usr/bin"), "HOUSE.3DL", ""},
+        {"installed, a model loaded: the model's folder", path("usr/bin"), "HOUSE.3DL",
+         fs::absolute("HOUSE.3DL").parent_path().string()},
         {"files beside the program: the current directory", path("dist"), "3DLOGO.3DL", ""},
     };
     for (const Case& c : cases) {
