@@ -31,12 +31,14 @@
 
 #ifdef ORBELO_ADDRESS_SANITIZER
 // The font configuration and message bus libraries under Qt keep caches for
-// the whole run and free them never; the leak checker is told so, and keeps
-// watching everything else.
+// the whole run and free them never, and Open Babel loses a small array in
+// every bond perception of a molecule the viewer opens; the leak checker is
+// told so, and keeps watching everything else.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           "leak:OpenBabel::OBMol::ConnectTheDots\n";
 }
 #endif
 

@@ -169,6 +169,29 @@ TEST_F(ImportTest, AnOpenedMeshIsSavedAsA3dlFileAndReadsBackTheSame)
     }
 }
 
+// The mesh and the molecule shipped beside the 3DL samples.
+TEST(ShippedSamples, OpenWithoutMessagesWithinTheLimits)
+{
+    struct Case {
+        const char* file;
+        int points, polylines;
+    };
+    const Case cases[] = {{"PAWN.obj", 160, 51}, {"C60.xyz", 60, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        viewer::Model model;
+        std::vector<std::string> messages;
+        model.message_sink = [&](viewer::Model&, const viewer::Message& m) {
+            messages.emplace_back(m.english_text);
+        };
+        open_model_file(model, std::string(ORBELO_DIST_SOURCE) + "/" + c.file, {});
+        EXPECT_EQ(messages, std::vector<std::string>{});
+        EXPECT_EQ(model.scene.point_count, c.points);
+        EXPECT_EQ(model.scene.polyline_count, c.polylines);
+        EXPECT_EQ(model.scene.object_count, 1);
+    }
+}
+
 // Files of many formats that nobody here wrote: Debian's assimp-testmodels.
 TEST(AssimpTestModels, EachGivesASceneWithinTheLimitsOrAClearMessage)
 {
