@@ -44,6 +44,17 @@ key() { xdotool key --clearmodifiers "$@"; }
 find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 shown() { [ -n "$(find_window "$1")" ]; }
 count_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+active_window() { xprop -root _NET_ACTIVE_WINDOW | awk '{ printf "%d", $NF }'; }
+# Waits until the window titled $1 that is not $2 takes the keys.
+wait_for_keys() {
+    local title=$1 other=${2:-0}
+    takes_keys() {
+        local active
+        active=$(active_window)
+        [ "$active" != "$other" ] && [ "$(xdotool getwindowname "$active" 2>/dev/null)" = "$title" ]
+    }
+    wait_for "'$title' to take the keys" takes_keys
+}
 
 step "starting the installed viewer in an empty folder"
 start_orbelo
@@ -53,13 +64,14 @@ xdotool windowactivate --sync "$panel"
 
 step "Info, Print: the editor gets the installed info text"
 key alt+i
-wait_for "the Info dialog" sh -c "[ \$(xdotool search --onlyvisible --name '^Orbelo\$' | wc -l) -ge 2 ]"
+wait_for_keys Orbelo "$panel"
 key alt+p
-wait_for "the question before printing" shown '^Print$'
+wait_for_keys Print
 key Return
 wait_for "the editor" test -s "$work/editor.args"
 [ "$(cat "$work/editor.args")" = "$prefix/share/orbelo/infoengl.txt" ] ||
     fail "the editor was given '$(cat "$work/editor.args")'"
+wait_for_keys Orbelo "$panel"
 key alt+e
 wait_for "the Info dialog to close" sh -c "[ \$(xdotool search --onlyvisible --name '^Orbelo\$' | wc -l) -eq 1 ]"
 
