@@ -79,6 +79,10 @@ inline bool is_static_control(ControlKind kind)
     }
 }
 
+// A drop-down combo box closed covers its edit field only: this high. The
+// height a definition gives includes the open list.
+inline constexpr int closed_combo_height = 23;
+
 struct ControlSpec {
     int id = 0;
     ControlKind kind = ControlKind::Text;

@@ -16,10 +16,10 @@
 #include "common/replace_file.h"
 #include "common/text_file.h"
 #include "common/trim.h"
+#include "common/utf8.h"
 #include "platform/file_services.h"
 #include "setup/messages.h"
 #include "setup/setup_dialogs.h"
-#include "setup/text_chars.h"
 
 namespace setup {
 
@@ -108,7 +108,7 @@ void closing_sequence(SetupState& state, SetupLanguage language, const std::stri
         show_progress(state, title, message(Message::SetupSuccessful, language), 100);
         platform::pause_with_messages(closing_pause_microseconds);
     }
-    show_progress(state, "", "", 101);
+    close_progress(state);
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ void install_files(SetupState& state, SetupLanguage language)
         text += "\r\n";
     // Every byte of the file is one character of the decoded text: the
     // percentages count the file's bytes.
-    const double total = static_cast<double>(character_count(text));
+    const double total = static_cast<double>(common::utf8_length(text));
     std::string_view unread = text;
 
     for (;;) {
@@ -226,8 +226,8 @@ void install_files(SetupState& state, SetupLanguage language)
                 continue;
         }
 
-        const auto percent =
-            static_cast<std::int16_t>((total - static_cast<double>(character_count(unread))) / total * 100.0);
+        const auto percent = static_cast<std::int16_t>(
+            (total - static_cast<double>(common::utf8_length(unread))) / total * 100.0);
         const std::string progress = message(Message::ProgressText, language, {entry.source, destination});
         show_progress(state, title, progress, percent);
 

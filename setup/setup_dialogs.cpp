@@ -7,24 +7,17 @@
 #include <optional>
 
 #include "common/trim.h"
+#include "common/utf8.h"
 #include "platform/file_services.h"
 #include "platform/input_box.h"
 #include "platform/message_queue.h"
 #include "platform/screen.h"
 #include "setup/messages.h"
-#include "setup/text_chars.h"
 
 namespace setup {
 
 namespace {
 
-constexpr int list_box_id = 100;
-constexpr int cancel_button_id = 101;
-constexpr int ok_button_id = 102;
-
-constexpr int progress_frame_id = 100;
-constexpr int progress_text_id = 101;
-constexpr int progress_segment_count = 32;
 constexpr int progress_client_width = 379;
 constexpr int progress_client_height = 163;
 constexpr int progress_message_passes = 5000;
@@ -59,13 +52,13 @@ platform::MessageAnswer setup_message(const SetupState& state, std::string_view 
     return platform::message_box(state.main_window, text, caption, buttons);
 }
 
-void choose_from_list(SetupState& state, std::string_view title, const std::vector<std::string>& items,
-                      std::uint8_t& choice)
+std::uint8_t choose_from_list(SetupState& state, std::string_view title,
+                              const std::vector<std::string>& items, std::uint8_t shown)
 {
-    const int count = std::min<int>(choice, static_cast<int>(items.size()));
-    std::size_t longest = character_count(title);
+    const int count = std::min<int>(shown, static_cast<int>(items.size()));
+    std::size_t longest = common::utf8_length(title);
     for (int i = 0; i < count; ++i)
-        longest = std::max(longest, character_count(items[static_cast<std::size_t>(i)]));
+        longest = std::max(longest, common::utf8_length(items[static_cast<std::size_t>(i)]));
     const int w = std::clamp(8 * static_cast<int>(std::min<std::size_t>(longest, 1000)) + 26, 240, 620);
     const int h = std::clamp(16 * count + 64, 200, 424);
     const platform::Size screen = platform::screen_size();
@@ -116,7 +109,7 @@ void choose_from_list(SetupState& state, std::string_view title, const std::vect
         }
     }
     platform::destroy_window(dialog);
-    choice = static_cast<std::uint8_t>(result);
+    return static_cast<std::uint8_t>(result);
 }
 
 namespace {
@@ -171,7 +164,7 @@ void choose_install_path(SetupState& state, SetupLanguage language)
     platform::enable_window(state.main_window, false);
     std::string typed = platform::input_box(state.main_window, title, prompt, state.install_dir);
     platform::enable_window(state.main_window, true);
-    typed.resize(prefix_bytes(typed, max_path_characters));
+    typed.resize(common::utf8_prefix_bytes(typed, max_path_characters));
     state.install_dir = typed;
 
     if (state.install_dir.empty()) {
@@ -223,9 +216,9 @@ std::string wrap_progress_text(std::string_view text)
     while (!text.empty()) {
         const std::size_t end = text.find("\r\n");
         const std::string_view line = text.substr(0, end);
-        if (character_count(line) > progress_line_characters) {
+        if (common::utf8_length(line) > progress_line_characters) {
             // The rest of an overlong line is the next line, blanks and all.
-            const std::size_t cut = prefix_bytes(line, progress_line_characters);
+            const std::size_t cut = common::utf8_prefix_bytes(line, progress_line_characters);
             wrapped.append(line.substr(0, cut)).append("\r\n");
             text.remove_prefix(cut);
             continue;
@@ -268,7 +261,7 @@ void show_progress(SetupState& state, std::string_view title, std::string_view t
         platform::show_control(field, false);
         for (int k = 1; k <= progress_segment_count; ++k) {
             const platform::WindowHandle segment = platform::create_control(
-                window, control(progress_text_id + k, ControlKind::BlackRect, {15 + 10 * k, 72, 10, 36}));
+                window, control(progress_segment_id(k), ControlKind::BlackRect, {15 + 10 * k, 72, 10, 36}));
             platform::show_control(segment, false);
         }
         platform::set_parent(window, state.main_window);
@@ -277,8 +270,7 @@ void show_progress(SetupState& state, std::string_view title, std::string_view t
         return;
     }
     if (percent > 100) {
-        platform::destroy_window(state.progress_window);
-        state.progress_window = {};
+        close_progress(state);
         return;
     }
     const platform::WindowHandle window = state.progress_window;
@@ -288,13 +280,20 @@ void show_progress(SetupState& state, std::string_view title, std::string_view t
     platform::show_control(field, true);
     const int shown = progress_segments(percent);
     for (int k = 1; k <= progress_segment_count; ++k)
-        platform::show_control(platform::find_control(window, progress_text_id + k), k <= shown);
+        platform::show_control(platform::find_control(window, progress_segment_id(k)), k <= shown);
     // Lets the window repaint and the desktop stay responsive between files.
     for (int pass = 0; pass < progress_message_passes; ++pass) {
         const platform::Event event = platform::next_event(platform::Wait::No);
         if (event.kind == platform::EventKind::CloseRequest && event.window == state.main_window)
             state.main_window_closed = true;
     }
+}
+
+void close_progress(SetupState& state)
+{
+    if (platform::window_exists(state.progress_window))
+        platform::destroy_window(state.progress_window);
+    state.progress_window = {};
 }
 
 void paint_background(const SetupState& state, platform::SetupPainter& painter, platform::Size client)

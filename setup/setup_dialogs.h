@@ -17,11 +17,11 @@ platform::MessageAnswer setup_message(const SetupState& state, std::string_view 
                                       std::string_view caption,
                                       platform::MessageButtons buttons = platform::MessageButtons::Ok);
 
-// Shows the first `choice` items; on return `choice` is the 1-based number of
-// the chosen item, 0 for Cancel or a close request, or the count + 1 when OK
-// was pressed with nothing selected.
-void choose_from_list(SetupState& state, std::string_view title, const std::vector<std::string>& items,
-                      std::uint8_t& choice);
+// Shows the first `count` items; returns the 1-based number of the chosen
+// item, 0 for Cancel or a close request, or the count + 1 when OK was pressed
+// with nothing selected.
+std::uint8_t choose_from_list(SetupState& state, std::string_view title,
+                              const std::vector<std::string>& items, std::uint8_t count);
 
 // Step 2: asks for the target directory and creates it when the user wants.
 // Where the files to install come from: the current directory, or the
@@ -36,6 +36,8 @@ bool confirm_abort(const SetupState& state, SetupLanguage language);
 // The progress window: created by the first call, updated by later ones with
 // a percent up to 100, closed by a percent above 100.
 void show_progress(SetupState& state, std::string_view title, std::string_view text, std::int16_t percent);
+// Closes the progress window, when it is open.
+void close_progress(SetupState& state);
 
 // The progress text as the window shows it: lines of at most 43 characters.
 std::string wrap_progress_text(std::string_view text);

@@ -18,9 +18,9 @@ namespace setup {
 void choose_language(SetupState& state)
 {
     for (;;) {
-        std::uint8_t choice = static_cast<std::uint8_t>(state.languages.size());
-        choose_from_list(state, message(Message::LanguageListTitle, state.setup_language), state.languages,
-                         choice);
+        const std::uint8_t choice =
+            choose_from_list(state, message(Message::LanguageListTitle, state.setup_language),
+                             state.languages, static_cast<std::uint8_t>(state.languages.size()));
         state.setup_step = next_step(state.setup_step);
         if (choice == 0) {
             state.abort_requested = true;
@@ -113,8 +113,7 @@ int run_setup()
     run_steps(state);
 
     setup_message(state, message(Message::SetupReady, state.setup_language), state.product_name);
-    if (platform::window_exists(state.progress_window))
-        platform::destroy_window(state.progress_window);
+    close_progress(state);
     platform::destroy_window(state.main_window);
     return 0;
 }

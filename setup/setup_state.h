@@ -33,6 +33,18 @@ inline constexpr int list_dialog_number = 2;
 inline constexpr int progress_window_number = 3;
 inline constexpr int dde_client_window_number = 4;
 
+// The controls of the list dialog.
+inline constexpr int list_box_id = 100;
+inline constexpr int cancel_button_id = 101;
+inline constexpr int ok_button_id = 102;
+
+// The controls of the progress window: bar segment k (1 to 32) is
+// progress_text_id + k.
+inline constexpr int progress_frame_id = 100;
+inline constexpr int progress_text_id = 101;
+inline constexpr int progress_segment_count = 32;
+constexpr int progress_segment_id(int k) { return progress_text_id + k; }
+
 // The language chosen in step 1; its number is the one the install files
 // mark their language-specific lines and files with.
 enum class SetupLanguage : std::uint8_t { None = 0, English = 1, German = 2 };

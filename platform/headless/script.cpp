@@ -168,9 +168,6 @@ bool lies_in(Point p, const Rect& r)
     return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height;
 }
 
-// A closed combo box covers its edit field only; the height given includes the list.
-constexpr int closed_combo_height = 23;
-
 // The control under a point of the client area that takes the mouse itself.
 const ControlState* control_taking_mouse(const WindowState& window, Point client_position)
 {

@@ -25,10 +25,6 @@ namespace platform::qt {
 
 namespace {
 
-// The closed height of the drop-down combo box; the height the program gives
-// includes the dropped-down list.
-constexpr int combo_closed_height = 23;
-
 // Edits, combo and list boxes tell their dialog when they gain or lose the
 // focus. Focus that only moves into a popup list and back is no change.
 class FocusReporter final : public QObject {
@@ -145,7 +141,7 @@ DropDownCombo* make_combo(const ControlSpec& definition, QWidget* parent)
     combo->setCompleter(nullptr);
     combo->setDuplicatesEnabled(true);
     const int item_height = std::max(1, combo->fontMetrics().height() + 4);
-    combo->setMaxVisibleItems(std::max(1, (definition.rect.height - combo_closed_height) / item_height));
+    combo->setMaxVisibleItems(std::max(1, (definition.rect.height - closed_combo_height) / item_height));
     combo->setEditText(to_qt(definition.caption));
     return combo;
 }
@@ -275,7 +271,7 @@ WindowHandle create_control(WindowHandle parent, const ControlSpec& definition)
     QWidget* widget = make_widget(definition, *top);
     if (definition.kind == ControlKind::Combo)
         widget->setGeometry(definition.rect.x, definition.rect.y, definition.rect.width,
-                            std::min(definition.rect.height, combo_closed_height));
+                            std::min(definition.rect.height, closed_combo_height));
     else
         widget->setGeometry(definition.rect.x, definition.rect.y, definition.rect.width,
                             definition.rect.height);

@@ -273,8 +273,10 @@ TEST_F(InstallFiles, DeclinedReplacementShowsNoProgressForIt)
     hl::answer_message_box(MessageAnswer::No);
     // The first entry opens the window; a later update would show its text.
     std::vector<std::string> texts;
-    hl::run_step(
-        [&] { texts.push_back(platform::window_text(platform::find_control(state.progress_window, 101))); });
+    hl::run_step([&] {
+        texts.push_back(
+            platform::window_text(platform::find_control(state.progress_window, setup::progress_text_id)));
+    });
     run();
     EXPECT_EQ(read(target / "b.txt"), "kept");
     ASSERT_EQ(texts.size(), 1u);
@@ -477,9 +479,10 @@ TEST_F(InstallFiles, PercentFollowsTheBytesOfTheList)
     ASSERT_TRUE(other);
     std::function<void()> look = [&] {
         Seen s;
-        s.text = platform::window_text(platform::find_control(state.progress_window, 101));
+        s.text =
+            platform::window_text(platform::find_control(state.progress_window, setup::progress_text_id));
         for (int k = 1; k <= 32; ++k)
-            if (hl::control(setup::progress_window_number, 101 + k)->visible)
+            if (hl::control(setup::progress_window_number, setup::progress_segment_id(k))->visible)
                 ++s.segments;
         if (!s.text.empty() &&
             (seen.empty() || seen.back().text != s.text || seen.back().segments != s.segments))

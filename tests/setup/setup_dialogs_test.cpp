@@ -66,7 +66,7 @@ TEST_F(Dialogs, ProgressWindow)
     const auto visible_segments = [] {
         int n = 0;
         for (int k = 1; k <= 32; ++k)
-            n += hl::control(setup::progress_window_number, 101 + k)->visible ? 1 : 0;
+            n += hl::control(setup::progress_window_number, setup::progress_segment_id(k))->visible ? 1 : 0;
         return n;
     };
     setup::show_progress(state, "Installing", "Source: first", 10);
@@ -76,21 +76,23 @@ TEST_F(Dialogs, ProgressWindow)
     EXPECT_EQ(w->outer, (platform::Rect{130, 108, 379 + 8, 163 + 27}));
     EXPECT_TRUE(w->visible);
     EXPECT_EQ(hl::parent_of(w->handle), state.main_window);
-    const hl::ControlState* frame = hl::control(setup::progress_window_number, 100);
+    const hl::ControlState* frame = hl::control(setup::progress_window_number, setup::progress_frame_id);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->definition.kind, platform::ControlKind::BlackFrame);
     EXPECT_EQ(frame->definition.rect, (platform::Rect{10, 54, 350, 72}));
-    EXPECT_FALSE(hl::control(setup::progress_window_number, 101)->visible) << "the first call shows no text";
-    EXPECT_EQ(hl::control(setup::progress_window_number, 101)->definition.rect,
+    EXPECT_FALSE(hl::control(setup::progress_window_number, setup::progress_text_id)->visible)
+        << "the first call shows no text";
+    EXPECT_EQ(hl::control(setup::progress_window_number, setup::progress_text_id)->definition.rect,
               (platform::Rect{10, 5, 350, 45}));
-    EXPECT_EQ(hl::control(setup::progress_window_number, 101 + 32)->definition.rect,
+    EXPECT_EQ(hl::control(setup::progress_window_number, setup::progress_segment_id(32))->definition.rect,
               (platform::Rect{335, 72, 10, 36}));
     EXPECT_EQ(visible_segments(), 0);
 
     setup::show_progress(state, "Installation", "Quelle: a\r\nZiel: b", 3);
     EXPECT_EQ(hl::window(setup::progress_window_number)->title, "Installation");
-    EXPECT_TRUE(hl::control(setup::progress_window_number, 101)->visible);
-    EXPECT_EQ(hl::control(setup::progress_window_number, 101)->text, "Quelle: a\r\nZiel: b");
+    EXPECT_TRUE(hl::control(setup::progress_window_number, setup::progress_text_id)->visible);
+    EXPECT_EQ(hl::control(setup::progress_window_number, setup::progress_text_id)->text,
+              "Quelle: a\r\nZiel: b");
     EXPECT_EQ(visible_segments(), 0);
     setup::show_progress(state, "Installation", "x", 4);
     EXPECT_EQ(visible_segments(), 1);
@@ -129,7 +131,7 @@ TEST_F(Dialogs, ListLayout)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::uint8_t choice = static_cast<std::uint8_t>(c.items.size());
+        const auto count = static_cast<std::uint8_t>(c.items.size());
         hl::run_step([&] {
             const hl::WindowState* w = hl::window(setup::list_dialog_number);
             ASSERT_NE(w, nullptr);
@@ -138,22 +140,22 @@ TEST_F(Dialogs, ListLayout)
             EXPECT_EQ(hl::parent_of(w->handle), state.main_window);
             const int width = c.outer.width;
             const int height = c.outer.height;
-            EXPECT_EQ(hl::control(setup::list_dialog_number, 100)->definition.rect,
+            EXPECT_EQ(hl::control(setup::list_dialog_number, setup::list_box_id)->definition.rect,
                       (platform::Rect{5, 5, width - 21, height - 64}));
-            EXPECT_EQ(hl::control(setup::list_dialog_number, 101)->definition.rect,
+            EXPECT_EQ(hl::control(setup::list_dialog_number, setup::cancel_button_id)->definition.rect,
                       (platform::Rect{width - 201, height - 59, 185, 25}));
-            EXPECT_EQ(hl::control(setup::list_dialog_number, 101)->text, "&Cancel/Abbrechen");
-            EXPECT_EQ(hl::control(setup::list_dialog_number, 102)->definition.rect,
+            EXPECT_EQ(hl::control(setup::list_dialog_number, setup::cancel_button_id)->text,
+                      "&Cancel/Abbrechen");
+            EXPECT_EQ(hl::control(setup::list_dialog_number, setup::ok_button_id)->definition.rect,
                       (platform::Rect{width - 301, height - 59, 95, 25}));
-            EXPECT_EQ(hl::control(setup::list_dialog_number, 102)->text, "&OK");
-            const hl::ControlState* list = hl::control(setup::list_dialog_number, 100);
+            EXPECT_EQ(hl::control(setup::list_dialog_number, setup::ok_button_id)->text, "&OK");
+            const hl::ControlState* list = hl::control(setup::list_dialog_number, setup::list_box_id);
             EXPECT_EQ(list->items, c.items);
             for (const bool selected : list->selected)
                 EXPECT_FALSE(selected) << "no item is preselected";
         });
-        hl::click(setup::list_dialog_number, 101);
-        setup::choose_from_list(state, c.title, c.items, choice);
-        EXPECT_EQ(choice, 0);
+        hl::click(setup::list_dialog_number, setup::cancel_button_id);
+        EXPECT_EQ(setup::choose_from_list(state, c.title, c.items, count), 0);
     }
 }
 
@@ -165,35 +167,35 @@ TEST_F(Dialogs, ListResults)
         int result;
     };
     const Case cases[] = {
-        {"cancel", [] { hl::click(setup::list_dialog_number, 101); }, 0},
+        {"cancel", [] { hl::click(setup::list_dialog_number, setup::cancel_button_id); }, 0},
         {"close box", [] { hl::close_box(setup::list_dialog_number); }, 0},
         {"close box of the main window", [] { hl::close_box(setup::main_window_number); }, 0},
         {"other windows are not the list's business",
          [] {
              hl::close_box(9);
-             hl::click(9, 102);
-             hl::select_list_item(setup::list_dialog_number, 100, 0);
-             hl::click(setup::list_dialog_number, 102);
+             hl::click(9, setup::ok_button_id);
+             hl::select_list_item(setup::list_dialog_number, setup::list_box_id, 0);
+             hl::click(setup::list_dialog_number, setup::ok_button_id);
          },
          1},
-        {"OK without a selection", [] { hl::click(setup::list_dialog_number, 102); }, 3},
+        {"OK without a selection", [] { hl::click(setup::list_dialog_number, setup::ok_button_id); }, 3},
         {"second item",
          [] {
-             hl::select_list_item(setup::list_dialog_number, 100, 1);
-             hl::click(setup::list_dialog_number, 102);
+             hl::select_list_item(setup::list_dialog_number, setup::list_box_id, 1);
+             hl::click(setup::list_dialog_number, setup::ok_button_id);
          },
          2},
         {"a selection then cancel",
          [] {
-             hl::select_list_item(setup::list_dialog_number, 100, 0);
-             hl::click(setup::list_dialog_number, 101);
+             hl::select_list_item(setup::list_dialog_number, setup::list_box_id, 0);
+             hl::click(setup::list_dialog_number, setup::cancel_button_id);
          },
          0},
     };
     const platform::WindowHandle other =
         platform::create_window(9, platform::WindowStyle::Dialog, "other", {0, 0, 200, 100});
     platform::ControlSpec button;
-    button.id = 102;
+    button.id = setup::ok_button_id;
     button.kind = platform::ControlKind::PushButton;
     button.rect = {10, 10, 50, 20};
     platform::create_control(other, button);
@@ -201,9 +203,7 @@ TEST_F(Dialogs, ListResults)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.script();
-        std::uint8_t choice = 2;
-        setup::choose_from_list(state, "Title", {"one", "two"}, choice);
-        EXPECT_EQ(choice, c.result);
+        EXPECT_EQ(setup::choose_from_list(state, "Title", {"one", "two"}, 2), c.result);
         EXPECT_EQ(hl::window(setup::list_dialog_number), nullptr) << "the dialog is destroyed";
     }
 }

@@ -23,14 +23,14 @@ void next_pass() { hl::move_mouse(setup::main_window_number, {5, 5}); }
 void choose_item(int index)
 {
     next_pass();
-    hl::select_list_item(list, 100, index);
-    hl::click(list, 102);
+    hl::select_list_item(list, setup::list_box_id, index);
+    hl::click(list, setup::ok_button_id);
 }
 
 void cancel_list()
 {
     next_pass();
-    hl::click(list, 101);
+    hl::click(list, setup::cancel_button_id);
 }
 
 class Flow : public SetupTest {
@@ -93,8 +93,8 @@ TEST_F(Flow, MainWindowAndItsEnd)
 TEST_F(Flow, OkWithoutSelection)
 {
     next_pass();
-    hl::click(list, 102);
-    hl::click(list, 101);
+    hl::click(list, setup::ok_button_id);
+    hl::click(list, setup::cancel_button_id);
     hl::answer_message_box(MessageAnswer::Ok);
     hl::answer_message_box(MessageAnswer::Yes);
     setup::run_setup();
@@ -340,8 +340,8 @@ TEST_F(Flow, FailedProgramGroupEndsWithoutTheQuestion)
 TEST_F(Flow, CloseBoxOfTheMainWindowAsksToAbort)
 {
     hl::close_box(setup::main_window_number);
-    hl::select_list_item(list, 100, 0);
-    hl::click(list, 102);
+    hl::select_list_item(list, setup::list_box_id, 0);
+    hl::click(list, setup::ok_button_id);
     hl::answer_message_box(MessageAnswer::Yes);
     setup::run_setup();
     ASSERT_EQ(hl::message_boxes().size(), 2u);

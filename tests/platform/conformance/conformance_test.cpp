@@ -13,6 +13,8 @@
 namespace platform::conformance {
 namespace {
 
+using namespace test_dialog;
+
 constexpr int dialog_number = test_dialog::number;
 
 WindowHandle make_dialog()
@@ -49,8 +51,9 @@ public:
 TEST_F(Backend, ShowingADialogFocusesItsFirstTabStop)
 {
     remake_dialog();
-    EXPECT_EQ(focused_window(), control(2));
-    EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, 2}})) << "the edit tells it got the focus";
+    EXPECT_EQ(focused_window(), control(name_edit));
+    EXPECT_EQ(drain(dialog_number), (std::vector<Seen>{{note, name_edit}}))
+        << "the edit tells it got the focus";
 }
 
 TEST_F(Backend, UserActionsGiveTheEventsOfARealUser)
@@ -62,47 +65,53 @@ TEST_F(Backend, UserActionsGiveTheEventsOfARealUser)
     };
     const Case cases[] = {
         {"typing: one change per character, umlauts included",
-         [](const Backend& t) { type_text(t.control(2), "1ä3"); },
-         {{note, 2}, {note, 2}, {note, 2}}},
+         [](const Backend& t) { type_text(t.control(name_edit), "1ä3"); },
+         {{note, name_edit}, {note, name_edit}, {note, name_edit}}},
         {"a click moves the focus away from the edit first",
-         [](const Backend& t) { click(t.control(8)); },
-         {{note, 2}, {note, 8}}},
-        {"radio click", [](const Backend& t) { click(t.control(4)); }, {{note, 2}, {note, 4}}},
+         [](const Backend& t) { click(t.control(go_button)); },
+         {{note, name_edit}, {note, go_button}}},
+        {"radio click",
+         [](const Backend& t) { click(t.control(radio_b)); },
+         {{note, name_edit}, {note, radio_b}}},
         {"choosing from the combo list",
-         [](const Backend& t) { choose_item(t.control(7), 1); },
-         {{note, 2}, {note, 7}, {note, 7}, {EventKind::MenuOrSelection, 7}, {note, 7}}},
+         [](const Backend& t) { choose_item(t.control(word_combo), 1); },
+         {{note, name_edit},
+          {note, word_combo},
+          {note, word_combo},
+          {EventKind::MenuOrSelection, word_combo},
+          {note, word_combo}}},
         {"close box", [](const Backend& t) { close_box(t.dialog_); }, {{EventKind::CloseRequest, 0}}},
         {"typing into the combo box",
          [](const Backend& t) {
-             click(t.control(7));
-             type_text(t.control(7), "ab");
+             click(t.control(word_combo));
+             type_text(t.control(word_combo), "ab");
          },
-         {{note, 2}, {note, 7}, {note, 7}, {note, 7}}},
+         {{note, name_edit}, {note, word_combo}, {note, word_combo}, {note, word_combo}}},
         {"mnemonic of a button clicks it",
          [](const Backend& t) { press_mnemonic(t.dialog_, 'g'); },
-         {{note, 2}, {note, 8}}},
+         {{note, name_edit}, {note, go_button}}},
         {"mnemonic of a label focuses the control after it",
          [](const Backend& t) {
-             click(t.control(8));
+             click(t.control(go_button));
              press_mnemonic(t.dialog_, 'n');
          },
-         {{note, 2}, {note, 8}, {note, 2}}},
+         {{note, name_edit}, {note, go_button}, {note, name_edit}}},
         {"a letter alone on a focused button acts as its mnemonic",
          [](const Backend& t) {
-             click(t.control(4));
+             click(t.control(radio_b));
              press_key(t.dialog_, 'G');
              press_key(t.dialog_, 'n');
          },
-         {{note, 2}, {note, 4}, {note, 8}, {note, 2}}},
+         {{note, name_edit}, {note, radio_b}, {note, go_button}, {note, name_edit}}},
         {"a letter alone in an edit is typed, not taken for a mnemonic",
          [](const Backend& t) { press_key(t.dialog_, 'g'); },
-         {{note, 2}}},
+         {{note, name_edit}}},
         {"text set by the program tells nothing",
          [](const Backend& t) {
-             set_window_text(t.control(2), "42");
-             set_window_text(t.control(7), "word");
-             set_checked(t.control(3), true);
-             add_item(t.control(7), "zeta");
+             set_window_text(t.control(name_edit), "42");
+             set_window_text(t.control(word_combo), "word");
+             set_checked(t.control(radio_a), true);
+             add_item(t.control(word_combo), "zeta");
          },
          {}},
     };
@@ -110,8 +119,8 @@ TEST_F(Backend, UserActionsGiveTheEventsOfARealUser)
         SCOPED_TRACE(c.name);
         remake_dialog();
         drain(dialog_number);
-        add_item(control(7), "beta");
-        add_item(control(7), "Alpha");
+        add_item(control(word_combo), "beta");
+        add_item(control(word_combo), "Alpha");
         c.act(*this);
         EXPECT_EQ(drain(dialog_number), c.events);
     }
@@ -120,29 +129,29 @@ TEST_F(Backend, UserActionsGiveTheEventsOfARealUser)
 
 TEST_F(Backend, AutomaticRadioButtonsClearOnlyTheirOwnGroup)
 {
-    click(control(3));
-    click(control(6));
-    click(control(4));
+    click(control(radio_a));
+    click(control(radio_d));
+    click(control(radio_b));
     drain(dialog_number);
-    EXPECT_FALSE(is_checked(control(3)));
-    EXPECT_TRUE(is_checked(control(4)));
-    EXPECT_FALSE(is_checked(control(5)));
-    EXPECT_TRUE(is_checked(control(6)));
+    EXPECT_FALSE(is_checked(control(radio_a)));
+    EXPECT_TRUE(is_checked(control(radio_b)));
+    EXPECT_FALSE(is_checked(control(radio_c)));
+    EXPECT_TRUE(is_checked(control(radio_d)));
 
-    click(control(4));
+    click(control(radio_b));
     drain(dialog_number);
-    EXPECT_TRUE(is_checked(control(4))) << "clicking a checked radio button keeps it checked";
+    EXPECT_TRUE(is_checked(control(radio_b))) << "clicking a checked radio button keeps it checked";
     // The program's own marks touch only the button they name.
-    set_checked(control(3), true);
-    EXPECT_TRUE(is_checked(control(3)));
-    EXPECT_TRUE(is_checked(control(4)));
-    set_checked(control(4), false);
-    EXPECT_FALSE(is_checked(control(4)));
+    set_checked(control(radio_a), true);
+    EXPECT_TRUE(is_checked(control(radio_a)));
+    EXPECT_TRUE(is_checked(control(radio_b)));
+    set_checked(control(radio_b), false);
+    EXPECT_FALSE(is_checked(control(radio_b)));
 }
 
 TEST_F(Backend, ComboItemsAreSortedAndChoosingSetsTheText)
 {
-    const WindowHandle combo = control(7);
+    const WindowHandle combo = control(word_combo);
     set_window_text(combo, "typed");
     for (const char* item : {"men", "Rahmen", "D", "-", "3", "rahmen"})
         add_item(combo, item);
@@ -166,34 +175,34 @@ TEST_F(Backend, ComboItemsAreSortedAndChoosingSetsTheText)
 
 TEST_F(Backend, TabMovesOverEnabledTabStopsInCreationOrder)
 {
-    enable_window(control(5), false);
+    enable_window(control(radio_c), false);
     std::vector<int> order;
     for (int i = 0; i < 5; ++i) {
         press_tab();
-        for (int id = 1; id <= 8; ++id)
+        for (int id = name_label; id <= go_button; ++id)
             if (control(id) == focused_window())
                 order.push_back(id);
     }
     press_tab(true);
-    EXPECT_EQ(order, (std::vector<int>{3, 6, 7, 8, 2}));
-    EXPECT_EQ(focused_window(), control(8));
+    EXPECT_EQ(order, (std::vector<int>{radio_a, radio_d, word_combo, go_button, name_edit}));
+    EXPECT_EQ(focused_window(), control(go_button));
 }
 
 TEST_F(Backend, ADisabledWindowTakesNoInputAndKeepsItsFocus)
 {
-    ASSERT_EQ(focused_window(), control(2));
+    ASSERT_EQ(focused_window(), control(name_edit));
     enable_window(dialog_, false);
     EXPECT_FALSE(is_window_enabled(dialog_));
-    EXPECT_TRUE(is_window_enabled(control(8))) << "the controls keep their own state";
-    click(control(8));
+    EXPECT_TRUE(is_window_enabled(control(go_button))) << "the controls keep their own state";
+    click(control(go_button));
     close_box(dialog_);
     EXPECT_EQ(drain(dialog_number), std::vector<Seen>{});
     enable_window(dialog_, true);
-    EXPECT_EQ(focused_window(), control(2)) << "the focus is where it was, without a report";
+    EXPECT_EQ(focused_window(), control(name_edit)) << "the focus is where it was, without a report";
     EXPECT_EQ(drain(dialog_number), std::vector<Seen>{});
 
-    enable_window(control(8), false);
-    click(control(8));
+    enable_window(control(go_button), false);
+    click(control(go_button));
     EXPECT_EQ(drain(dialog_number), std::vector<Seen>{});
 }
 
