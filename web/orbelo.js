@@ -329,8 +329,7 @@
       url = null;
     }
     if (!url || (url.origin !== location.origin && !(url.protocol === 'file:' && location.protocol === 'file:'))) {
-      page.notes = [['other_origin', { name }]];
-      showTexts();
+      showLogo(name, ['other_origin', { name }]);
       return;
     }
     try {
@@ -340,9 +339,22 @@
       await openModel(decodeURIComponent(url.pathname), await readLimited(response));
       $('sample').value = samples.includes(name) ? name : '';
     } catch (e) {
-      page.notes = [['no_fetch', { name, reason: e.message }]];
-      showTexts();
+      showLogo(name, ['no_fetch', { name, reason: e.message }]);
     }
+  }
+
+  // A model that could not be had: its note, and the logo as the viewer shows it.
+  function showLogo(name, note) {
+    const size = frameSize();
+    page.core._orbelo_show_logo(size.width, size.height);
+    page.modelName = fileName(name);
+    page.messages = [];
+    page.notes = [note];
+    page.loaded = false;
+    $('saved').length = 1;
+    $('sample').value = '';
+    showTexts();
+    startView();
   }
 
   async function openFile(file) {

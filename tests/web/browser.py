@@ -70,7 +70,7 @@ class WebDriverError(Exception):
 class Browser:
     """One chromedriver with one headless Chromium session."""
 
-    def __init__(self, chromium, driver, width=1280, height=800, extra_args=(), cpu=None):
+    def __init__(self, chromium, driver, width=1280, height=800, extra_args=(), cpu=None, scale=1):
         self.profile = tempfile.mkdtemp(prefix="orbelo-chromium-")
         self.port = free_port()
         command = [driver, "--port=%d" % self.port, "--allowed-ips=127.0.0.1"]
@@ -93,7 +93,7 @@ class Browser:
             "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--user-data-dir=" + self.profile, "--window-size=%d,%d" % (width, height),
-            "--force-device-scale-factor=1", "--lang=en-US",
+            "--force-device-scale-factor=%g" % scale, "--lang=en-US",
         ] + list(extra_args)
         # Chromium's sandbox refuses to run as root; nobody else needs it off.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
@@ -144,11 +144,11 @@ class Browser:
     def element(self, css):
         return self.call("POST", "/element", {"using": "css selector", "value": css})[ELEMENT]
 
-    def pointer(self, actions):
-        """Performs mouse actions (WebDriver pointer actions) and releases them;
-        the next ones start from the top left of the viewport again."""
+    def pointer(self, actions, kind="mouse"):
+        """Performs pointer actions (WebDriver's, of a mouse or a touch) and
+        releases them; the next ones start from the top left of the viewport."""
         self.call("POST", "/actions", {"actions": [
-            {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": actions}]})
+            {"type": "pointer", "id": kind, "parameters": {"pointerType": kind}, "actions": actions}]})
         self.call("DELETE", "/actions")
 
     def screenshot(self, path):

@@ -126,6 +126,39 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.browser.run("return [window.orbelo.pointer.x, window.orbelo.pointer.y]"), [x, y])
                 self.assert_canvas_is(render(model, "%dx%d" % (width, height), "--pointer", "%d,%d" % (x, y)))
 
+    def test_a_tap_steps_and_a_long_press_selects_the_next_mode(self):
+        self.open("model=CUBES.3DL&size=400x300")
+        canvas = self.browser.element("#view")
+        distance = self.browser.run("return window.orbelo.core._orbelo_distance()")
+        self.browser.pointer([browser.move_on(canvas, 10, 10), {"type": "pointerDown", "button": 0},
+                              {"type": "pointerUp", "button": 0}], kind="touch")
+        self.assertAlmostEqual(self.browser.run("return window.orbelo.core._orbelo_distance()"), distance * 1.1)
+        self.browser.pointer([browser.move_on(canvas, 10, 10), {"type": "pointerDown", "button": 0},
+                              {"type": "pause", "duration": 700}, {"type": "pointerUp", "button": 0}], kind="touch")
+        self.assertEqual(self.text_of("title"), "Left mouse button: Left/Right")
+        # The long press stepped nothing: the distance is where the tap left it.
+        self.assertAlmostEqual(self.browser.run("return window.orbelo.core._orbelo_distance()"), distance * 1.1)
+
+    def test_addresses_the_page_does_not_open(self):
+        cases = [
+            {"name": "another site", "url": self.base + "index.html?model=http://other.invalid/x.3DL",
+             "message": 'Only models of this site can be opened by their address: "http://other.invalid/x.3DL".'},
+            {"name": "no such model", "url": self.base + "index.html?model=NONE.3DL",
+             "message": 'The model "NONE.3DL" could not be fetched (404 File not found).'},
+            {"name": "the page from a file, without WebAssembly",
+             "url": "file://" + os.path.abspath(os.path.join(ARGS.site, "index.html")),
+             "message": "The viewer could not be started (Failed to fetch). Pages opened from a file may not "
+                        'load WebAssembly in this browser: serve the folder, for example with "python3 -m http.server".'},
+        ]
+        for case in cases:
+            with self.subTest(case["name"]):
+                self.browser.open(case["url"])
+                self.browser.wait_for("document.getElementById('messages').textContent !== ''")
+                self.assertEqual(self.text_of("messages"), case["message"])
+                if "file:" not in case["url"]:
+                    self.browser.wait_for("window.orbelo.ready")
+                    self.assertIn("53 points, 22 lines", self.text_of("info"))  # the logo
+
     def test_save_picture_writes_the_canvas_as_png(self):
         self.open("model=TORUS.3DL&size=256x192")
         png = self.browser.run(
@@ -167,6 +200,31 @@ class Page(unittest.TestCase):
                         self.assertEqual(len(lines), 21)  # 20 shown and the summary
                         self.assertEqual(lines[20], case["last"])
                     self.assertIn("53 points, 22 lines", self.text_of("info"))  # the logo
+
+
+class HighDensityScreen(unittest.TestCase):
+    """A screen of two device pixels per CSS pixel: the canvas has the
+    device's pixels, and the pointer is read in them."""
+
+    def test_canvas_and_pointer_in_device_pixels(self):
+        with browser.static_server(ARGS.site) as base, \
+                browser.Browser(ARGS.chromium, ARGS.driver, 900, 700, scale=2) as b:
+            b.open(base + "index.html?model=GEAR.3DL&size=400x300")
+            b.wait_for("window.orbelo && window.orbelo.ready && !window.orbelo.dirty")
+            self.assertEqual(b.run("const r = document.getElementById('view').getBoundingClientRect();"
+                                   "return [r.width, r.height];"), [200, 150])
+            model = os.path.join(ARGS.samples, "GEAR.3DL")
+            canvas = b.element("#view")
+            # 30 and 20 CSS pixels from the canvas's top left are 60, 40 device
+            # pixels; WebDriver's whole CSS pixels may land half a one off.
+            b.pointer([browser.move_on(canvas, 30 - 100, 20 - 75)])
+            b.wait_for("!window.orbelo.dirty")
+            x, y = b.run("return [window.orbelo.pointer.x, window.orbelo.pointer.y]")
+            self.assertLessEqual(abs(x - 60) + abs(y - 40), 1)
+            expected = render(model, "400x300", "--pointer", "%d,%d" % (x, y))
+            width, height, rgb = browser.canvas_rgb(b)
+            self.assertEqual((width, height), expected[:2])
+            self.assertEqual(browser.differing_pixels(rgb, expected[2]), 0)
 
 
 def main():
