@@ -247,6 +247,8 @@ std::vector<KeptCopy> kept_copies(const std::vector<std::string>& targets)
     std::vector<KeptCopy> found;
     collect_state_folder("", found);
     for (const std::string& target : targets) {
+        if (target.empty())
+            continue;
         bool known = false;
         for (const KeptCopy& kept : found)
             known = known || kept.copy == beside_copy_of(target);

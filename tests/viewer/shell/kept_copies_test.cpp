@@ -30,14 +30,26 @@ protected:
     void SetUp() override
     {
         InFreshDirectory::SetUp();
+        const char* before = std::getenv("XDG_STATE_HOME");
+        state_before_ = before != nullptr ? before : "";
         ::setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
         write("model.3DL", mixed_model);
         write(".model.3DL.orbelo-backup", old_model);
+    }
+    void TearDown() override
+    {
+        if (state_before_.empty())
+            ::unsetenv("XDG_STATE_HOME");
+        else
+            ::setenv("XDG_STATE_HOME", state_before_.c_str(), 1);
+        InFreshDirectory::TearDown();
     }
     static void write(const std::string& name, const std::string& bytes)
     {
         std::ofstream(name, std::ios::binary) << bytes;
     }
+    std::string state_before_;
+
     static std::string read(const std::string& name)
     {
         std::ifstream in(name, std::ios::binary);
@@ -72,7 +84,8 @@ TEST_F(KeptCopies, AtStartTheUserMayPutTheOldContentBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hl::reset();
-        SetUp();
+        write("model.3DL", mixed_model);
+        write(".model.3DL.orbelo-backup", old_model);
         write("3d_ini.dat", settings_with_option_word(c.option_word));
         Program program;
         program.start_file = "model.3DL";
