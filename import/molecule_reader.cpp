@@ -17,16 +17,6 @@
 
 #include "import/model_formats.h"
 
-// Open Babel 3.1 loses a small array in every bond perception
-// (OBMol::ConnectTheDots); LeakSanitizer, when the program runs under it, is
-// told to pass over that one, so that a leak of ours still fails the tests.
-// Weak: a program with a list of its own (the Qt backend's) names it there.
-extern "C" const char* __lsan_default_suppressions();
-extern "C" __attribute__((weak, used)) const char* __lsan_default_suppressions()
-{
-    return "leak:OpenBabel::OBMol::ConnectTheDots\n";
-}
-
 namespace importer {
 
 namespace {

@@ -21,27 +21,6 @@
 
 #include "platform/qt/display_server.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ORBELO_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORBELO_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-#ifdef ORBELO_ADDRESS_SANITIZER
-// The font configuration and message bus libraries under Qt keep caches for
-// the whole run and free them never, and Open Babel loses a small array in
-// every bond perception of a molecule the viewer opens; the leak checker is
-// told so, and keeps watching everything else.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n"
-           "leak:OpenBabel::OBMol::ConnectTheDots\n";
-}
-#endif
-
 namespace platform::qt {
 
 void install_input_watch(QApplication& app);  // message_queue.cpp
