@@ -9,37 +9,24 @@ namespace importer {
 namespace {
 
 // The mesh formats are the common ones of Assimp's readers; the molecule
-// formats those of Open Babel that carry coordinates.
+// formats those of Open Babel that carry coordinates. Their desktop file
+// types are declared in dist/orbelo-imports-mime.xml.
 constexpr std::array formats = {
-    ModelFormat{ModelKind::model_3dl, "3dl", "application/x-orbelo-3dl"},
-    ModelFormat{ModelKind::mesh, "obj", "model/obj"},
-    ModelFormat{ModelKind::mesh, "stl", "model/stl"},
-    ModelFormat{ModelKind::mesh, "ply", "model/x-ply"},
-    ModelFormat{ModelKind::mesh, "gltf", "model/gltf+json"},
-    ModelFormat{ModelKind::mesh, "glb", "model/gltf-binary"},
-    ModelFormat{ModelKind::mesh, "3ds", "image/x-3ds"},
-    ModelFormat{ModelKind::mesh, "dae", "model/vnd.collada+xml"},
-    ModelFormat{ModelKind::mesh, "fbx", "model/x-fbx"},
-    ModelFormat{ModelKind::mesh, "off", "model/x-off"},
-    ModelFormat{ModelKind::mesh, "x3d", "model/x3d+xml"},
-    ModelFormat{ModelKind::mesh, "3mf", "model/3mf"},
-    ModelFormat{ModelKind::mesh, "amf", "application/x-amf"},
-    ModelFormat{ModelKind::mesh, "ac", ""},
-    ModelFormat{ModelKind::mesh, "ase", ""},
-    ModelFormat{ModelKind::mesh, "lwo", "image/x-lwo"},
-    ModelFormat{ModelKind::mesh, "ms3d", ""},
-    ModelFormat{ModelKind::mesh, "x", "model/x-directx"},
-    ModelFormat{ModelKind::mesh, "dxf", "image/vnd.dxf"},
-    ModelFormat{ModelKind::molecule, "pdb", "chemical/x-pdb"},
-    ModelFormat{ModelKind::molecule, "ent", "chemical/x-pdb"},
-    ModelFormat{ModelKind::molecule, "cif", "chemical/x-cif"},
-    ModelFormat{ModelKind::molecule, "mmcif", "chemical/x-mmcif"},
-    ModelFormat{ModelKind::molecule, "xyz", "chemical/x-xyz"},
-    ModelFormat{ModelKind::molecule, "mol", "chemical/x-mdl-molfile"},
-    ModelFormat{ModelKind::molecule, "sdf", "chemical/x-mdl-sdfile"},
-    ModelFormat{ModelKind::molecule, "sd", "chemical/x-mdl-sdfile"},
-    ModelFormat{ModelKind::molecule, "mol2", "chemical/x-mol2"},
-    ModelFormat{ModelKind::molecule, "cml", "chemical/x-cml"},
+    ModelFormat{ModelKind::model_3dl, "3dl"},  ModelFormat{ModelKind::mesh, "obj"},
+    ModelFormat{ModelKind::mesh, "stl"},       ModelFormat{ModelKind::mesh, "ply"},
+    ModelFormat{ModelKind::mesh, "gltf"},      ModelFormat{ModelKind::mesh, "glb"},
+    ModelFormat{ModelKind::mesh, "3ds"},       ModelFormat{ModelKind::mesh, "dae"},
+    ModelFormat{ModelKind::mesh, "fbx"},       ModelFormat{ModelKind::mesh, "off"},
+    ModelFormat{ModelKind::mesh, "x3d"},       ModelFormat{ModelKind::mesh, "3mf"},
+    ModelFormat{ModelKind::mesh, "amf"},       ModelFormat{ModelKind::mesh, "ac"},
+    ModelFormat{ModelKind::mesh, "ase"},       ModelFormat{ModelKind::mesh, "lwo"},
+    ModelFormat{ModelKind::mesh, "ms3d"},      ModelFormat{ModelKind::mesh, "x"},
+    ModelFormat{ModelKind::mesh, "dxf"},       ModelFormat{ModelKind::molecule, "pdb"},
+    ModelFormat{ModelKind::molecule, "ent"},   ModelFormat{ModelKind::molecule, "cif"},
+    ModelFormat{ModelKind::molecule, "mmcif"}, ModelFormat{ModelKind::molecule, "xyz"},
+    ModelFormat{ModelKind::molecule, "mol"},   ModelFormat{ModelKind::molecule, "sdf"},
+    ModelFormat{ModelKind::molecule, "sd"},    ModelFormat{ModelKind::molecule, "mol2"},
+    ModelFormat{ModelKind::molecule, "cml"},
 };
 
 }  // namespace

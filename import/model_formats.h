@@ -13,7 +13,6 @@ enum class ModelKind : int { model_3dl, mesh, molecule };
 struct ModelFormat {
     ModelKind kind;
     std::string_view extension;  // lower case, without the dot
-    std::string_view mime_type;  // the desktop's type for it, empty where it has none
 };
 
 std::span<const ModelFormat> model_formats();

@@ -47,21 +47,26 @@ std::vector<std::string> declared_types(const std::string& package_xml)
     return types;
 }
 
-std::vector<std::string> register_file_types(Problems& problems, const MenuFolders& folders,
-                                             const fs::path& program_directory)
+RegisteredTypes register_file_types(Problems& problems, const MenuFolders& folders,
+                                    const fs::path& program_directory)
 {
-    std::vector<std::string> types;
+    RegisteredTypes types;
     const fs::path packages = folders.data_home / "mime" / "packages";
-    for (const fs::path& package : directory_entries(problems, program_directory)) {
+    // In name order, so that the entry lists the program's own format first.
+    std::vector<fs::path> packages_beside = directory_entries(problems, program_directory);
+    std::sort(packages_beside.begin(), packages_beside.end());
+    for (const fs::path& package : packages_beside) {
         if (!package.filename().string().ends_with("-mime.xml") || !is_plain_file(package))
             continue;
         const std::vector<std::string> declared =
             declared_types(read_small_file(problems, package, max_package_bytes));
         if (declared.empty() || !copy_regular_file(problems, package, packages / package.filename()))
             continue;
-        types.insert(types.end(), declared.begin(), declared.end());
+        types.all.insert(types.all.end(), declared.begin(), declared.end());
+        if (!package.filename().string().ends_with("-imports-mime.xml"))
+            types.own.insert(types.own.end(), declared.begin(), declared.end());
     }
-    if (!types.empty())
+    if (!types.all.empty())
         run_quietly({"update-mime-database", (folders.data_home / "mime").string()});
     return types;
 }

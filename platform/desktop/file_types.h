@@ -13,9 +13,17 @@
 namespace platform::desktop {
 
 // The MIME types of the packages beside the program, registered for this
-// user (copied into <data_home>/mime/packages, the database renewed).
-std::vector<std::string> register_file_types(Problems& problems, const MenuFolders& folders,
-                                             const std::filesystem::path& program_directory);
+// user (copied into <data_home>/mime/packages, the database renewed). A
+// package named "*-imports-mime.xml" declares formats of other programs that
+// the program also opens (meshes, molecules): listed with the rest, but the
+// program is never made their default application; the types of every other
+// package are the program's own.
+struct RegisteredTypes {
+    std::vector<std::string> all;
+    std::vector<std::string> own;
+};
+RegisteredTypes register_file_types(Problems& problems, const MenuFolders& folders,
+                                    const std::filesystem::path& program_directory);
 
 // The type names a shared-mime-info package declares.
 std::vector<std::string> declared_types(const std::string& package_xml);

@@ -184,20 +184,20 @@ void add_item(Problems& problems, StandIn& s, const Command& command)
         entry += "Icon=" + s.group_icon + "\n";
     }
     entry += "Terminal=false\nCategories=Graphics;3DGraphics;Viewer;\n";
-    std::vector<std::string> types;
+    RegisteredTypes types;
     if (!split.field_code.empty())
         types = register_file_types(problems, s.folders, split.program.parent_path());
-    if (!types.empty()) {
+    if (!types.all.empty()) {
         entry += "MimeType=";
-        for (const std::string& type : types)
+        for (const std::string& type : types.all)
             entry += type + ";";
         entry += "\n";
     }
     const fs::path written = group_directory(s.folders, s.group) / (file_name_for(name) + ".desktop");
     const bool made = write_text_file(problems, written, entry);
     write_group_menu(problems, s.folders, s.group, s.group_icon);
-    if (made && !types.empty()) {
-        offer_as_default(problems, s.folders, types, desktop_file_id(s.group, written));
+    if (made && !types.all.empty()) {
+        offer_as_default(problems, s.folders, types.own, desktop_file_id(s.group, written));
         // The cache of which entry handles which type, as file managers read it.
         run_quietly({"update-desktop-database", s.folders.applications.string()});
     }

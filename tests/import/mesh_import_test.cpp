@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "import/open_model.h"
 #include "tests/import/import_fixture.h"
@@ -190,6 +192,25 @@ TEST(ShippedSamples, OpenWithoutMessagesWithinTheLimits)
         EXPECT_EQ(model.scene.polyline_count, c.polylines);
         EXPECT_EQ(model.scene.object_count, 1);
     }
+}
+
+// The desktop's file types of the importers' formats (setup's menu entry and
+// the package's desktop entry both take them from this package).
+TEST(ModelFormats, EveryDesktopFileTypeIsAFormatTheImportersOpen)
+{
+    std::ifstream in(std::string(ORBELO_DIST_SOURCE) + "/orbelo-imports-mime.xml");
+    const std::string xml((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::string> globs;
+    constexpr std::string_view opening = "<glob pattern=\"*.";
+    for (std::size_t at = xml.find(opening); at != std::string::npos; at = xml.find(opening, at + 1))
+        globs.push_back(
+            xml.substr(at + opening.size(), xml.find('"', at + opening.size()) - at - opening.size()));
+    EXPECT_GE(globs.size(), 20u);
+    for (const std::string& extension : globs)
+        EXPECT_NE(model_kind("model." + extension), ModelKind::model_3dl) << extension;
+    for (const char* common : {"obj", "stl", "ply", "gltf", "glb", "3ds", "dae", "fbx", "off", "x3d", "pdb",
+                               "cif", "xyz", "mol", "sdf"})
+        EXPECT_NE(std::find(globs.begin(), globs.end(), common), globs.end()) << common;
 }
 
 // Files of many formats that nobody here wrote: Debian's assimp-testmodels.

@@ -77,7 +77,8 @@ grep -qF " \"${target//%/%%}/Orbelo\" %f" "$entry" ||
 grep -qxF "Path=$target/" "$entry" || fail "the menu entry does not start in the target: $(cat "$entry")"
 grep -qxF "Categories=Graphics;3DGraphics;Viewer;" "$entry" || fail "the menu entry has no categories"
 grep -qxF "Icon=$target/orbelo.svg" "$entry" || fail "the menu entry has no icon: $(cat "$entry")"
-grep -qxF "MimeType=application/x-orbelo-3dl;" "$entry" || fail "the viewer takes no models: $(cat "$entry")"
+grep -q "^MimeType=application/x-orbelo-3dl;model/obj;.*model/stl;.*chemical/x-pdb;" "$entry" ||
+    fail "the viewer takes no models, meshes or molecules: $(cat "$entry")"
 if command -v desktop-file-validate >/dev/null; then
     for e in "$XDG_DATA_HOME"/applications/Orbelo/*.desktop "$XDG_DATA_HOME"/desktop-directories/Orbelo.directory; do
         desktop-file-validate "$e" >"$work/validate" 2>&1 || fail "$e: $(cat "$work/validate")"
@@ -88,6 +89,9 @@ fi
 grep -qF "<Filename>Orbelo-Orbelo.desktop</Filename>" "$XDG_CONFIG_HOME/menus/applications-merged/Orbelo.menu" ||
     fail "the group is no folder of the menu"
 [ -f "$XDG_DATA_HOME/mime/packages/orbelo-3dl-mime.xml" ] || fail "the model file type is not registered"
+[ -f "$XDG_DATA_HOME/mime/packages/orbelo-imports-mime.xml" ] || fail "the mesh and molecule types are not registered"
+! grep -q "^model/stl=" "$XDG_CONFIG_HOME/mimeapps.list" 2>/dev/null ||
+    fail "the viewer took over the meshes' default application: $(cat "$XDG_CONFIG_HOME/mimeapps.list")"
 grep -qxF "Name=Orbelo slide show" "$XDG_DATA_HOME/applications/Orbelo/Orbelo_slide_show.desktop" ||
     fail "no English menu entry for the slide show"
 if command -v gio >/dev/null; then

@@ -143,6 +143,27 @@ TEST_F(StandIn, TheViewerOpensItsFileTypeUnlessTheUserChoseAnother)
     }
 }
 
+// Meshes and molecules the viewer also opens: listed in its entry, but the
+// user's desktop keeps its own application for them.
+TEST_F(StandIn, TypesOfOtherProgramsAreListedButNeverTakenOver)
+{
+    const fs::path dir = root / "3d";
+    fs::create_directories(dir);
+    std::ofstream(dir / "Orbelo") << "";
+    std::ofstream(dir / "own-mime.xml") << "<mime-info><mime-type type=\"application/x-own\"/></mime-info>";
+    std::ofstream(dir / "viewer-imports-mime.xml")
+        << "<mime-info><mime-type type=\"model/stl\"/><mime-type type=\"chemical/x-pdb\"/></mime-info>";
+    ASSERT_TRUE(platform::program_manager_initiate());
+    execute("[CreateGroup(G)][AddItem(\"" + dir.string() + "/Orbelo %f\",V)]");
+    platform::program_manager_terminate();
+    const std::string entry = read(applications() / "G" / "V.desktop");
+    EXPECT_NE(entry.find("\nMimeType=application/x-own;model/stl;chemical/x-pdb;\n"), std::string::npos)
+        << entry;
+    EXPECT_TRUE(fs::exists(data / "mime" / "packages" / "viewer-imports-mime.xml"));
+    EXPECT_EQ(read(root / "config" / "mimeapps.list"),
+              "[Default Applications]\napplication/x-own=G-V.desktop\n");
+}
+
 TEST_F(StandIn, TheGroupIsOneFolderAndAnotherInstallReplacesIt)
 {
     ASSERT_TRUE(platform::program_manager_initiate());
