@@ -65,8 +65,8 @@
     return base === '' || base === '.' || base === '..' ? 'model.3DL' : base;
   }
 
-  // Loads the bytes as the viewer loads a file; returns the outcome and the
-  // reader's messages in both languages.
+  // Loads the bytes as the viewer loads a file; returns the reader's
+  // messages in both languages.
   function loadInCore(core, request) {
     for (const [bit, on] of request.options)
       core._orbelo_set_option(bit, on ? 1 : 0);
@@ -75,14 +75,14 @@
     try { core.FS.mkdir('/models'); } catch (e) { /* made before */ }
     core.FS.chdir('/models');
     core.FS.writeFile(name, new Uint8Array(request.bytes));
-    const loaded = withString(core, name, (at) => core._orbelo_load(at, request.width, request.height)) === 1;
+    withString(core, name, (at) => core._orbelo_load(at, request.width, request.height));
     core.FS.unlink(name);
     const messages = [];
     for (let i = 0; i < core._orbelo_message_count(); ++i) {
       const field = (f) => core.UTF8ToString(core._orbelo_message(i, f));
       messages.push({ en: [field(0), field(1)], de: [field(2), field(3)] });
     }
-    return { loaded, messages };
+    return { messages };
   }
 
   // --- The worker: tries a load and says how it went -----------------------
@@ -115,7 +115,6 @@
     bytes: null,
     messages: [],   // of the last load, both languages
     notes: [],      // the page's own, as [key, values]
-    loaded: false,
     fixedSize: null,
     pointer: null,  // over the canvas, in device pixels
     dirty: false,
@@ -281,10 +280,9 @@
     } catch (e) {
       page.notes.push(['too_slow', { name: page.modelName, seconds: LOAD_TIME_LIMIT_MS / 1000 }]);
       core._orbelo_show_logo(size.width, size.height);
-      outcome = { loaded: false, messages: [] };
+      outcome = { messages: [] };
     }
     page.messages = outcome.messages;
-    page.loaded = outcome.loaded;
     $('search').value = core.UTF8ToString(core._orbelo_search());
     const saved = $('saved');
     saved.length = 1;
@@ -350,7 +348,6 @@
     page.modelName = fileName(name);
     page.messages = [];
     page.notes = [note];
-    page.loaded = false;
     $('saved').length = 1;
     $('sample').value = '';
     showTexts();

@@ -67,9 +67,9 @@ EMSCRIPTEN_KEEPALIVE int orbelo_option(int bit)
     return state().model.option_flags.has(static_cast<viewer::OptionFlag>(bit)) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int orbelo_load(const char* path, int width, int height)
+EMSCRIPTEN_KEEPALIVE void orbelo_load(const char* path, int width, int height)
 {
-    return web::load_model(state(), path, width, height) ? 1 : 0;
+    web::load_model(state(), path, width, height);
 }
 
 // Colours as 0xRRGGBB.

@@ -77,7 +77,7 @@ void reset_settings(WebView& web)
     web.model.option_flags.set(OptionFlag::german, german);
 }
 
-bool load_model(WebView& web, const std::string& path, int width, int height)
+void load_model(WebView& web, const std::string& path, int width, int height)
 {
     Model& model = web.model;
     model.view.surface_width = std::max(width, 1);
@@ -87,14 +87,8 @@ bool load_model(WebView& web, const std::string& path, int width, int height)
         web.messages.push_back({std::string(message.english_title), std::string(message.english_text),
                                 std::string(message.german_title), std::string(message.german_text)});
     };
-    // The load fits the view to the scene; a failed load leaves it unfitted.
-    model.view.distance = std::nan("");
     viewer::load_model_with_capped_messages(model, path);
-    const bool loaded = !std::isnan(model.view.distance);
-    if (!loaded)
-        model.view.distance = viewer::ViewState{}.distance;
     model.message_sink = nullptr;
-    return loaded;
 }
 
 void start_view(WebView& web, int width, int height, std::optional<viewer::ClientPoint> pointer)

@@ -41,8 +41,9 @@ void reset_settings(WebView& view);
 
 // Loads the model file at `path` (the page writes it into the module's file
 // system) with the program's cap on messages, fitting it to a view of
-// `width` x `height`. False when the logo is shown in its place.
-bool load_model(WebView& view, const std::string& path, int width, int height);
+// `width` x `height`. A file that cannot be read, or holds no points or
+// no polylines, leaves the built-in logo, as in the viewer.
+void load_model(WebView& view, const std::string& path, int width, int height);
 
 // Starts a view of `width` x `height` device pixels as the view command does:
 // stereo angle, colours, first mode, the saved views the search word selects.
