@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The end of the session in a real X server: Orbelo starts in a directory
 # whose 3d_ini.dat it has to rewrite (lines ended by LF alone, a search word);
-# then the session ends for it by SIGTERM, by SIGHUP (also while a modal
-# file chooser or the start-up load's message is open), or by the X server
-# going away. Each time the program must save its settings as Quit does (45
+# then the session ends for it by SIGTERM, by SIGHUP, by SIGINT (Ctrl+C in its
+# terminal) (also while a modal file chooser or the start-up load's message is
+# open), or by the X server going away. Each time the program must save its settings as Quit does (45
 # lines ended by CR LF, the search word kept) and end with exit status 0.
 #
 #   session_end_e2e.sh PATH/TO/Orbelo
@@ -46,7 +46,7 @@ prepare_settings() {
 }
 
 start_x_session
-for signal_name in TERM HUP; do
+for signal_name in TERM HUP INT; do
     prepare_settings
     step "SIG$signal_name: starting Orbelo"
     start_orbelo
