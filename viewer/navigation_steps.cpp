@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "common/format_number.h"
+#include "viewer/messages.h"
 
 namespace viewer {
 
@@ -68,8 +69,8 @@ std::string step_spatial(Model& model, StepDirection direction)
 
 const char* first_view_title(bool german)
 {
-    return german ? "Maustasten-Funktionen: Links \"ausführen\", rechts \"wählen\"."
-                  : "Mouse buttons: Left \"do\", right \"select\".";
+    // The table's texts are literals: the view ends in a terminating zero.
+    return messages::view_window_title.in(german).data();
 }
 
 const std::string& mode_hint(const Model& model, NavigationMode mode)

@@ -7,6 +7,7 @@
 
 #include "common/file_exists.h"
 #include "common/format_number.h"
+#include "common/message_table.h"
 #include "common/parse_number.h"
 #include "common/saturate.h"
 #include "common/text_file.h"
@@ -85,29 +86,23 @@ void set_defaults(Model& program)
     program.current_file_name = "3DLOGO.3DL";
 }
 
-// Why the lines read are not a settings file, in both languages; empty
-// texts when they are one.
+// Why the lines read are not a settings file; no reason when they are one.
 struct NotSettings {
-    std::string english;
-    std::string german;
+    const Text* reason = nullptr;
+    std::string value;        // the reason's %1
     bool read_lines = false;  // the lines there are still settings
 };
 
 NotSettings why_not_settings(const std::vector<std::string>& lines)
 {
     for (std::size_t i = 0; i < lines.size() && i < settings_lines; ++i)
-        if (lines[i].size() > longest_settings_line) {
-            const std::string number = std::to_string(i + 1);
-            return {"line " + number + " is longer than 4096 bytes",
-                    "Zeile " + number + " ist länger als 4096 Bytes"};
-        }
+        if (lines[i].size() > longest_settings_line)
+            return {&messages::settings_line_too_long, std::to_string(i + 1)};
     if (lines.empty() || !common::starts_with_number(lines[0]))
-        return {"its first line is not a number", "ihre erste Zeile ist keine Zahl"};
-    if (lines.size() < settings_lines) {
-        const std::string count = std::to_string(lines.size());
-        return {"it has " + count + (lines.size() == 1 ? " line" : " lines") + " instead of 45",
-                "sie hat " + count + " statt 45 Zeilen", true};
-    }
+        return {&messages::settings_first_line_no_number, ""};
+    if (lines.size() < settings_lines)
+        return {lines.size() == 1 ? &messages::settings_one_line : &messages::settings_too_few_lines,
+                std::to_string(lines.size()), true};
     return {};
 }
 
@@ -168,50 +163,39 @@ bool load_settings_file(Model& program, const std::string& path)
         if (!program.settings_file_unreadable) {
             program.settings_file_unreadable = true;
             const std::string reason = common::error_reason(file.error);
-            report(program,
-                   "The settings file 3d_ini.dat cannot be read; your settings will not be saved to "
-                   "it.\r\n" +
-                       reason,
-                   "Error",
-                   "Die Einstellungsdatei 3d_ini.dat kann nicht gelesen werden; Ihre Einstellungen "
-                   "werden nicht darin gespeichert.\r\n" +
-                       reason,
-                   "Fehler");
+            report(program, messages::settings_unreadable, {reason});
         }
         return false;
     }
     program.settings_file_unreadable = false;
     const std::vector<std::string> lines = split_lines(file.text);
     const NotSettings not_settings = why_not_settings(lines);
-    if (!not_settings.english.empty()) {
+    if (not_settings.reason) {
         // Some other file of that name, or a link to one: it is never
         // overwritten with the settings. A short file may be a settings file
         // cut off; its lines are still read.
         program.settings_file_unreadable = true;
+        // The reason fills the message in each language.
+        const MessageText& message = messages::not_a_settings_file;
+        const Text& reason = *not_settings.reason;
         report(program,
-               "The file 3d_ini.dat is not a settings file: " + not_settings.english +
-                   "; your settings will not be saved to it.",
-               "Error",
-               "Die Datei 3d_ini.dat ist keine Einstellungsdatei: " + not_settings.german +
-                   "; Ihre Einstellungen werden nicht darin gespeichert.",
-               "Fehler");
+               common::fill_places(message.text.english,
+                                   {common::fill_places(reason.english, {not_settings.value})}),
+               message.title.english,
+               common::fill_places(message.text.german,
+                                   {common::fill_places(reason.german, {not_settings.value})}),
+               message.title.german);
         if (!not_settings.read_lines)
             return false;
     }
     const std::vector<int> damaged = read_settings_lines(program, lines);
-    if (!damaged.empty() && not_settings.english.empty()) {
+    if (!damaged.empty() && !not_settings.reason) {
         std::string numbers;
         for (const int number : damaged)
             numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
-        const bool one = damaged.size() == 1;
         report(program,
-               "The settings file 3d_ini.dat is damaged: " + std::string(one ? "line " : "lines ") + numbers +
-                   (one ? " holds" : " hold") + " no number. The first-run values are used instead.",
-               "Error",
-               "Die Einstellungsdatei 3d_ini.dat ist beschädigt: " + std::string(one ? "Zeile " : "Zeilen ") +
-                   numbers + (one ? " enthält" : " enthalten") +
-                   " keine Zahl. Stattdessen werden die Werte des ersten Starts verwendet.",
-               "Fehler");
+               damaged.size() == 1 ? messages::settings_line_damaged : messages::settings_lines_damaged,
+               {numbers});
     }
     return true;
 }
@@ -250,9 +234,7 @@ bool save_settings(Model& program)
         common::write_text_file(program.settings_file, settings_text(program));
     if (written.ok())
         return true;
-    report(program, "The settings could not be written to \"3d_ini.dat\".\r\n" + written.reason(), "Error",
-           "Die Einstellungen konnten nicht in \"3d_ini.dat\" geschrieben werden.\r\n" + written.reason(),
-           "Fehler");
+    report(program, messages::settings_not_written, {written.reason()});
     return false;
 }
 

@@ -34,9 +34,8 @@ protected:
     void SetUp() override
     {
         TempDir::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "orbelo-state-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        state = pattern;
+        state = common_test::make_temp_dir("orbelo-state");
+        ASSERT_FALSE(state.empty());
         const char* before = std::getenv("XDG_STATE_HOME");
         state_before = before ? std::optional<std::string>(before) : std::nullopt;
         ::setenv("XDG_STATE_HOME", state.c_str(), 1);
@@ -49,7 +48,7 @@ protected:
             ::setenv("XDG_STATE_HOME", state_before->c_str(), 1);
         else
             ::unsetenv("XDG_STATE_HOME");
-        fs::remove_all(state);
+        common_test::remove_temp_dir(state);
         TempDir::TearDown();
     }
 

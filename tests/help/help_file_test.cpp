@@ -11,6 +11,7 @@
 
 #include "help/help_file.h"
 #include "help/help_request.h"
+#include "tests/common/temp_dir.h"
 
 namespace help {
 namespace {
@@ -207,28 +208,24 @@ TEST(HelpRequestArguments, AcceptOnlyTheTwoForms)
     }
 }
 
-class HelpLookup : public ::testing::Test {
+class HelpLookup : public common_test::TempDir {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "orbelo-help-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        TempDir::SetUp();
         previous_ = fs::current_path();
-        fs::create_directory(dir_ / "work");
-        fs::create_directory(dir_ / "programs");
-        fs::current_path(dir_ / "work");
+        fs::create_directory(dir / "work");
+        fs::create_directory(dir / "programs");
+        fs::current_path(dir / "work");
     }
     void TearDown() override
     {
         fs::current_path(previous_);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        TempDir::TearDown();
     }
     void touch(const fs::path& path) const { std::ofstream(path) << "#TOPIC 1 A\n"; }
-    fs::path programs() const { return dir_ / "programs"; }
+    fs::path programs() const { return dir / "programs"; }
 
-    fs::path dir_;
     fs::path previous_;
 };
 
@@ -259,14 +256,13 @@ TEST_F(HelpLookup, CurrentDirectoryFirstThenTheProgramsDirectory)
 // An installed help viewer in PREFIX/bin found no file of PREFIX/share/orbelo.
 TEST_F(HelpLookup, AnInstalledViewerFindsItsFilesInShare)
 {
-    fs::create_directories(dir_ / "usr/bin");
-    fs::create_directories(dir_ / "usr/share/orbelo");
-    touch(dir_ / "usr/share/orbelo/Vuvidiv.avu");
-    EXPECT_EQ(find_help_file("VUVIDIV.AVU", dir_ / "usr/bin"), dir_ / "usr/share/orbelo/Vuvidiv.avu");
-    touch(dir_ / "usr/bin/Vuvidiv.avu");
-    EXPECT_EQ(find_help_file("VUVIDIV.AVU", dir_ / "usr/bin"), dir_ / "usr/bin/Vuvidiv.avu")
-        << "beside first";
-    EXPECT_TRUE(find_help_file("VODUVUD.ERU", dir_ / "usr/bin").empty());
+    fs::create_directories(dir / "usr/bin");
+    fs::create_directories(dir / "usr/share/orbelo");
+    touch(dir / "usr/share/orbelo/Vuvidiv.avu");
+    EXPECT_EQ(find_help_file("VUVIDIV.AVU", dir / "usr/bin"), dir / "usr/share/orbelo/Vuvidiv.avu");
+    touch(dir / "usr/bin/Vuvidiv.avu");
+    EXPECT_EQ(find_help_file("VUVIDIV.AVU", dir / "usr/bin"), dir / "usr/bin/Vuvidiv.avu") << "beside first";
+    EXPECT_TRUE(find_help_file("VODUVUD.ERU", dir / "usr/bin").empty());
 }
 
 TEST_F(HelpLookup, ANameWithADirectoryIsLookedUpOnlyThere)

@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/help_window_script.h"
 #include "platform/message_queue.h"
+#include "tests/common/temp_dir.h"
 
 namespace help {
 namespace {
@@ -27,30 +28,21 @@ constexpr const char* help_text = "#TITLE Orbelo help\n"
                                   "#TOPIC 1 Contents\nAll topics.\n"
                                   "#TOPIC 13 Slide show\n#PAGE One\nFirst.\n#PAGE Two\nSecond.\n";
 
-class RunHelp : public ::testing::Test {
+class RunHelp : public common_test::TempDir {
 protected:
     void SetUp() override
     {
         hl::reset();
-        std::string pattern = (fs::temp_directory_path() / "orbelo-run-help-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        std::ofstream(dir_ / "good.hlp") << help_text;
-        std::ofstream(dir_ / "bad.hlp") << "text before any topic\n";
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        TempDir::SetUp();
+        std::ofstream(dir / "good.hlp") << help_text;
+        std::ofstream(dir / "bad.hlp") << "text before any topic\n";
     }
     int run(const std::vector<std::string>& arguments)
     {
         const std::optional<HelpRequest> request = parse_help_arguments(arguments);
         EXPECT_TRUE(request.has_value());
-        return request ? run_help(*request, dir_.string()) : -1;
+        return request ? run_help(*request, dir.string()) : -1;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(RunHelp, WhatCannotBeShownIsReportedInBothLanguages)

@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/setup_script.h"
 #include "platform/setup_window.h"
+#include "tests/common/temp_dir.h"
 
 namespace setup_test {
 
@@ -48,9 +49,8 @@ protected:
     void SetUp() override
     {
         hl::reset();
-        std::string pattern = (fs::temp_directory_path() / "orbelo-setup-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = common_test::make_temp_dir("orbelo-setup");
+        ASSERT_FALSE(root.empty());
         source = root / "dist";
         home = root / "home";
         config = root / "config";

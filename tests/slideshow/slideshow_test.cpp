@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "slideshow/run_slideshow.h"
 #include "tests/common/scoped_environment.h"
+#include "tests/common/temp_dir.h"
 
 namespace slideshow {
 namespace {
@@ -23,23 +24,12 @@ namespace fs = std::filesystem;
 namespace hl = platform::headless;
 
 // Each test runs in a fresh current directory.
-class Launcher : public ::testing::Test {
+class Launcher : public common_test::InTempDir {
 protected:
     void SetUp() override
     {
         hl::reset();
-        std::string pattern = (fs::temp_directory_path() / "orbelo-slideshow-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        previous_ = fs::current_path();
-        fs::current_path(dir_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous_);
-        std::error_code ignored;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir_, ignored);
+        InTempDir::SetUp();
     }
     void write(const fs::path& path, const std::string& bytes) const
     {
@@ -54,9 +44,6 @@ protected:
         EXPECT_EQ(call.data, 13u);
         EXPECT_FALSE(call.owner);
     }
-
-    fs::path dir_;
-    fs::path previous_;
 };
 
 struct SettingsCase {
@@ -189,10 +176,10 @@ TEST_F(Launcher, InAFolderTheUserMayNotWriteTheSettingsComeFromTheConfigFolder)
     write("locked/3d_ini.dat", "10\r\n");
     fs::permissions("locked/3d_ini.dat", fs::perms::owner_read);
     fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
-    const common_test::ScopedEnvironment config_home("XDG_CONFIG_HOME", (dir_ / "config").string());
+    const common_test::ScopedEnvironment config_home("XDG_CONFIG_HOME", (dir / "config").string());
     fs::current_path("locked");
     const int status = run_slideshow();
-    fs::current_path(dir_);
+    fs::current_path(dir);
     fs::permissions("locked", fs::perms::owner_all);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(hl::alerts().empty());

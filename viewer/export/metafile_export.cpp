@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "common/message_table.h"
 #include "platform/surface/metafile_surface.h"
 #include "viewer/export/metafile_export.h"
 #include "viewer/render/render_view.h"
@@ -23,21 +24,14 @@ std::string three_digits(int number)
     return text;
 }
 
-// The error's own line of the report, naming its number in three digits.
-std::string error_line(int number, bool german)
+// The error's own line of the report.
+const Text& error_line(int number)
 {
-    const std::string code = three_digits(number);
     switch (number) {
-    case metafile_error_not_created:
-        return german ? "Fehler " + code + ": Die Datei konnte nicht angelegt werden."
-                      : "Error " + code + ": the file could not be created.";
-    case metafile_error_not_written:
-        return german ? "Fehler " + code + ": Die Datei konnte nicht vollständig geschrieben werden."
-                      : "Error " + code + ": the file could not be written completely.";
-    case metafile_error_out_of_memory:
-        return german ? "Fehler " + code + ": Nicht genügend Speicher."
-                      : "Error " + code + ": out of memory.";
-    default: return german ? "Fehler " + code : "Error " + code;
+    case metafile_error_not_created: return messages::metafile_not_created;
+    case metafile_error_not_written: return messages::metafile_incomplete;
+    case metafile_error_out_of_memory: return messages::metafile_out_of_memory;
+    default: return messages::metafile_error_number;
     }
 }
 
@@ -70,12 +64,18 @@ void export_metafile(Model& model, const std::string& path)
 {
     const int error = record_metafile(model, path);
     if (error == 0) {
-        report(model, "Metafile saved.", "Information", "Metafile abgespeichert. Kein Fehler aufgetreten.",
-               "Information");
+        report(model, messages::metafile_saved);
         return;
     }
-    report(model, "Error while saving metafile.\r\n" + error_line(error, false), "Error",
-           "Fehler beim Abspeichern des Metafiles:\r\n" + error_line(error, true), "Fehler");
+    // The error line, naming its number in three digits, in each language.
+    const std::string code = three_digits(error);
+    const Text& line = error_line(error);
+    const std::string english = common::fill_places(messages::metafile_not_saved.text.english,
+                                                    {common::fill_places(line.english, {code})});
+    const std::string german = common::fill_places(messages::metafile_not_saved.text.german,
+                                                   {common::fill_places(line.german, {code})});
+    report(model, english, messages::metafile_not_saved.title.english, german,
+           messages::metafile_not_saved.title.german);
 }
 
 }  // namespace viewer

@@ -38,8 +38,7 @@ void load_model_with_capped_messages(Model& model, const std::string& file_name,
     if (reported <= shown_load_messages)
         return;
     const std::string further = std::to_string(reported - shown_load_messages);
-    report(model, further + " further messages about this file were not shown.", "Information",
-           further + " weitere Meldungen zu dieser Datei wurden nicht angezeigt.", "Information");
+    report(model, messages::further_load_messages, {further});
 }
 
 }  // namespace viewer

@@ -186,10 +186,7 @@ LoadResult run_center(Model& model, const ModelReader& reader)
 {
     const int p = reader.object_points;
     if (p == 0)
-        return LoadFailure{"=CENTER in object " + quoted(reader.object_name) +
-                               " without points (division by zero). Loading aborted.",
-                           "=CENTER in Objekt " + quoted(reader.object_name) +
-                               " ohne Punkte (Division durch Null). Laden abgebrochen."};
+        return load_failure(messages::centre_without_points, {quoted(reader.object_name)});
     double sum_x = 0;
     double sum_y = 0;
     double sum_z = 0;
@@ -323,11 +320,7 @@ LoadResult run_function_line(Model& model, ModelReader& reader, std::string_view
         }
         return {};
     }
-    report_error(model,
-                 "Command " + name + " not known in object " + quoted(reader.object_name) +
-                     ". Load sequence will be continued.",
-                 "Funktion " + name + " unbekannt in Objekt " + quoted(reader.object_name) +
-                     ". Laden wird dennoch fortgesetzt.");
+    report_error(model, messages::unknown_function, {name, quoted(reader.object_name)});
     return {};
 }
 

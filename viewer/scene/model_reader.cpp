@@ -1,7 +1,7 @@
 // The 3DL reader.
 //
 // Sections of this file:
-//   1. Messages        the texts of the reader, both languages
+//   1. Messages        the reader's failures (the texts stand in viewer/messages.h)
 //   2. Lines, fields   taking lines from the text, blanks, comma fields
 //   3. Tables          growth within the 16-bit limit, labels, vertex numbers
 //   4. Pre-pass        prepare_model_text: header normal form, counts, estimates
@@ -26,6 +26,7 @@
 
 #include "common/cp1252.h"
 #include "common/file_exists.h"
+#include "common/message_table.h"
 #include "common/parse_number.h"
 #include "common/quoted.h"
 #include "common/saturate.h"
@@ -50,44 +51,6 @@ constexpr std::string_view end_options_line = "ENDOPTIONS\r\n";
 // 1. Messages
 
 using common::quoted;
-
-constexpr std::string_view future_revision_en =
-    "3DL file is a future revision of 3DL containing advanced commands. Manual check necessary.";
-constexpr std::string_view future_revision_de =
-    "Die 3DL Datei ist eine höhere Version, die erweiterte Kommandos enthält. Manuelle "
-    "Überarbeitung erforderlich.";
-constexpr std::string_view not_3dl_en = "No 3DL file.";
-constexpr std::string_view not_3dl_de = "Keine 3DL-Datei.";
-constexpr std::string_view command_labels_en =
-    "Syntaxerror detected: Labelnames contain 3DL-commands. Missing END...-command?";
-constexpr std::string_view command_labels_de =
-    "Verdacht auf Syntaxfehler: Suchtext enthält 3DL-Kommandos. Fehlende END-Kommandos?";
-
-LoadFailure file_unreadable(std::string_view name)
-{
-    return {"The file " + quoted(name) + " could not be read. Loading aborted.",
-            "Die Datei " + quoted(name) + " konnte nicht gelesen werden. Laden abgebrochen."};
-}
-
-LoadFailure file_too_long(std::string_view name)
-{
-    return {"The file " + quoted(name) + " is longer than 32760 bytes. Loading aborted.",
-            "Die Datei " + quoted(name) + " ist länger als 32760 Bytes. Laden abgebrochen."};
-}
-
-LoadFailure out_of_memory()
-{
-    return {"Not enough memory for this model. Loading aborted.",
-            "Nicht genügend Speicher für dieses Modell. Laden abgebrochen."};
-}
-
-LoadFailure negative_astro_distance(std::string_view object_name)
-{
-    return {"Negative distance in an ASTRO point list in object " + quoted(object_name) +
-                " (no square root). Loading aborted.",
-            "Negative Entfernung in einer ASTRO-Punktliste in Objekt " + quoted(object_name) +
-                " (keine Quadratwurzel). Laden abgebrochen."};
-}
 
 // ---------------------------------------------------------------------------
 // 2. Lines, fields
@@ -305,16 +268,6 @@ void read_options_block(Model& model, std::string& text)
 
 enum class PlotKind { Cartesian, Spherical, Astronomical };
 
-std::string missing_endplot_en(std::string_view name)
-{
-    return "Missing ENDPLOT in object " + quoted(name) + ". Load sequence will be continued.";
-}
-// The name is joined to the words without blanks (as the format requires).
-std::string missing_endplot_de(std::string_view name)
-{
-    return "Im Objekt" + quoted(name) + "ENDPLOT nicht gefunden. Laden wird dennoch fortgesetzt.";
-}
-
 // The radius is the fifth field, 0 when the line has fewer than four commas.
 double radius_field(std::string_view line) { return has_more_commas(line, 3) ? field_number(line, 5) : 0.0; }
 
@@ -333,7 +286,7 @@ LoadResult read_point(ModelReader& reader, ScenePoint& point, PlotKind kind, std
         double distance = field_number(line, 4);
         if (kind == PlotKind::Astronomical) {
             if (distance < 0)
-                return negative_astro_distance(reader.object_name);
+                return load_failure(messages::negative_astro_distance, {quoted(reader.object_name)});
             longitude = convert_right_ascension(longitude);
             distance = std::sqrt(distance) / 10;
         }
@@ -372,8 +325,7 @@ LoadResult run_plot_block(Model& model, ModelReader& reader, std::string_view co
     }
     reader.object_points = static_cast<int>(std::max(0LL, reader.object_points + count));
 
-    expect_block_end(model, reader, "ENDPLOT", missing_endplot_en(reader.object_name),
-                     missing_endplot_de(reader.object_name));
+    expect_block_end(model, reader, "ENDPLOT", messages::missing_endplot, {quoted(reader.object_name)});
     return {};
 }
 
@@ -384,12 +336,7 @@ void read_polyline(Model& model, ModelReader& reader, Polyline& polyline, long l
     const std::string line_text = std::to_string(line_number);
     long long n = truncated_field(line, 2);
     if (n > max_polyline_vertices) {
-        report_error(model,
-                     "Line counter too high (>38) in object " + quoted(name) + " line " + line_text +
-                         " after BEGINLINE. Load sequence will be continued.",
-                     "In Objekt " + quoted(name) + " Zeile " + line_text +
-                         " nach BEGINLINE: Linienzähler zu hoch (>38). Laden wird dennoch "
-                         "fortgesetzt.");
+        report_error(model, messages::line_counter_too_high, {quoted(name), line_text});
         n = 2;
     }
     polyline.vertex_count =
@@ -397,12 +344,7 @@ void read_polyline(Model& model, ModelReader& reader, Polyline& polyline, long l
     for (int k = 1; k <= n; ++k) {
         long long number = common::truncate_to_integer(field_number(line, k + 2) + reader.point_base);
         if (number > model.scene.point_count) {
-            const std::string p = std::to_string(number);
-            report_error(model,
-                         "Unknown point no." + p + " in object " + quoted(name) + " line " + line_text +
-                             " after BEGINLINE. Load sequence will be continued.",
-                         "In Objekt " + quoted(name) + " Zeile " + line_text + " nach BEGINLINE: Punktnr." +
-                             p + " unbekannt. Laden wird dennoch fortgesetzt.");
+            report_error(model, messages::unknown_point, {quoted(name), line_text, std::to_string(number)});
             number = 1;
         }
         polyline.vertices[k] = vertex_number(number);
@@ -477,11 +419,7 @@ LoadResult run_object_loop(Model& model, ModelReader& reader)
             } else {
                 // The object stays open: the next one is appended to it. "fpr"
                 // is kept as written (as the format requires).
-                report_error(model,
-                             "Missing ENDOBJECT fpr object " + quoted(reader.object_name) +
-                                 ". Load sequence will be continued.",
-                             "Für Objekt " + quoted(reader.object_name) +
-                                 " ENDOBJECT nicht gefunden. Laden wird dennoch fortgesetzt.");
+                report_error(model, messages::missing_endobject, {quoted(reader.object_name)});
             }
             break;
         }
@@ -508,7 +446,7 @@ void check_labels(Model& model)
         const bool has_polyline = i <= scene.polyline_count && is_polyline_in_table(scene, i);
         if (is_command_label(point_label(model, i)) ||
             (has_polyline && is_command_label(scene.polylines[static_cast<std::size_t>(i)].label))) {
-            report(model, command_labels_en, "Information", command_labels_de, "Information");
+            report(model, messages::labels_look_like_commands);
             return;
         }
     }
@@ -530,11 +468,11 @@ LoadResult read_model_text(Model& model, std::string text)
     text = std::string(trim_blanks(std::string_view(text).substr(skipped)));
 
     if (text.find("BEGINPLANE") != npos || text.find("MIRROR") != npos || starts_with(text, "3DL REV")) {
-        report_error(model, future_revision_en, future_revision_de);
+        report_error(model, messages::future_revision);
         return {};
     }
     if (!starts_with(text, "BEGIN") && !starts_with(text, "OPTIO")) {
-        report_error(model, not_3dl_en, not_3dl_de);
+        report_error(model, messages::not_a_3dl_file);
         return {};
     }
     read_options_block(model, text);
@@ -568,7 +506,8 @@ void end_load(Model& model)
 // fitting and no label check.
 void fail_load(Model& model, const LoadFailure& failure)
 {
-    report(model, failure.english_text, "Error", failure.german_text, "Fehler");
+    report(model, failure.english_text, messages::error_title.english, failure.german_text,
+           messages::error_title.german);
     // A negative estimate cannot stand as a count: such a scene is empty.
     Scene& scene = model.scene;
     scene.point_count = std::max<std::int16_t>(scene.point_count, 0);
@@ -583,7 +522,7 @@ void load_text(Model& model, std::string text)
     try {
         failure = read_model_text(model, std::move(text));
     } catch (const std::bad_alloc&) {
-        failure = out_of_memory();
+        failure = load_failure(messages::model_out_of_memory);
     }
     if (failure)
         fail_load(model, *failure);
@@ -670,7 +609,7 @@ LoadResult store_label(ModelReader& reader, std::string& target, std::string lab
 {
     reader.label_bytes += label.size();
     if (reader.label_bytes > label_byte_budget)
-        return out_of_memory();
+        return load_failure(messages::model_out_of_memory);
     target = std::move(label);
     return {};
 }
@@ -684,42 +623,37 @@ const std::string& point_label(const Model& model, long long number)
 
 std::int32_t vertex_number(long long number) { return common::saturate_to_int32(number); }
 
-LoadFailure model_too_large()
+LoadFailure load_failure(const Text& text, std::initializer_list<std::string_view> values)
 {
-    return {"The model is too large: more than 32767 points or lines. Loading aborted.",
-            "Das Modell ist zu groß: mehr als 32767 Punkte oder Linien. Laden abgebrochen."};
+    return {common::fill_places(text.english, values), common::fill_places(text.german, values)};
 }
+
+LoadFailure model_too_large() { return load_failure(messages::model_too_large); }
 
 LoadFailure division_by_zero_in_rotation(std::string_view object_name)
 {
-    return {"Step 0 in a ROTATE function in object " + quoted(object_name) +
-                " (division by zero). Loading aborted.",
-            "Schrittweite 0 in einer ROTATE-Funktion in Objekt " + quoted(object_name) +
-                " (Division durch Null). Laden abgebrochen."};
+    return load_failure(messages::zero_rotation_step, {quoted(object_name)});
 }
 
-void report_error(Model& model, std::string_view english_text, std::string_view german_text)
+void report_error(Model& model, const Text& text, std::initializer_list<std::string_view> values)
 {
-    report(model, english_text, "Error", german_text, "Fehler");
+    report(model, MessageText{text, messages::error_title}, values);
     request_pointer_shape(model, PointerShapeRequest::busy);
 }
 
-void expect_block_end(Model& model, ModelReader& reader, std::string_view keyword,
-                      std::string_view english_text, std::string_view german_text)
+void expect_block_end(Model& model, ModelReader& reader, std::string_view keyword, const Text& missing,
+                      std::initializer_list<std::string_view> values)
 {
     if (starts_with(trim_blanks(peek_line(reader)), keyword))
         take_line(reader);
     else
-        report_error(model, english_text, german_text);
+        report_error(model, missing, values);
 }
 
 void expect_block_end(Model& model, ModelReader& reader, std::string_view keyword)
 {
-    const std::string name = quoted(reader.object_name);
-    const std::string end(keyword);
-    expect_block_end(model, reader, keyword,
-                     "Missing " + end + " in object " + name + " . Load sequence will be continued.",
-                     "In Objekt " + name + " " + end + " nicht gefunden. Laden wird dennoch fortgesetzt.");
+    expect_block_end(model, reader, keyword, messages::missing_block_end,
+                     {keyword, quoted(reader.object_name)});
 }
 
 // ---------------------------------------------------------------------------
@@ -799,9 +733,9 @@ void load_model_file(Model& model, const std::string& file_name)
     request_pointer_shape(model, PointerShapeRequest::busy);
     common::TextReadResult read = common::read_text_file(model.current_file_name);
     if (read.status == common::ReadStatus::TooLong)
-        fail_load(model, file_too_long(model.current_file_name));
+        fail_load(model, load_failure(messages::file_too_long, {quoted(model.current_file_name)}));
     else if (read.status != common::ReadStatus::Ok)
-        fail_load(model, file_unreadable(model.current_file_name));
+        fail_load(model, load_failure(messages::file_unreadable, {quoted(model.current_file_name)}));
     else {
         // Saved again as it was read: UTF-8 stays UTF-8.
         model.model_encoding = read.encoding;
@@ -814,7 +748,7 @@ void load_named_model_file(Model& model, const std::string& file_name)
     if (!common::file_exists(file_name)) {
         clear_counts(model);
         model.current_file_name = file_name;
-        fail_load(model, file_unreadable(file_name));
+        fail_load(model, load_failure(messages::file_unreadable, {quoted(file_name)}));
         return;
     }
     load_model_file(model, file_name);
@@ -825,7 +759,7 @@ void load_model_bytes(Model& model, std::string_view file_bytes)
     clear_counts(model);
     request_pointer_shape(model, PointerShapeRequest::busy);
     if (file_bytes.size() > common::max_text_bytes)
-        fail_load(model, file_too_long(model.current_file_name));
+        fail_load(model, load_failure(messages::file_too_long, {quoted(model.current_file_name)}));
     else
         load_text(model, common::cp1252_to_utf8(file_bytes));
 }

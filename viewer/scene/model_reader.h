@@ -8,10 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "viewer/messages.h"
 #include "viewer/model.h"
 
 namespace viewer {
@@ -95,18 +97,21 @@ const std::string& point_label(const Model& model, long long number);
 // offset added to a number beyond the table stays beyond it).
 std::int32_t vertex_number(long long number);
 
+// A failure with one of the texts of viewer/messages.h, its values filled in.
+LoadFailure load_failure(const Text& text, std::initializer_list<std::string_view> values = {});
+
 // The failures shared by the reader and the commands.
 LoadFailure model_too_large();
 LoadFailure division_by_zero_in_rotation(std::string_view object_name);
 
-// A message of a structural error, title "Error" / "Fehler", in the interface
-// language; the busy pointer is asked for again after it.
-void report_error(Model& model, std::string_view english_text, std::string_view german_text);
+// A message of a structural error, title "Error" / "Fehler", its values
+// filled in; the busy pointer is asked for again after it.
+void report_error(Model& model, const Text& text, std::initializer_list<std::string_view> values = {});
 
 // A block ends with its keyword line: taken when the next line (trimmed)
 // begins with it, otherwise reported missing and left for the object loop.
-void expect_block_end(Model& model, ModelReader& reader, std::string_view keyword,
-                      std::string_view english_text, std::string_view german_text);
+void expect_block_end(Model& model, ModelReader& reader, std::string_view keyword, const Text& missing,
+                      std::initializer_list<std::string_view> values);
 // The same with the message that ENDLINE and ENDCOPY share.
 void expect_block_end(Model& model, ModelReader& reader, std::string_view keyword);
 

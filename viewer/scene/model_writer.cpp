@@ -73,37 +73,12 @@ void mark_empty_labels(Scene& scene)
             scene.polylines[static_cast<std::size_t>(i)].label = ".";
 }
 
-void report_too_long(Model& model, const std::string& name)
-{
-    report(model,
-           "The objects cannot be saved as \"" + name +
-               "\": the file would be longer than 32760 bytes. Nothing was saved.",
-           "Error",
-           "Die Objekte können nicht als \"" + name +
-               "\" gespeichert werden: die Datei wäre länger als 32760 Bytes. Es wurde nichts gespeichert.",
-           "Fehler");
-}
-
 void report_not_written(Model& model, const std::string& name, const common::WriteResult& written)
 {
-    const std::string reason = written.reason();
-    if (written.damaged()) {
-        // Written in place, and the old content could not go back either.
-        report(model,
-               "The file \"" + name + "\" may be damaged: the new content could not be written completely, " +
-                   "and the old content could not be put back.\r\n" + reason +
-                   "\r\nThe old content is kept in \"" + written.kept_copy + "\".",
-               "Error",
-               "Die Datei \"" + name + "\" ist möglicherweise beschädigt: der neue Inhalt konnte nicht " +
-                   "vollständig geschrieben und der alte nicht zurückgeschrieben werden.\r\n" + reason +
-                   "\r\nDer alte Inhalt ist in \"" + written.kept_copy + "\" erhalten.",
-               "Fehler");
-        return;
-    }
-    report(model, "The file \"" + name + "\" could not be written. Nothing was saved.\r\n" + reason, "Error",
-           "Die Datei \"" + name + "\" konnte nicht geschrieben werden. Es wurde nichts gespeichert.\r\n" +
-               reason,
-           "Fehler");
+    if (written.damaged())  // written in place, and the old content could not go back either
+        report(model, messages::model_may_be_damaged, {name, written.reason(), written.kept_copy});
+    else
+        report(model, messages::model_not_written, {name, written.reason()});
 }
 
 }  // namespace
@@ -114,8 +89,7 @@ void save_model_file(Model& model, const std::string& chosen_name)
     model.current_file_name = chosen_name;
     const std::string& name = model.current_file_name;
     if (name.empty()) {
-        report(model, "Saving stopped. No object saved.", "Info",
-               "Speichern abgebrochen. Kein Objekt gespeichert.", "Info");
+        report(model, messages::saving_stopped);
         return;
     }
 
@@ -131,14 +105,13 @@ void save_model_file(Model& model, const std::string& chosen_name)
         // Nothing changes: the model file stays the one it was.
         model.current_file_name = previous_name;
         if (too_long)
-            report_too_long(model, chosen);
+            report(model, messages::model_would_be_too_long, {chosen});
         else
             report_not_written(model, chosen, written);
         return;
     }
     mark_empty_labels(model.scene);
-    report(model, "Object(s) saved as " + name + ".", "Info", "Objekt abgespeichert als " + name + ".",
-           "Info");
+    report(model, messages::model_saved, {name});
 }
 
 }  // namespace viewer

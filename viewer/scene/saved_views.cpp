@@ -54,11 +54,6 @@ std::string with_entry(std::string text, const std::string& entry)
     return text;
 }
 
-void report_failure(Model& model, const std::string& english_text, const std::string& german_text)
-{
-    report(model, english_text, "Error", german_text, "Fehler");
-}
-
 using common::quoted;
 
 std::int16_t to_int16(double value)
@@ -94,12 +89,7 @@ void save_view_under_keyword(Model& model, const std::string& keyword, int curso
     // The reader takes a model holding either word anywhere for a later
     // revision of the format and loads nothing of it.
     if (keyword.find("MIRROR") != std::string::npos || keyword.find("BEGINPLANE") != std::string::npos) {
-        report_failure(
-            model,
-            "A keyword must not contain \"MIRROR\" or \"BEGINPLANE\": the model file could no longer be "
-            "loaded. The view was not saved.",
-            "Ein Suchwort darf weder \"MIRROR\" noch \"BEGINPLANE\" enthalten: die Modelldatei ließe sich "
-            "nicht mehr laden. Die Ansicht wurde nicht gespeichert.");
+        report(model, messages::keyword_holds_revision_word);
         return;
     }
 
@@ -107,51 +97,30 @@ void save_view_under_keyword(Model& model, const std::string& keyword, int curso
     // with "FIND," holds the model's search word: such a view could never be
     // found again, and picking a part of its keyword read shifted numbers.
     if (keyword.find(',') != std::string::npos) {
-        report_failure(
-            model,
-            "A keyword must not contain a comma: the view could not be found again by it. The view "
-            "was not saved.",
-            "Ein Suchwort darf kein Komma enthalten: die Ansicht ließe sich damit nicht wiederfinden. "
-            "Die Ansicht wurde nicht gespeichert.");
+        report(model, messages::keyword_holds_comma);
         return;
     }
     if (keyword == "FIND") {
-        report_failure(
-            model,
-            "The keyword \"FIND\" is kept for the model's search word: the view could not be found "
-            "again by it. The view was not saved.",
-            "Das Suchwort \"FIND\" ist dem Suchwort des Modells vorbehalten: die Ansicht ließe sich "
-            "damit nicht wiederfinden. Die Ansicht wurde nicht gespeichert.");
+        report(model, messages::keyword_is_find);
         return;
     }
 
     const std::string& name = model.current_file_name;
     if (name.empty()) {
-        report_failure(
-            model, "There is no model file to save the view in. The view was not saved.",
-            "Es gibt keine Modelldatei, in der die Ansicht gespeichert werden kann. Die Ansicht wurde nicht "
-            "gespeichert.");
+        report(model, messages::no_model_file_for_view);
         return;
     }
     if (!common::file_exists(name)) {
-        report_failure(model, "The model file " + quoted(name) + " was not found. The view was not saved.",
-                       "Die Modelldatei " + quoted(name) +
-                           " wurde nicht gefunden. Die Ansicht wurde nicht gespeichert.");
+        report(model, messages::view_model_file_missing, {quoted(name)});
         return;
     }
     common::TextReadResult read = common::read_text_file(name);
     if (read.status == common::ReadStatus::TooLong) {
-        report_failure(
-            model, "The model file " + quoted(name) + " is longer than 32760 bytes. The view was not saved.",
-            "Die Modelldatei " + quoted(name) +
-                " ist länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert.");
+        report(model, messages::view_model_file_too_long, {quoted(name)});
         return;
     }
     if (read.status != common::ReadStatus::Ok) {
-        report_failure(model,
-                       "The model file " + quoted(name) + " could not be read. The view was not saved.",
-                       "Die Modelldatei " + quoted(name) +
-                           " konnte nicht gelesen werden. Die Ansicht wurde nicht gespeichert.");
+        report(model, messages::view_model_file_unreadable, {quoted(name)});
         return;
     }
 
@@ -163,45 +132,25 @@ void save_view_under_keyword(Model& model, const std::string& keyword, int curso
     const auto text_start = static_cast<std::size_t>(text_begin - read.text.begin());
     if (text_begin == read.text.end() ||
         (read.text.compare(text_start, 5, "BEGIN") != 0 && read.text.compare(text_start, 5, "OPTIO") != 0)) {
-        report_failure(model,
-                       "The model file " + quoted(name) +
-                           " is no 3DL file; views are saved in 3DL files only (xyz-Save writes one). The "
-                           "view was not saved.",
-                       "Die Modelldatei " + quoted(name) +
-                           " ist keine 3DL-Datei; Ansichten werden nur in 3DL-Dateien gespeichert "
-                           "(xyz-Speichern schreibt eine). Die Ansicht wurde nicht gespeichert.");
+        report(model, messages::view_model_file_not_3dl, {quoted(name)});
         return;
     }
 
     // A load keeps the first 255 entries: one more would drop the oldest view.
     if (saved_view_count(read.text) >= max_saved_views) {
-        report_failure(
-            model,
-            "The model file " + quoted(name) +
-                " already holds 255 saved views, as many as it can keep. The view was not saved.",
-            "Die Modelldatei " + quoted(name) +
-                " enthält schon 255 gespeicherte Ansichten, mehr kann sie nicht aufnehmen. Die Ansicht "
-                "wurde nicht gespeichert.");
+        report(model, messages::view_model_file_full, {quoted(name)});
         return;
     }
 
     const std::string text = with_entry(read.text, view_entry(model, keyword, cursor_x, cursor_y));
     if (common::encode_file_text(text, read.encoding).size() > common::max_text_bytes) {
-        report_failure(model,
-                       "With the view the model file " + quoted(name) +
-                           " would be longer than 32760 bytes. The view was not saved.",
-                       "Mit der Ansicht wäre die Modelldatei " + quoted(name) +
-                           " länger als 32760 Bytes. Die Ansicht wurde nicht gespeichert.");
+        report(model, messages::view_would_make_file_too_long, {quoted(name)});
         return;
     }
     // The user's file is replaced only once the new content is complete.
     if (const common::WriteResult written = common::write_text_file(name, text, read.encoding);
         !written.ok()) {
-        report_failure(model,
-                       "The view could not be written to the model file " + quoted(name) +
-                           ". The file is unchanged.\r\n" + written.reason(),
-                       "Die Ansicht konnte nicht in die Modelldatei " + quoted(name) +
-                           " geschrieben werden. Die Datei ist unverändert.\r\n" + written.reason());
+        report(model, messages::view_not_written, {quoted(name), written.reason()});
         return;
     }
     // saved_views stays as loaded: the new entry counts from the next load on.

@@ -3,6 +3,7 @@
 #include "viewer/shell/dialog_layout.h"
 
 #include "platform/screen.h"
+#include "viewer/messages.h"
 #include "viewer/shell/control_ids.h"
 
 namespace viewer {
@@ -173,12 +174,6 @@ const std::vector<Row>& tune_rows()
 
 // The version line is the program's; the other two lines are the Info
 // dialog's own, in the interface language.
-constexpr const char* copyright_line = "Copyright (c) 1996, 2026 the Orbelo authors";
-constexpr const char* copyright_line_german = "Copyright (c) 1996, 2026 die Autoren von Orbelo";
-constexpr const char* contact_line =
-    "Orbelo: stereoscopic wire-frame models for red/green and red/blue glasses";
-constexpr const char* contact_line_german =
-    "Orbelo: stereoskopische Drahtmodelle für Rot/Grün- und Rot/Blau-Brillen";
 
 std::vector<Row> info_rows(const Program& program)
 {
@@ -186,8 +181,16 @@ std::vector<Row> info_rows(const Program& program)
     return {
         {info::frame, frame, {5, 5, 570, 155}, "", ""},
         {info::version, ControlKind::TextCentred, {15, 10, 550, 25}, version, version},
-        {info::copyright, ControlKind::TextCentred, {10, 35, 555, 20}, copyright_line_german, copyright_line},
-        {info::contact, ControlKind::TextCentred, {10, 55, 555, 20}, contact_line_german, contact_line},
+        {info::copyright,
+         ControlKind::TextCentred,
+         {10, 35, 555, 20},
+         std::string(messages::copyright_line.german),
+         std::string(messages::copyright_line.english)},
+        {info::contact,
+         ControlKind::TextCentred,
+         {10, 55, 555, 20},
+         std::string(messages::contact_line.german),
+         std::string(messages::contact_line.english)},
         {info::text, ControlKind::InfoEdit, {5, 165, 570, 150}, "Text", "Text"},
         {info::print, push, {72, 360, 125, 30}, "&Drucken", "&Print"},
         {info::exit, push, {392, 360, 125, 30}, "&Schließen", "&Exit"},
@@ -252,7 +255,7 @@ DialogLayout dialog_layout(DialogKind kind, bool german, platform::Size screen, 
     case DialogKind::ViewMenu:
         // Centred on 225 pixels although the menu is 325 wide (as the format requires).
         layout.outer = {(w - 225) / 2, (h - 178) / 2, 325, 178};
-        layout.title = german ? "Ansicht" : "View";
+        layout.title = messages::view_menu_title.in(german);
         rows = view_menu_rows();
         break;
     case DialogKind::TuneDialog:

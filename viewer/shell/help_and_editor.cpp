@@ -26,16 +26,7 @@ void edit_model_file(Program& program)
     if (result >= 32)
         return;
     const std::string code = common::format_integer(result);
-    show_message_pair(
-        program,
-        "Could not start 'notepad.exe'. Please edit '.3dl'-files in any texteditor available to you. "
-        "WinExec Error = " +
-            code,
-        "Error",
-        "Editor 'notepad.exe' konnte nicht gestartet werden. Editieren Sie die '.3dl'-Dateien mit "
-        "einem beliebigen Texteditor. WinExec Error = " +
-            code,
-        "Fehler");
+    show_message_pair(program, messages::model_editor_not_started, {code});
 }
 
 }  // namespace viewer

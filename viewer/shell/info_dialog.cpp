@@ -32,8 +32,7 @@ std::string info_text(const Program& program)
         if (read.status == common::ReadStatus::Ok)
             return std::move(read.text);
     }
-    return is_german(program) ? "Keine zusätzlichen Informationen verfügbar."
-                              : "No additional information available.";
+    return std::string(messages::no_additional_information.in(is_german(program)));
 }
 
 }  // namespace
@@ -51,31 +50,19 @@ void fill_info_dialog(Program& program)
 void print_info_text(Program& program)
 {
     if (!common::file_exists(program.info_file_name)) {
-        show_message_pair(program, "No infotext available.", "Info", "Kein Infotext verfügbar.",
-                          "Information");
+        show_message_pair(program, messages::no_info_text);
         return;
     }
     // Asked directly, not as a message: two buttons, and the pointer is left alone.
-    const char* question =
-        is_german(program)
-            ? "Der Infotext wird an Ihren Texteditor übergeben. Wählen Sie hier im Menü 'Datei' den "
-              "Eintrag 'Print' zum Ausdrucken."
-            : "The information text will be passed to notepad. Select 'File' / 'Print' to print the "
-              "document.";
-    if (platform::message_box(program.current_output_window, question, "Print",
+    const bool german_ui = is_german(program);
+    if (platform::message_box(program.current_output_window, messages::print_info_question.in(german_ui),
+                              messages::print_info_title.in(german_ui),
                               platform::MessageButtons::OkCancel) != platform::MessageAnswer::Ok)
         return;
     const int result = platform::start_program("notepad.exe " + program.info_file_name);
     if (result < 32) {
         const std::string code = common::format_integer(result);
-        show_message_pair(
-            program,
-            "Could not start 'notepad.exe'. Please print text in any texteditor. WinExec Error = " + code,
-            "Error",
-            "Editor 'notepad.exe' konnte nicht gestartet werden. Drucken Sie den Text mit einem "
-            "Texteditor. WinExec Error = " +
-                code,
-            "Fehler");
+        show_message_pair(program, messages::info_editor_not_started, {code});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "common/trim.h"
 #include "common/utf8.h"
 #include "platform/window.h"
+#include "viewer/messages.h"
 #include "viewer/shell/control_ids.h"
 #include "viewer/shell/dialog_layout.h"
 
@@ -70,16 +71,16 @@ void refresh_panel(Program& program)
     const ViewState& view = program.view;
 
     const std::string name = trim_blanks(first_characters(program.current_file_name, 42));
-    set_text(program, panel::current_file, (de ? "Aktuelle Datei: " : "Current file: ") + name);
+    set_text(program, panel::current_file, std::string(messages::current_file_label.in(de)) + name);
     // The label holds only the start of a long path; the whole one is its hint.
     platform::set_tooltip(dialog_control(program, DialogKind::ControlPanel, panel::current_file),
                           program.current_file_name);
     set_text(program, panel::object_count,
-             (de ? "Objekte: " : "Object(s) #") + common::format_integer(scene.object_count));
+             std::string(messages::object_count_label.in(de)) + common::format_integer(scene.object_count));
     set_text(program, panel::point_count,
-             (de ? "Eckpunkte: " : "Points #") + common::format_integer(scene.point_count));
+             std::string(messages::point_count_label.in(de)) + common::format_integer(scene.point_count));
     set_text(program, panel::line_count,
-             (de ? "Linien: " : "Lines #") + common::format_integer(scene.polyline_count));
+             std::string(messages::line_count_label.in(de)) + common::format_integer(scene.polyline_count));
 
     set_text(program, panel::object_size, common::format_number(view.object_size));
     set_text(program, panel::focal_distance, common::format_number(view.focal_distance));

@@ -16,6 +16,7 @@
 #include "platform/session_end.h"
 #include "platform/shipped_files.h"
 #include "platform/window.h"
+#include "viewer/messages.h"
 #include "viewer/render/prepare_view.h"
 #include "viewer/scene/builtin_logo.h"
 #include "viewer/scene/model_reader.h"
@@ -94,10 +95,10 @@ void tune_command(Program& program)
 {
     ColourSettings& c = program.colours;
     if (program.option_flags.has(OptionFlag::red_blue_glasses))
-        tune_colours(program, "Rot/Blau abstimmen|Tune red/blue", c.eye_colours_black_red_blue,
+        tune_colours(program, std::string(messages::tune_red_blue_title), c.eye_colours_black_red_blue,
                      c.eye_colours_white_red_blue);
     else
-        tune_colours(program, "Rot/Grün abstimmen|Tune red/green", c.eye_colours_black_red_green,
+        tune_colours(program, std::string(messages::tune_red_green_title), c.eye_colours_black_red_green,
                      c.eye_colours_white_red_green);
     refresh_panel(program);
 }
@@ -107,11 +108,11 @@ void tune_command(Program& program)
 void set_language_texts(Program& program)
 {
     if (is_german(program)) {
-        program.version_line = "Version 1.01d, letztes Update 12.12.1996 14:32:00";
+        program.version_line = messages::version_line.german;
         program.info_file_name = platform::find_shipped_file("infodeut.txt", platform::program_directory());
         program.help_file_name = "Voduvud.eru";
     } else {
-        program.version_line = "Version 1.01e, last update 12.12.1996 14:32:00";
+        program.version_line = messages::version_line.english;
         program.info_file_name = platform::find_shipped_file("infoengl.txt", platform::program_directory());
         program.help_file_name = "Vuvidiv.avu";
     }

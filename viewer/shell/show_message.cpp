@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/message_table.h"
 #include "platform/message_box.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -22,6 +23,13 @@ void show_message_pair(Program& program, std::string_view english_text, std::str
 {
     show_message(program, Language::english, english_text, english_title);
     show_message(program, Language::german, german_text, german_title);
+}
+
+void show_message_pair(Program& program, const MessageText& message,
+                       std::initializer_list<std::string_view> values)
+{
+    show_message_pair(program, common::fill_places(message.text.english, values), message.title.english,
+                      common::fill_places(message.text.german, values), message.title.german);
 }
 
 void use_message_boxes(Program& program)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
+#include "viewer/messages.h"
 #include "viewer/program.h"
 
 namespace viewer {
@@ -21,5 +23,9 @@ void use_message_boxes(Program& program);
 // Both calls at once, for the common case.
 void show_message_pair(Program& program, std::string_view english_text, std::string_view english_title,
                        std::string_view german_text, std::string_view german_title);
+
+// Both calls for a message of the table, its values filled in.
+void show_message_pair(Program& program, const MessageText& message,
+                       std::initializer_list<std::string_view> values = {});
 
 }  // namespace viewer

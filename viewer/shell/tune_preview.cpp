@@ -1,6 +1,7 @@
 #include "viewer/shell/tune_preview.h"
 
 #include "viewer/export/stereo_pair.h"
+#include "viewer/messages.h"
 #include "viewer/render/render_view.h"
 
 namespace viewer {
@@ -74,8 +75,7 @@ platform::RasterSurface draw_tune_preview(const EyeColours& pair, bool black_bac
 
 std::string tune_preview_text(const Program& program)
 {
-    return is_german(program) ? "Schließen Sie ein Auge: die Linien des anderen Auges sollten verschwinden."
-                              : "Close one eye: the other eye's lines should vanish.";
+    return std::string(messages::tune_preview_hint.in(is_german(program)));
 }
 
 }  // namespace viewer

@@ -38,13 +38,15 @@ std::string load_start_folder(const Program& program, const std::string& program
 std::string choose_model_to_load(Program& program)
 {
     const bool german_ui = is_german(program);
-    platform::FileChooserRequest request{program.current_output_window,
-                                         german_ui ? "Objekte laden" : "Load objects", "*.3DL", ""};
+    platform::FileChooserRequest request{
+        program.current_output_window, std::string(messages::load_chooser_title.in(german_ui)), "*.3DL", ""};
     // Besides the format's own files, the meshes and molecules the importers open.
     request.more_filters = {
-        {german_ui ? "Netzmodelle" : "Meshes", importer::chooser_patterns(importer::ModelKind::mesh)},
-        {german_ui ? "Moleküle" : "Molecules", importer::chooser_patterns(importer::ModelKind::molecule)},
-        {german_ui ? "Alle Modelle" : "All models", importer::all_model_patterns()}};
+        {std::string(messages::mesh_filter_name.in(german_ui)),
+         importer::chooser_patterns(importer::ModelKind::mesh)},
+        {std::string(messages::molecule_filter_name.in(german_ui)),
+         importer::chooser_patterns(importer::ModelKind::molecule)},
+        {std::string(messages::all_models_filter_name.in(german_ui)), importer::all_model_patterns()}};
     request.directory = load_start_folder(program, platform::program_directory());
     return platform::choose_file(request);
 }
@@ -53,20 +55,21 @@ std::string choose_model_to_save(Program& program)
 {
     const bool german_ui = is_german(program);
     platform::FileChooserRequest request{
-        program.current_output_window, german_ui ? "Objekte speichern" : "Save object(s)",
-        german_ui ? "*.3D;*.3DL" : "*.3DL", "NONAME.3DL", /*for_saving=*/true};
+        program.current_output_window, std::string(messages::save_chooser_title.in(german_ui)),
+        std::string(messages::save_chooser_filter.in(german_ui)), "NONAME.3DL",
+        /*for_saving=*/true};
     request.directory = folder_of_current_model(program);
     // A model may be the user's own hand-written file: replacing it is asked.
     request.confirm_overwrite = true;
     return platform::choose_file(request);
 }
 
-std::string choose_export_path(Program& program, const char* german_title, const char* english_title,
-                               const char* pattern, const char* proposed_name)
+std::string choose_export_path(Program& program, const Text& title, const char* pattern,
+                               const char* proposed_name)
 {
     platform::FileChooserRequest request;
     request.owner = program.current_output_window;
-    request.title = is_german(program) ? german_title : english_title;
+    request.title = title.in(is_german(program));
     request.filter = pattern;
     request.proposed_name = proposed_name;
     request.for_saving = true;
@@ -83,7 +86,7 @@ bool ask_load_simplified(Program& program, const importer::ImportMessage& too_la
                              (german_ui ? question.german : question.english);
     platform::set_pointer_shape(platform::PointerShape::Arrow);
     const bool yes =
-        platform::message_box(program.current_output_window, text, german_ui ? "Frage" : "Question",
+        platform::message_box(program.current_output_window, text, messages::question_title.in(german_ui),
                               platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
     platform::set_pointer_shape(platform::PointerShape::Busy);
     return yes;
@@ -91,11 +94,9 @@ bool ask_load_simplified(Program& program, const importer::ImportMessage& too_la
 
 std::string ask_view_keyword(Program& program)
 {
-    if (is_german(program))
-        return platform::input_box(program.current_output_window, "Ansicht abspeichern",
-                                   "Bildschirmeinstellung speichern unter (Komma nicht erlaubt!):", "");
-    return platform::input_box(program.current_output_window, "Save view",
-                               "Keyword to save view parameters / settings  (avoid comma):", "");
+    const bool german_ui = is_german(program);
+    return platform::input_box(program.current_output_window, messages::save_view_title.in(german_ui),
+                               messages::save_view_prompt.in(german_ui), "");
 }
 
 }  // namespace viewer

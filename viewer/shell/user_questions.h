@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/import_messages.h"
+#include "viewer/messages.h"
 #include "viewer/program.h"
 
 namespace viewer {
@@ -24,8 +25,8 @@ std::string choose_model_to_save(Program& program);
 
 // A picture of the view to write (the View menu's exports); empty when the
 // user cancelled.
-std::string choose_export_path(Program& program, const char* german_title, const char* english_title,
-                               const char* pattern, const char* proposed_name);
+std::string choose_export_path(Program& program, const Text& title, const char* pattern,
+                               const char* proposed_name);
 
 // Whether to load a model too large for the tables in its simpler form: the
 // message of its numbers and the question, Yes or No.

@@ -40,32 +40,22 @@ void wait_for_mouse_event(Program& program)
 
 void export_bitmap(Program& program)
 {
-    const std::string export_path = choose_export_path(program, "Ansicht als Bitmap speichern",
-                                                       "Save view as bitmap", "*.BMP", "NONAME.BMP");
+    const std::string export_path =
+        choose_export_path(program, messages::bitmap_chooser_title, "*.BMP", "NONAME.BMP");
     if (export_path.empty())
         return;
 
     const BmpError bmp_error =
         program.view_bitmap ? write_bmp_file(export_path, *program.view_bitmap) : BmpError::no_pixels;
     if (bmp_error != BmpError::written) {
-        show_message_pair(program, "Error while saving bitmap. Disk full / write protected?", "Error",
-                          "Fehler beim Abspeichern der Bitmap. Disk voll/schreibgeschützt?", "Fehler");
+        show_message_pair(program, messages::bitmap_not_saved);
         return;
     }
 
     const int started = platform::start_program("pbrush.exe " + export_path);
     if (started < first_started_result) {
         const std::string code = std::to_string(started);
-        show_message_pair(
-            program,
-            "Could not start 'pbrush.exe'. Print graphics using any available and appropriate "
-            "program. WinExec Error = " +
-                code,
-            "Error",
-            "Grafikeditor 'pbrush.exe' konnte nicht gestartet werden. Drucken Sie die Bitmap-Datei "
-            "mit einem geeigneten Grafikprogramm. WinExec Error = " +
-                code,
-            "Fehler");
+        show_message_pair(program, messages::paint_program_not_started, {code});
         return;
     }
 
@@ -95,8 +85,8 @@ void view_menu(Program& program, int cursor_x, int cursor_y)
             open = false;
             break;
         case menu::metafile: {
-            const std::string export_path = choose_export_path(
-                program, "Ansicht als Metafile speichern", "Save view as metafile", "*.WMF", "NONAME.WMF");
+            const std::string export_path =
+                choose_export_path(program, messages::metafile_chooser_title, "*.WMF", "NONAME.WMF");
             if (!export_path.empty()) {
                 export_metafile(program, export_path);
                 open = false;

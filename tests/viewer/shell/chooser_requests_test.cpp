@@ -31,10 +31,12 @@ TEST_F(InFreshDirectory, ChoosersOpenInTheModelsFolderAndOnlyTheModelSaveAsksToR
     const Chooser choosers[] = {
         {"Load", [](Program& p) { choose_model_to_load(p); }, false},
         {"xyz-Save", [](Program& p) { choose_model_to_save(p); }, true},
-        {"bitmap", [](Program& p) { choose_export_path(p, "Bild", "Picture", "*.BMP", "NONAME.BMP"); },
+        {"bitmap",
+         [](Program& p) { choose_export_path(p, messages::bitmap_chooser_title, "*.BMP", "NONAME.BMP"); },
          false},
         {"metafile",
-         [](Program& p) { choose_export_path(p, "Metadatei", "Metafile", "*.WMF", "NONAME.WMF"); }, false},
+         [](Program& p) { choose_export_path(p, messages::metafile_chooser_title, "*.WMF", "NONAME.WMF"); },
+         false},
     };
     struct Model {
         const char* name;

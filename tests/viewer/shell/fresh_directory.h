@@ -2,7 +2,6 @@
 // Start-up and the settings file work in the current directory: each test runs
 // in an empty directory of its own, so runs side by side never share files.
 
-#include <filesystem>
 #include <string>
 
 #include "platform/headless/headless.h"
@@ -20,23 +19,13 @@ inline std::string settings_with_option_word(int option_word)
     return settings_text(model);
 }
 
-class InFreshDirectory : public common_test::TempDir {
+class InFreshDirectory : public common_test::InTempDir {
 protected:
     void SetUp() override
     {
         platform::headless::reset();
-        TempDir::SetUp();
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
+        InTempDir::SetUp();
     }
-    void TearDown() override
-    {
-        std::filesystem::current_path(previous_);
-        TempDir::TearDown();
-    }
-
-private:
-    std::filesystem::path previous_;
 };
 
 }  // namespace viewer

@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/mouse.h"
 #include "tests/platform/headless/shown_messages.h"
+#include "tests/viewer/shell/fresh_directory.h"
 #include "viewer/navigation_state.h"
 #include "viewer/settings_file.h"
 #include "viewer/shell/colour_tuning.h"
@@ -40,27 +41,12 @@ const std::string german_info_text = "Orbelo\r\nSchöne Grüße.\r\n";
 
 // Each test runs in a fresh, empty current directory: start-up, the info
 // texts and the settings file are all looked up there.
-class PanelParts : public ::testing::Test {
+class PanelParts : public InFreshDirectory {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "orbelo-panel-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        previous_ = fs::current_path();
-        fs::current_path(directory_);
-        hl::reset();
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous_);
-        fs::remove_all(directory_);
-    }
-
     // Starts a case of a table afresh: no files, no windows, no records.
     void fresh_case()
     {
-        for (const fs::directory_entry& entry : fs::directory_iterator(directory_))
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir))
             fs::remove_all(entry.path());
         hl::reset();
     }
@@ -81,9 +67,6 @@ protected:
         first_run.option_flags.value = value;
         write_file("3d_ini.dat", settings_text(first_run));
     }
-
-    fs::path directory_;
-    fs::path previous_;
 };
 
 std::string text_of(int window, int id) { return hl::control(window, id)->text; }
@@ -270,7 +253,7 @@ TEST_F(PanelParts, LanguageSwitchWhoseSettingsCannotBeSavedKeepsWhatTheUserHad)
         write_file("infodeut.txt", german_info_bytes);
         write_file("model.3DL", "BEGINOBJECT,A\r\nBEGINPLOT\r\np,0,0,0\r\np,1,1,1\r\nENDPLOT\r\n"
                                 "BEGINLINE\r\nedge,2,1,2\r\nENDLINE\r\nENDOBJECT");
-        c.block_settings(directory_);
+        c.block_settings(dir);
         Program program;
         hl::answer_file_chooser("model.3DL");
         hl::click(window_id::panel, panel::load);
@@ -308,7 +291,7 @@ TEST_F(PanelParts, LanguageSwitchWhoseSettingsCannotBeSavedKeepsWhatTheUserHad)
         hl::click(window_id::info, info::exit);
         hl::click(window_id::panel, panel::quit);
         run_viewer(program);
-        c.unblock_settings(directory_);
+        c.unblock_settings(dir);
         if (kept_config_home)
             ::setenv("XDG_CONFIG_HOME", kept_config_home->c_str(), 1);
         else
