@@ -42,6 +42,8 @@ PICTURES = [
      "page": "", "render": []},
     {"name": "dense knot, wide and low", "model": "DENSE.3DL", "size": "640x160",
      "page": "", "render": []},
+    {"name": "gear, its rim marked by the search word, 3d-vision off", "model": "GEAR.3DL", "size": "300x300",
+     "page": "&mono=1&view=rim&background=white", "render": ["--mono", "--view", "rim", "--background", "white"]},
     {"name": "cubes, the pointer near the top left", "model": "CUBES.3DL", "size": "400x300",
      "page": "&pointer=37,21", "render": ["--pointer", "37,21"]},
     {"name": "house, the pointer after its saved view", "model": "HOUSE.3DL", "size": "300x240",
@@ -112,6 +114,10 @@ class Page(unittest.TestCase):
         self.browser.pointer([browser.move_on(canvas, -60, 40)])
         self.browser.wait_for("!window.orbelo.dirty")
         self.assertGreater(browser.differing_pixels(before, browser.canvas_rgb(self.browser)[2]), 100)
+        # At rest the page draws nothing: no picture in a while without events.
+        frames = self.browser.run("return window.orbelo.frames")
+        self.browser.run_async("setTimeout(arguments[0], 300)")
+        self.assertEqual(self.browser.run("return window.orbelo.frames"), frames)
 
     def test_the_pointer_over_the_canvas_turns_as_orbelo_renders_pointer(self):
         width, height = 320, 200
