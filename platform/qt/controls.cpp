@@ -438,11 +438,18 @@ void add_item(WindowHandle box, std::string_view text)
         return;
     Silence silence;
     if (auto* combo = qobject_cast<QComboBox*>(c->widget.data())) {
-        std::vector<std::string> items;
-        items.reserve(static_cast<std::size_t>(combo->count()));
-        for (int i = 0; i < combo->count(); ++i)
-            items.push_back(from_qt(combo->itemText(i)));
-        const int at = static_cast<int>(sorted_insert_position(items, text));
+        // A binary search over the items in place: a model of some ten
+        // thousand labels filled the list in minutes when every insertion
+        // copied the whole list first.
+        int low = 0, high = combo->count();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (list_item_before(text, from_qt(combo->itemText(middle))))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        const int at = low;
         // Adding to an empty list makes Qt select the new item and show its
         // text; a list box of this kind selects nothing by itself.
         const int selected = combo->currentIndex();
