@@ -237,6 +237,15 @@ inline constexpr MessageText settings_lines_damaged{
      "Zeilen {1} enthalten keine Zahl. Stattdessen werden die "
      "Werte des ersten Starts verwendet."},
     error_title};
+// Written in place, and the old content could not go back either: {1} is the
+// system's reason, {2} the copy that keeps the old content.
+inline constexpr MessageText settings_may_be_damaged{
+    {"The settings file \"3d_ini.dat\" may be damaged: the settings could not be written completely, and the "
+     "old content could not be put back.\r\n{1}\r\nThe old content is kept in \"{2}\".",
+     "Die Einstellungsdatei \"3d_ini.dat\" ist möglicherweise beschädigt: die Einstellungen konnten nicht "
+     "vollständig geschrieben und der alte Inhalt nicht zurückgeschrieben werden.\r\n{1}\r\nDer alte Inhalt "
+     "ist in \"{2}\" erhalten."},
+    error_title};
 inline constexpr MessageText settings_not_written{
     {"The settings could not be written to \"3d_ini.dat\".\r\n{1}",
      "Die Einstellungen konnten nicht in \"3d_ini.dat\" geschrieben werden.\r\n{1}"},

@@ -234,7 +234,10 @@ bool save_settings(Model& program)
         common::write_text_file(program.settings_file, settings_text(program));
     if (written.ok())
         return true;
-    report(program, messages::settings_not_written, {written.reason()});
+    if (written.damaged())
+        report(program, messages::settings_may_be_damaged, {written.reason(), written.kept_copy});
+    else
+        report(program, messages::settings_not_written, {written.reason()});
     return false;
 }
 

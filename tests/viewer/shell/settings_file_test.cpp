@@ -287,6 +287,29 @@ TEST_F(SettingsFile, AFailedSaveLeavesTheOldFile)
               "The settings could not be written to \"3d_ini.dat\".\r\nNo space left on device");
 }
 
+// A settings file written in place (a second hard link) that could be given
+// neither the new content nor its old one back: the message says so and
+// names the copy that holds the old content.
+TEST_F(SettingsFile, ADamagedSettingsFileIsCalledSo)
+{
+    write_bytes("3d_ini.dat", old_settings);
+    fs::create_hard_link("3d_ini.dat", "link.dat");
+    Program program;
+    use_message_boxes(program);
+    common::inject_write_faults([](common::WriteStep step) {
+        return step == common::WriteStep::WriteInPlace || step == common::WriteStep::PutBack ? EIO : 0;
+    });
+    save_settings(program);
+    common::inject_write_faults({});
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_EQ(
+        hl::message_boxes()[0].text,
+        "The settings file \"3d_ini.dat\" may be damaged: the settings could not be written completely, and "
+        "the old content could not be put back.\r\nInput/output error\r\nThe old content is kept in "
+        "\"./.3d_ini.dat.orbelo-backup\".");
+    EXPECT_EQ(read_bytes(".3d_ini.dat.orbelo-backup"), old_settings);
+}
+
 // A settings file that exists but cannot be read used to be replaced by the
 // defaults at Quit without a word.
 TEST_F(SettingsFile, AnUnreadableFileIsReportedAtStartAndKept)
