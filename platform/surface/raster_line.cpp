@@ -76,8 +76,11 @@ struct Target {
 template <class Combine, class T>
 inline void walk(const Target<T>& target, Walk walk, std::int64_t count)
 {
+    // In locals, so that no write through the buffer makes them be read again.
+    T* const buffer = target.buffer;
+    const T colour = target.colour;
     for (; count > 0; --count) {
-        target.buffer[walk.at] = Combine::apply(target.buffer[walk.at], target.colour);
+        buffer[walk.at] = Combine::apply(buffer[walk.at], colour);
         walk.step();
     }
 }
@@ -264,15 +267,22 @@ template <class Combine, class T>
 }
 
 template <class Combine, class T>
-void draw_segments_with(Target<T> target, const Segment* segments, std::size_t count)
+void draw_segments_with(const Target<T>& target, const Segment* segments, std::size_t count)
 {
+    // The fast path's values in locals: a write through the buffer could
+    // otherwise change the pen as far as the compiler knows (both are T), and
+    // every write would wait to read it again.
+    const Target<T> local = target;
+    T* const buffer = local.buffer;
+    const Offset stride = local.stride;
+    const T colour = local.colour;
+    const std::ptrdiff_t* const short_lines = local.short_lines;
     for (std::size_t i = 0; i < count; ++i) {
         const Segment s = segments[i];
         std::size_t row = 0;
-        if (table_line<short_reach>(target, s, row))
-            write_table_line<Combine, short_reach>(target.buffer + static_cast<Offset>(s.y0) * target.stride +
-                                                       s.x0,
-                                                   target.short_lines + row, target.colour);
+        if (table_line<short_reach>(local, s, row))
+            write_table_line<Combine, short_reach>(buffer + static_cast<Offset>(s.y0) * stride + s.x0,
+                                                   short_lines + row, colour);
         else
             draw_other_line<Combine>(target, s);
     }
