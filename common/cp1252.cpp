@@ -118,7 +118,12 @@ std::string encode_file_text(std::string_view text, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf8 || !fits_cp1252(text))
         return std::string(text);
-    return utf8_to_cp1252(text);
+    std::string bytes = utf8_to_cp1252(text);
+    // Windows-1252 bytes that are valid UTF-8 all through would be read back
+    // as UTF-8, another text: such a text goes out in UTF-8, which keeps it.
+    if (file_text_encoding(bytes) == TextEncoding::Utf8)
+        return std::string(text);
+    return bytes;
 }
 
 std::string utf8_to_cp1252(std::string_view text)

@@ -25,7 +25,8 @@ std::string decode_file_text(std::string_view bytes);
 TextEncoding file_text_encoding(std::string_view bytes);
 
 // Text to file bytes: as UTF-8 for Utf8, else Windows-1252 when that holds
-// every character of it, else (rather than losing characters) UTF-8.
+// every character of it and would be read back as the same text, else
+// (rather than losing or changing characters) UTF-8.
 std::string encode_file_text(std::string_view text, TextEncoding encoding);
 
 }  // namespace common

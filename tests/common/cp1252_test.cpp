@@ -144,6 +144,8 @@ TEST(FileText, WhatWindows1252CannotHoldIsWrittenInUtf8)
         {"umlauts and the euro sign fit", "\xC3\xA4\xE2\x82\xAC", "\xE4\x80"},
         {"a question mark is a question mark", "why?", "why?"},
         {"together with what fits: all of it in UTF-8", "\xC3\xA4 \xE6\x97\xA5", "\xC3\xA4 \xE6\x97\xA5"},
+        // "\xC3\xBC" in Windows-1252 is valid UTF-8 and came back as one "ü".
+        {"Windows-1252 bytes that read as UTF-8", "\xC3\x83\xC2\xBC", "\xC3\x83\xC2\xBC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

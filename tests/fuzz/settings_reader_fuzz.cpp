@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the settings reader as the content of "3d_ini.dat"
 // and checks that what it read survives a save and a second read unchanged:
-// the settings file is the only memory the viewer has between two runs.
+// the settings file is the only memory the viewer has between two runs. A
+// file that is no settings file is never written.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     viewer::Program first;
     viewer::use_message_boxes(first);
     viewer::load_settings(first);
-    viewer::save_settings(first);
-    fuzz::require(platform::headless::message_boxes().empty(), "settings reader", "the save was refused");
+    const std::size_t told_at_start = platform::headless::message_boxes().size();
+    const bool written = viewer::save_settings(first);
+    if (first.settings_file_unreadable) {
+        // A file that is no settings file was reported at the start and
+        // stays exactly as it was.
+        fuzz::require(!written, "settings reader", "a file that is no settings file was overwritten");
+        fuzz::require(fuzz::read_file(fuzz::sandbox() / "3d_ini.dat") ==
+                          std::string_view(reinterpret_cast<const char*>(data), size),
+                      "settings reader", "a file that is no settings file changed");
+        return 0;
+    }
+    fuzz::require(written && platform::headless::message_boxes().size() == told_at_start, "settings reader",
+                  "the save was refused");
 
     viewer::Program second;
     viewer::load_settings(second);
