@@ -32,7 +32,7 @@ def render(model, size, *options):
 PICTURES = [
     {"name": "house, its FIND view, red/green on black", "model": "HOUSE.3DL", "size": "400x300",
      "page": "", "render": []},
-    {"name": "torus, red/blue on white", "model": "TORUS.3DL", "size": "320x240",
+    {"name": "torus, red/blue on white", "model": "TORUS.3DL", "size": "400x300",
      "page": "&glasses=red-blue&background=white", "render": ["--glasses", "red-blue", "--background", "white"]},
     {"name": "gear, 3d-vision off", "model": "GEAR.3DL", "size": "300x300",
      "page": "&mono=1", "render": ["--mono"]},
@@ -120,11 +120,11 @@ class Page(unittest.TestCase):
         self.assertEqual(self.browser.run("return window.orbelo.frames"), frames)
 
     def test_the_pointer_over_the_canvas_turns_as_orbelo_renders_pointer(self):
-        width, height = 320, 200
+        width, height = 400, 300
         self.open("model=TORUS.3DL&size=%dx%d" % (width, height))
         canvas = self.browser.element("#view")
         model = os.path.join(ARGS.samples, "TORUS.3DL")
-        for x, y in [(40, 30), (300, 180), (160, 100)]:
+        for x, y in [(40, 30), (390, 280), (160, 100)]:
             with self.subTest("pointer at %d,%d" % (x, y)):
                 # WebDriver's element origin is the centre of the canvas.
                 self.browser.pointer([browser.move_on(canvas, x - width // 2, y - height // 2)])
@@ -166,7 +166,7 @@ class Page(unittest.TestCase):
                     self.assertIn("53 points, 22 lines", self.text_of("info"))  # the logo
 
     def test_save_picture_writes_the_canvas_as_png(self):
-        self.open("model=TORUS.3DL&size=256x192")
+        self.open("model=TORUS.3DL&size=400x300")
         png = self.browser.run(
             "const core = window.orbelo.core; const size = core._orbelo_png();"
             "const bytes = core.HEAPU8.subarray(core._orbelo_png_data(), core._orbelo_png_data() + size);"

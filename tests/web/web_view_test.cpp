@@ -146,9 +146,9 @@ TEST(WebView, ASavedViewPlacesThePointerOverAnyGiven)
 
 TEST(WebView, TheFrameIsTheRasterPictureInCanvasOrder)
 {
-    web::WebView view = loaded_view("TORUS.3DL", 64, 48);
+    web::WebView view = loaded_view("TORUS.3DL", 400, 300);
     const std::vector<std::uint32_t>& rgba = web::render_rgba(view);
-    ASSERT_EQ(rgba.size(), 64u * 48u);
+    ASSERT_EQ(rgba.size(), 400u * 300u);
     bool drawn = false;
     for (std::size_t i = 0; i < rgba.size(); ++i) {
         const platform::Pixel p = view.frame.pixels()[i];
