@@ -151,13 +151,16 @@ int run_batch(const std::vector<std::string>& arguments)
             jobs[i].picture = picture_in_dir(options.output_dir, options.models[i], options.convert);
     }
     // Models of the same name in different folders would overwrite each other's picture.
+    // A model named twice is drawn once: two workers would write its picture at once.
     std::map<std::string, std::string> model_of_picture;
-    for (const Job& job : jobs) {
+    for (Job& job : jobs) {
         if (job.picture.empty() || !options.output_file.empty())
             continue;
         const auto [seen, added] = model_of_picture.emplace(job.picture, job.model);
         if (!added && seen->second != job.model)
             return usage_error(msg::same_picture(seen->second, job.model, job.picture));
+        if (!added)
+            job.picture.clear();
     }
     if (!options.output_dir.empty()) {
         // Made when missing, as the output of a batch usually is a new folder.
