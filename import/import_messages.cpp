@@ -22,9 +22,13 @@ ImportMessage library_reason(std::string_view text) { return {std::string(text),
 
 ImportMessage file_too_large_reason(unsigned long long bytes, unsigned long long limit)
 {
-    const auto megabytes = [](unsigned long long value) { return std::to_string(value >> 20); };
-    return {"it is " + megabytes(bytes) + " MB long; models up to " + megabytes(limit) + " MB are opened.",
-            "sie ist " + megabytes(bytes) + " MB lang; Modelle bis " + megabytes(limit) +
+    // Rounded up, so that a file just over the limit does not read as of its size.
+    const auto megabytes = [](unsigned long long value) {
+        return std::to_string((value + (1 << 20) - 1) >> 20);
+    };
+    return {"it is " + megabytes(bytes) + " MB long; models of this kind up to " + megabytes(limit) +
+                " MB are opened.",
+            "sie ist " + megabytes(bytes) + " MB lang; Modelle dieser Art bis " + megabytes(limit) +
                 " MB werden geöffnet."};
 }
 

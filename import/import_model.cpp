@@ -11,7 +11,7 @@ namespace importer {
 namespace {
 
 // Why a file cannot be read at all, before any library sees it; empty when it can.
-bool check_file(const std::string& file_name, ImportMessage& reason)
+bool check_file(const std::string& file_name, unsigned long long max_bytes, ImportMessage& reason)
 {
     std::error_code error;
     const auto status = std::filesystem::status(file_name, error);
@@ -28,8 +28,8 @@ bool check_file(const std::string& file_name, ImportMessage& reason)
         reason = library_reason(error.message() + ".");
         return false;
     }
-    if (bytes > max_import_bytes) {
-        reason = file_too_large_reason(bytes, max_import_bytes);
+    if (bytes > max_bytes) {
+        reason = file_too_large_reason(bytes, max_bytes);
         return false;
     }
     if (!std::ifstream(file_name, std::ios::binary)) {
@@ -117,7 +117,7 @@ ReadOutcome read_model_file(const std::string& file_name, ModelKind kind)
     outcome.content.kind = kind;
     outcome.content.file_name = file_name;
     ImportMessage reason;
-    if (!check_file(file_name, reason)) {
+    if (!check_file(file_name, kind == ModelKind::molecule ? max_molecule_bytes : max_mesh_bytes, reason)) {
     } else if (kind == ModelKind::mesh) {
         outcome.ok = read_mesh_file(file_name, outcome.content.mesh, reason);
     } else if (kind == ModelKind::molecule) {

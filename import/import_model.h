@@ -26,8 +26,11 @@ struct ImportOptions {
     bool simplify = false;
 };
 
-// Files longer than this are not read: the tables could not hold them anyway.
-inline constexpr unsigned long long max_import_bytes = 512ULL << 20;
+// Files longer than these are not read: the tables could not hold them
+// anyway. Open Babel takes some ten seconds for a molecule file of the
+// limit, and cannot be stopped once it reads.
+inline constexpr unsigned long long max_mesh_bytes = 512ULL << 20;
+inline constexpr unsigned long long max_molecule_bytes = 64ULL << 20;
 
 struct ModelContent {
     ModelKind kind = ModelKind::mesh;

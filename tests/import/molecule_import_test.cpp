@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "tests/import/import_fixture.h"
 
@@ -202,6 +203,14 @@ TEST_F(ImportTest, AMoleculeFileThatCannotBeReadGivesOneMessageNamingIt)
         {"a MOL block cut short", "cut.mol", "benzene\n  test\n\n  6  6  0  0  0  0  0  0  0  0999 V2000\n"},
         {"an empty SD file", "empty.sdf", ""},
     };
+    // A file past the size limit is not handed to Open Babel at all (a sparse one, written in no time).
+    write_bytes("huge.pdb", "");
+    std::filesystem::resize_file(path("huge.pdb"), max_molecule_bytes + 1);
+    const ReadOutcome huge = read_model_file(path("huge.pdb"), ModelKind::molecule);
+    EXPECT_FALSE(huge.ok);
+    EXPECT_NE(huge.failure.english.find(": it is 65 MB long; models of this kind up to 64 MB are opened."),
+              std::string::npos)
+        << huge.failure.english;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         write_bytes(c.file, c.bytes);
