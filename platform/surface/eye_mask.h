@@ -17,7 +17,9 @@
 
 namespace platform {
 
-class EyeMask final : public DrawingSurface {
+// Whole cache lines of its own: the two masks of a frame are drawn on two
+// threads, and each writes its pen and position at every polyline.
+class alignas(64) EyeMask final : public DrawingSurface {
 public:
     // A black mask whose ink is black until set_ink.
     EyeMask(int width, int height);
