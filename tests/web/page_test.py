@@ -145,6 +145,17 @@ class Page(unittest.TestCase):
         # The long press stepped nothing: the distance is where the tap left it.
         self.assertAlmostEqual(self.browser.run("return window.orbelo.core._orbelo_distance()"), distance * 1.1)
 
+    def test_a_file_dropped_on_the_page_opens(self):
+        self.open("model=HOUSE.3DL&size=200x150")
+        self.browser.run_async(
+            "const done = arguments[0];"
+            "fetch('models/CUBES.3DL').then((r) => r.blob()).then((blob) => {"
+            "  const data = new DataTransfer(); data.items.add(new File([blob], 'dropped.3DL'));"
+            "  document.body.dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: data }));"
+            "  done(); });")
+        self.browser.wait_for("document.getElementById('info').textContent.startsWith('dropped.3DL')")
+        self.assertEqual(self.text_of("info"), "dropped.3DL: 216 points, 162 lines")
+
     def test_addresses_the_page_does_not_open(self):
         cases = [
             {"name": "another site", "url": self.base + "index.html?model=http://other.invalid/x.3DL",
