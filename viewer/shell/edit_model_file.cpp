@@ -1,23 +1,15 @@
-// The help file and the model file in the text editor: both run beside the
-// viewer, which neither waits for them nor looks at what they do.
+// The model file in the text editor, which runs beside the viewer: the viewer
+// neither waits for it nor looks at what it does.
 
-#include "viewer/shell/help_and_editor.h"
+#include "viewer/shell/edit_model_file.h"
 
 #include <string>
 
 #include "common/format_number.h"
-#include "platform/help_viewer.h"
 #include "platform/program_start.h"
 #include "viewer/shell/show_message.h"
 
 namespace viewer {
-
-void open_help(Program& program)
-{
-    // No owner: the help viewer lives on its own. Its outcome is not used.
-    platform::start_help_viewer(platform::WindowHandle{}, program.help_file_name,
-                                platform::HelpCommand::Contents, 0);
-}
 
 void edit_model_file(Program& program)
 {

@@ -1,11 +1,10 @@
 #pragma once
-// The help viewer and the external editor.
+// The model file in the text editor.
 
 #include "viewer/program.h"
 
 namespace viewer {
 
-void open_help(Program& program);
 void edit_model_file(Program& program);
 
 }  // namespace viewer
