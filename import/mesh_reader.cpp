@@ -36,14 +36,6 @@ bool is_made_up_name(std::string_view name)
     return name.empty() || (name.front() == '<' && name.back() == '>');
 }
 
-std::string file_stem(const std::string& file_name)
-{
-    const std::size_t slash = file_name.find_last_of('/');
-    std::string base = slash == std::string::npos ? file_name : file_name.substr(slash + 1);
-    const std::size_t dot = base.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
-}
-
 MeshPart transformed_mesh(const aiMesh& mesh, const aiMatrix4x4& transform)
 {
     MeshPart part;

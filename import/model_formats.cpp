@@ -33,6 +33,14 @@ constexpr std::array formats = {
 
 std::span<const ModelFormat> model_formats() { return formats; }
 
+std::string file_stem(const std::string& file_name)
+{
+    const std::size_t slash = file_name.find_last_of('/');
+    std::string base = slash == std::string::npos ? file_name : file_name.substr(slash + 1);
+    const std::size_t dot = base.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
+}
+
 std::string file_extension(std::string_view file_name)
 {
     const std::size_t slash = file_name.find_last_of('/');

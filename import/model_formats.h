@@ -23,6 +23,8 @@ ModelKind model_kind(std::string_view file_name);
 
 // The lower-case extension of a name, empty when it has none.
 std::string file_extension(std::string_view file_name);
+// The name without its folders and its extension: what a model is called.
+std::string file_stem(const std::string& file_name);
 
 // "*.obj;*.stl;..." for a chooser filter (which matches in any case): every
 // extension of the kind.

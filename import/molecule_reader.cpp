@@ -84,14 +84,6 @@ Molecule molecule_of(OpenBabel::OBMol& mol, const std::string& fallback_name)
     return molecule;
 }
 
-std::string file_stem(const std::string& file_name)
-{
-    const std::size_t slash = file_name.find_last_of('/');
-    std::string base = slash == std::string::npos ? file_name : file_name.substr(slash + 1);
-    const std::size_t dot = base.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
-}
-
 // Reads with one format; the log's first error when nothing was read.
 bool read_with_format(const std::string& file_name, const char* format, std::vector<Molecule>& molecules,
                       std::string& error)

@@ -32,10 +32,7 @@
 namespace platform {
 namespace {
 
-QString to_qt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using qt::to_qt;
 
 // The frame of the window the help was opened from ("x,y,width,height" in
 // screen pixels), as the program that starts the help viewer hands it over.

@@ -16,7 +16,7 @@
 namespace viewer {
 namespace {
 
-const std::string pyramid = std::string(ORBELO_FIXTURES) + "/batch/pyramid.3DL";
+const std::string pyramid_model = std::string(ORBELO_FIXTURES) + "/batch/pyramid.3DL";
 
 TEST_F(Render, HelpAndVersionNeedNoModel)
 {
@@ -89,27 +89,28 @@ TEST_F(Render, FailuresNameTheSystemsReason)
     };
     const Case cases[] = {
         {"a folder the user may not write",
-         {"-o", path("locked/x.png"), pyramid},
+         {"-o", path("locked/x.png"), pyramid_model},
          "",
          true,
          1,
-         "orbelo-render: " + pyramid + ": could not write " + path("locked/x.png") + ": Permission denied\n"},
-        {"a device", {"-o", path("full.png"), pyramid}, "", false, 1, ": Not a regular file\n"},
+         "orbelo-render: " + pyramid_model + ": could not write " + path("locked/x.png") +
+             ": Permission denied\n"},
+        {"a device", {"-o", path("full.png"), pyramid_model}, "", false, 1, ": Not a regular file\n"},
         // The file-size limit stops the write as a full disk does, with a reason of its own.
         {"a write cut short",
-         {"--size", "320x240", "-o", path("big.bmp"), pyramid},
+         {"--size", "320x240", "-o", path("big.bmp"), pyramid_model},
          "trap '' XFSZ; ulimit -f 8; ",
          false,
          1,
          "could not write " + path("big.bmp") + ": File too large\n"},
         {"an output folder that is a file",
-         {"--out-dir", path("file/pictures"), pyramid},
+         {"--out-dir", path("file/pictures"), pyramid_model},
          "",
          false,
          2,
          "cannot make the directory \"" + path("file/pictures") + "\": Not a directory (see --help)\n"},
         {"a settings file that is a folder",
-         {"--settings", path("locked"), "-o", path("x.png"), pyramid},
+         {"--settings", path("locked"), "-o", path("x.png"), pyramid_model},
          "",
          false,
          2,

@@ -34,7 +34,7 @@ void make_cube(Scene& scene)
 }
 
 // One panel: the cube as the view draws it, in these eye colours.
-platform::RasterSurface panel(Program& cube, Rgb left, Rgb right)
+platform::RasterSurface preview_panel(Program& cube, Rgb left, Rgb right)
 {
     platform::RasterSurface image(tune_preview_panel, tune_preview_panel);
     cube.active_colours.left = left;
@@ -67,9 +67,9 @@ platform::RasterSurface draw_tune_preview(const EyeColours& pair, bool black_bac
     // The colour that changes nothing under the raster operation draws "no" eye.
     const Rgb none = black_background ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
     platform::RasterSurface picture(3 * tune_preview_panel, tune_preview_panel);
-    place_picture(picture, panel(cube, pair.left, none), 0);
-    place_picture(picture, panel(cube, none, pair.right), tune_preview_panel);
-    place_picture(picture, panel(cube, pair.left, pair.right), 2 * tune_preview_panel);
+    place_picture(picture, preview_panel(cube, pair.left, none), 0);
+    place_picture(picture, preview_panel(cube, none, pair.right), tune_preview_panel);
+    place_picture(picture, preview_panel(cube, pair.left, pair.right), 2 * tune_preview_panel);
     return picture;
 }
 

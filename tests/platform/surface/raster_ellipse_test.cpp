@@ -10,6 +10,7 @@
 #include "platform/surface/raster_surface.h"
 #include "tests/platform/surface/picture.h"
 
+namespace ellipse_test {
 namespace {
 
 using platform::PatternRows;
@@ -168,3 +169,4 @@ TEST(RasterEllipse, BoxesAtTheEndsOfTheIntRangeAreSafe)
 }
 
 }  // namespace
+}  // namespace ellipse_test
