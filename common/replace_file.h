@@ -57,7 +57,6 @@ public:
     // killed are removed here.
     WriteResult open(const std::string& path, std::optional<unsigned> mode = std::nullopt,
                      Placement placement = Placement::RenameOrInPlace);
-    bool is_open() const { return fd_ >= 0; }
 
     // Appends bytes to the new content. A failure is kept and also returned
     // by commit.
