@@ -33,7 +33,8 @@ bool settings_writable_in(const fs::path& folder)
     return may_write(folder) || (common::file_exists(file.string()) && may_write(file));
 }
 
-// Each missing level with mode 0700, as the base directory specification asks.
+// Each missing level with mode 0700, as the freedesktop base-directory rules ask of
+// the folders they name.
 void make_folders(const fs::path& folder)
 {
     fs::path made;

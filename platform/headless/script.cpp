@@ -461,16 +461,17 @@ void mouse_step(const char* action, int window, Point client_position, MouseButt
         s.buttons = after;
         if (!accepts_input(w, nullptr) || control_taking_mouse(*w, client_position))
             return;
-        Event e;
-        e.kind = EventKind::MouseEvent;
-        e.dialog = w->number;
-        e.window = w->handle;
-        for (const MouseButtons held : {buttons, after}) {
+        const auto post_mouse_event = [&](MouseButtons held) {
+            Event e;
+            e.kind = EventKind::MouseEvent;
+            e.dialog = w->number;
+            e.window = w->handle;
             e.button_held = held.left || held.right || held.middle;
             s.pending.push_back(e);
-            if (held == after && held == buttons)
-                break;
-        }
+        };
+        post_mouse_event(buttons);
+        if (!(after == buttons))
+            post_mouse_event(after);
     });
 }
 
